@@ -1,0 +1,166 @@
+#include "platform/xml/Parser.h"
+
+#include "platform/core/Text.h"
+#include "platform/xml/NodeData.h"
+
+#include <QHash>
+#include <QXmlStreamReader>
+
+namespace vindemar::xml {
+
+namespace {
+
+class TreeBuilder {
+public:
+    TreeBuilder(const QString& text, const Settings& settings)
+        : m_reader(text)
+        , m_settings(settings)
+        , m_sizeLeft(8 * text.size() + 65536)
+    {
+    }
+
+    Node build()
+    {
+        while (!m_reader.atEnd())
+            readToken();
+        if (m_reader.hasError())
+            fail(m_reader.errorString());
+        if (!m_root)
+            fail("The document has no root element.");
+        return m_root;
+    }
+
+private:
+    void readToken()
+    {
+        switch (m_reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            openElement();
+            break;
+        case QXmlStreamReader::EndElement:
+            flushText();
+            m_open = m_open->parent;
+            --m_depth;
+            break;
+        case QXmlStreamReader::Characters:
+            spend(m_reader.text().size());
+            if (m_reader.isCDATA())
+                addLeaf({.kind = Node::Kind::CData, .text = m_reader.text().toString()});
+            else
+                m_text += m_reader.text();
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            if (!m_settings.ignoreProcessingInstructions) {
+                spend(m_reader.processingInstructionData().size() + 1);
+                addLeaf({.kind = Node::Kind::ProcessingInstruction,
+                         .localName = m_reader.processingInstructionTarget().toString(),
+                         .text = m_reader.processingInstructionData().toString()});
+            }
+            break;
+        case QXmlStreamReader::DTD:
+            for (const QXmlStreamEntityDeclaration& entity : m_reader.entityDeclarations()) {
+                if (!entity.systemId().isEmpty())
+                    fail(QString("The entity '%1' is external.").arg(entity.name()));
+            }
+            break;
+        case QXmlStreamReader::EntityReference:
+            fail(QString("The entity '%1' is not declared in the document.").arg(m_reader.name()));
+        default:
+            break;
+        }
+    }
+
+    void openElement()
+    {
+        if (++m_depth > MaxDepth)
+            fail("The elements are nested too deeply.");
+        spend(1);
+
+        NodeData::Content content{.kind = Node::Kind::Element,
+                                  .localName = shared(m_reader.name()),
+                                  .prefix = shared(m_reader.prefix()),
+                                  .namespaceUri = shared(m_reader.namespaceUri())};
+        for (const QXmlStreamNamespaceDeclaration& declaration : m_reader.namespaceDeclarations())
+            content.declarations.append({shared(declaration.prefix()), shared(declaration.namespaceUri())});
+
+        const QXmlStreamAttributes attributes = m_reader.attributes();
+        content.attributes.reserve(attributes.size());
+        for (const QXmlStreamAttribute& attribute : attributes) {
+            spend(attribute.value().size() + 1);
+            content.attributes.append({shared(attribute.qualifiedName()), attribute.value().toString(),
+                                       shared(attribute.namespaceUri())});
+        }
+
+        flushText();
+        auto* element = new NodeData{std::move(content)};
+        if (m_open)
+            m_open->link(element, nullptr);
+        else
+            m_root = element->handle();
+        m_open = element;
+    }
+
+    void addLeaf(NodeData::Content content)
+    {
+        flushText();
+        if (m_open)
+            m_open->link(new NodeData{std::move(content)}, nullptr);
+    }
+
+    /// The reader hands one text over in pieces, so it becomes a node only when something else follows.
+    void flushText()
+    {
+        const QStringView text =
+            m_settings.ignoreWhitespace ? withoutOuterBlanks(m_text) : QStringView(m_text);
+        if (m_open && !text.isEmpty())
+            m_open->link(new NodeData{{.kind = Node::Kind::Text, .text = text.toString()}}, nullptr);
+        m_text.resize(0);
+    }
+
+    /// A document repeats a few names thousands of times; they all share one string each.
+    QString shared(QStringView name)
+    {
+        if (name.isEmpty())
+            return {};
+        if (const auto found = m_names.constFind(name); found != m_names.cend())
+            return *found;
+        const QString stored = name.toString();
+        m_names.insert(stored, stored);
+        return stored;
+    }
+
+    /// Keeps entities and default attributes from blowing a small text up into a huge tree.
+    void spend(qsizetype size)
+    {
+        m_sizeLeft -= size;
+        if (m_sizeLeft < 0)
+            fail("The document's entities expand too far.");
+    }
+
+    [[noreturn]] void fail(const QString& reason) const
+    {
+        throw ParseError(QString("Line %1, column %2: %3")
+                             .arg(m_reader.lineNumber())
+                             .arg(m_reader.columnNumber())
+                             .arg(reason));
+    }
+
+    QXmlStreamReader m_reader;
+    Settings m_settings;
+    qsizetype m_sizeLeft;
+    Node m_root;
+    NodeData* m_open = nullptr;
+    int m_depth = 0;
+    QString m_text;
+    /// Each key views its own value.
+    QHash<QStringView, QString> m_names;
+};
+
+} // namespace
+
+Node parse(const QString& text, const Settings& settings)
+{
+    return TreeBuilder(text, settings).build();
+}
+
+} // namespace vindemar::xml

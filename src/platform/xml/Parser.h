@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Error.h"
+#include "platform/xml/Node.h"
+
+namespace vindemar::xml {
+
+/// Says what is wrong with a document, and where.
+class ParseError : public Error {
+public:
+    using Error::Error;
+};
+
+/// Elements nested deeper than this are refused.
+inline constexpr int MaxDepth = 8192;
+
+/// Reads a document and returns its root element. Throws `ParseError` unless it is well-formed.
+///
+/// Nothing outside the text is ever fetched: a reference to an external entity is an error.
+Node parse(const QString& text, const Settings& settings = Settings::current());
+
+} // namespace vindemar::xml

@@ -1,0 +1,45 @@
+#include "platform/core/ScriptHostPage.h"
+#include "tests/support/Sandbox.h"
+
+namespace vindemar::test {
+
+using HostScript = Sandbox;
+
+TEST_F(HostScript, CallsFunctionsByNameWithArgumentsAsPlainText)
+{
+    ScriptHostPage page;
+    page.evaluate(R"(window.shop = { till: { sign: "+",
+        join(a, b) { return a + this.sign + b; }, count() { return 7; }, empty() { return ""; },
+        silent() {}, broken() { throw "true"; } } };)");
+
+    EXPECT_EQ(page.call("shop.till.join", {"'); boom('", "\"\n"}), "'); boom('+\"\n");
+    EXPECT_EQ(page.call("shop.till.count"), "7");
+    EXPECT_FALSE(page.call("shop.till.empty").isNull());
+    for (const QString function :
+         {"shop.till.silent", "shop.till.broken", "shop.nothing.here", "shop.till.sign"})
+        EXPECT_TRUE(page.call(function).isNull()) << function;
+}
+
+TEST_F(HostScript, ACallbackAnswersNothingWhenItFailsOrItsReceiverHasGone)
+{
+    expectsUncaughtErrors = true;
+    ScriptHostPage page;
+    auto receiver = std::make_unique<QObject>();
+    page.addCallback("isOpen", receiver.get(), [] { return true; });
+    page.addCallback("fails", receiver.get(), []() -> QVariant { throw Error("Closed"); });
+
+    EXPECT_EQ(page.evaluate("window.isOpen() === true"), "true");
+    EXPECT_TRUE(page.evaluate("fails()").isNull());
+    receiver.reset();
+    EXPECT_TRUE(page.evaluate("isOpen()").isNull());
+}
+
+TEST_F(HostScript, AScriptThatCannotRunIsAnError)
+{
+    ScriptHostPage page;
+    EXPECT_THAT([&] { page.load(folder.filePath("none.js")); }, FailsWith("Cannot read the host script"));
+    EXPECT_THAT([&] { page.load(writeFile("bad.js", "\nfunction (")); }, FailsWith("bad.js:2"));
+    EXPECT_THAT([&] { page.evaluate("throw 'no'"); }, FailsWith("no"));
+}
+
+} // namespace vindemar::test

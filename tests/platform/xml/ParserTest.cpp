@@ -1,0 +1,85 @@
+#include "platform/xml/Parser.h"
+
+#include "tests/support/Sandbox.h"
+
+namespace vindemar::test {
+
+using XmlText = Sandbox;
+constexpr xml::Settings Verbatim = xml::Settings::verbatim();
+
+TEST_F(XmlText, VerbatimMarkupSurvivesARoundTrip)
+{
+    for (const QString markup : {
+             R"(<a z="1" b="" m="&lt;&amp;&quot;&#10;"/>)",
+             R"(<p> one <b>two</b> <i>three</i>&lt;é😀 </p>)",
+             R"(<text><![CDATA[ <b>&amp; ]]> tail<?mark here?></text>)",
+             R"(<a xmlns="urn:a" xmlns:x="urn:x" xml:lang="en"><x:b x:c="1"/><d xmlns=""/></a>)",
+         }) {
+        EXPECT_EQ(xml::parse(markup, Verbatim).toXMLString(Verbatim), markup);
+    }
+}
+
+TEST_F(XmlText, ByDefaultBlanksCommentsAndInstructionsGoAndOutputIsIndented)
+{
+    const xml::Node root =
+        xml::parse("<?xml version='1.0'?><!-- c --><a>\n <?pi?><b> x &amp;<!-- c --> y&#160; </b>"
+                   "<c><d/></c><e><![CDATA[ ]]></e><p>one<i><j/></i></p></a>");
+
+    EXPECT_EQ(root.toXMLString(), QString("<a>\n  <b>x &amp; y\u00a0</b>\n  <c>\n    <d/>\n  </c>\n"
+                                          "  <e><![CDATA[ ]]></e>\n  <p>one<i><j/></i></p>\n</a>"));
+}
+
+TEST_F(XmlText, ADetachedBranchDeclaresItsNamespacesAndAnyTextFitsInCData)
+{
+    const xml::Node root = xml::parse(R"(<a xmlns="urn:a" xmlns:x="urn:x"><b x:c="1"/></a>)");
+    root.firstChild().appendChild(xml::Node::element("plain")).appendChild(xml::Node::cdata("a]]>b"));
+
+    const xml::Node branch = xml::parse(root.firstChild().toXMLString());
+
+    EXPECT_EQ(branch.namespaceUri(), "urn:a");
+    EXPECT_EQ(branch.attribute("x:c"), "1");
+    EXPECT_EQ(branch.child("plain").text(), "a]]>b");
+}
+
+TEST_F(XmlText, RefusesWhatIsNotWellFormedOrNotSelfContained)
+{
+    const QString secret = QUrl::fromLocalFile(writeFile("secret", "hidden")).toString();
+    const QString large = "<!DOCTYPE a [<!ENTITY e '" + QString(4000, u'x') + "'>]>";
+    QString laughs = "<!DOCTYPE a [<!ENTITY e0 'ha'>";
+    for (int level = 1; level < 12; ++level)
+        laughs += QString("<!ENTITY e%1 '%2'>").arg(level).arg(QString("&e%1;").arg(level - 1).repeated(10));
+
+    const QString documents[] = {
+        "",
+        "just text",
+        "<a>",
+        "<a></b>",
+        "<a/><b/>",
+        "<a/>tail",
+        "<a b=1/>",
+        "<a b='1' b='2'/>",
+        "<x:a/>",
+        "<a>&nbsp;</a>",
+        "<html><body><br>Fatal error</body></html>",
+        "<!DOCTYPE a SYSTEM 'a.dtd'><a>&nbsp;</a>",
+        "<!DOCTYPE a [<!ENTITY e SYSTEM '" + secret + "'>]><a>&e;</a>",
+        laughs + "]><a>&e11;</a>",
+        large + "<a>" + QString("&e;").repeated(5000) + "</a>",
+        QString("<a>").repeated(100'000) + QString("</a>").repeated(100'000),
+    };
+    for (const QString& document : documents)
+        EXPECT_THROW(xml::parse(document), xml::ParseError) << document.left(80);
+
+    EXPECT_THAT([] { xml::parse("<a>\n<b></a>"); }, FailsWith("Line 2"));
+    EXPECT_EQ(xml::parse("<!DOCTYPE a [<!ENTITY me 'Ada'>]><a>&me;</a>").text(), "Ada");
+}
+
+TEST_F(XmlText, TheDeepestTreeCanBeWalkedCopiedAndWritten)
+{
+    const xml::Node root =
+        xml::parse(QString("<a>").repeated(xml::MaxDepth) + QString("</a>").repeated(xml::MaxDepth));
+
+    EXPECT_EQ(xml::parse(root.copy().toXMLString()).descendants("a").size(), xml::MaxDepth - 1);
+}
+
+} // namespace vindemar::test
