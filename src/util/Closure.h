@@ -8,7 +8,8 @@ namespace vindemar::Closure {
 template <typename Context, typename Function, typename... Extra>
 auto create(Context* context, Function function, Extra... extra)
 {
-    return [=]<typename... Args>(Args&&... args) -> std::invoke_result_t<Function, Context*, Args..., const Extra&...> {
+    return [=]<typename... Args>(
+               Args&&... args) -> std::invoke_result_t<Function, Context*, Args..., const Extra&...> {
         return std::invoke(function, context, std::forward<Args>(args)..., extra...);
     };
 }

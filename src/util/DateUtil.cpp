@@ -23,7 +23,8 @@ double millisecondsIn(const QString& unit)
 
 double timeValue(const QDateTime& date)
 {
-    return static_cast<double>(date.isValid() ? date.toMSecsSinceEpoch() : Clock::current().millisecondsSinceEpoch());
+    return static_cast<double>(date.isValid() ? date.toMSecsSinceEpoch()
+                                              : Clock::current().millisecondsSinceEpoch());
 }
 
 } // namespace

@@ -9,7 +9,9 @@ namespace vindemar::StateUtil {
 template <typename T>
 concept SkinnedByState = requires(T& component)
 {
-    { component.viewStates() } -> std::same_as<ViewStates&>;
+    {
+        component.viewStates()
+        } -> std::same_as<ViewStates&>;
     component.invalidateSkinState();
 };
 

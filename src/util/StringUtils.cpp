@@ -121,7 +121,8 @@ QString capitalize(const QString& text, bool allWords)
     QString result = trimmed;
     for (qsizetype index = 0; index < trimmed.size(); ++index) {
         const bool isWord = isWordCharacter(trimmed[index]);
-        const bool isRaised = index == 0 ? allWords || isWord : allWords && isWord != isWordCharacter(trimmed[index - 1]);
+        const bool isRaised =
+            index == 0 ? allWords || isWord : allWords && isWord != isWordCharacter(trimmed[index - 1]);
         if (isRaised)
             result[index] = trimmed[index].toUpper();
     }
@@ -196,8 +197,13 @@ quint32 wordCount(const QString& text)
 
 QString quote(const QString& text)
 {
-    return u'"' + QString(text).replace("\\", "\\\\").replace("\r", "\\r").replace("\n", "\\n").replace("\"", "\\\"")
-        + u'"';
+    return u'"'
+           + QString(text)
+                 .replace("\\", "\\\\")
+                 .replace("\r", "\\r")
+                 .replace("\n", "\\n")
+                 .replace("\"", "\\\"")
+           + u'"';
 }
 
 QString reverse(const QString& text)
@@ -258,7 +264,8 @@ quint32 editDistance(const QString& a, const QString& b)
         auto cell = row.begin();
         for (const QChar fromB : b) {
             const quint32 left = *cell++;
-            diagonal = std::exchange(*cell, std::min({*cell + 1, left + 1, diagonal + (fromA == fromB ? 0 : 1)}));
+            diagonal =
+                std::exchange(*cell, std::min({*cell + 1, left + 1, diagonal + (fromA == fromB ? 0 : 1)}));
         }
     }
     return row.back();

@@ -28,7 +28,10 @@ public:
         return m_values.value(indexOf(key, "Attempted to get an entry into the map with a null key"));
     }
 
-    Value remove(const Key& key) { return take(indexOf(key, "Attempted to remove an entry in the map with a null key")); }
+    Value remove(const Key& key)
+    {
+        return take(indexOf(key, "Attempted to remove an entry in the map with a null key"));
+    }
 
     bool containsKey(const Key& key) const
     {

@@ -10,7 +10,8 @@ namespace vindemar::VectorUtil {
 template <std::ranges::common_range Sequence>
 auto vectorToArray(const Sequence& sequence)
 {
-    return QList<std::ranges::range_value_t<Sequence>>(std::ranges::begin(sequence), std::ranges::end(sequence));
+    return QList<std::ranges::range_value_t<Sequence>>(std::ranges::begin(sequence),
+                                                       std::ranges::end(sequence));
 }
 
 } // namespace vindemar::VectorUtil

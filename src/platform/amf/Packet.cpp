@@ -15,7 +15,8 @@ Value readSizedValue(ByteReader& input, qsizetype& valuesLeft)
 {
     // Gateways also give 0 or 1 for a size that they do not know, so only an impossible one counts.
     constexpr quint32 unknownSize = 0xffff'ffff;
-    if (const auto size = input.read<quint32>(); size != unknownSize && std::cmp_greater(size, input.remaining()))
+    if (const auto size = input.read<quint32>();
+        size != unknownSize && std::cmp_greater(size, input.remaining()))
         throw FormatError("The AMF data ends too early");
     return ValueReader(input, valuesLeft).readAmf0();
 }
@@ -37,7 +38,8 @@ Packet Packet::decode(QByteArrayView bytes)
 
     Packet packet;
     for (auto left = input.read<quint16>(); left > 0; --left)
-        packet.messages.push_back({input.readShortText(), input.readShortText(), readSizedValue(input, valuesLeft)});
+        packet.messages.push_back(
+            {input.readShortText(), input.readShortText(), readSizedValue(input, valuesLeft)});
     return packet;
 }
 

@@ -20,7 +20,8 @@ Fault faultFrom(const Value& body)
     const auto either = [&body](const char* first, const char* second) {
         return (body[first].isNone() ? body[second] : body[first]).toText();
     };
-    return {either("faultCode", "code"), either("faultString", "description"), either("faultDetail", "details")};
+    return {either("faultCode", "code"), either("faultString", "description"),
+            either("faultDetail", "details")};
 }
 
 } // namespace

@@ -41,8 +41,7 @@ public:
 
     Value() = default;
     template <typename Arithmetic>
-        requires std::is_arithmetic_v<Arithmetic>
-    Value(Arithmetic value)
+    requires std::is_arithmetic_v<Arithmetic> Value(Arithmetic value)
     {
         if constexpr (std::is_same_v<Arithmetic, bool>)
             m_data = value;
@@ -86,8 +85,8 @@ public:
     bool operator==(const Value& other) const;
 
 private:
-    std::variant<std::monostate, bool, double, QString, QDateTime, Xml, QByteArray, std::shared_ptr<const List>,
-                 std::shared_ptr<const Object>>
+    std::variant<std::monostate, bool, double, QString, QDateTime, Xml, QByteArray,
+                 std::shared_ptr<const List>, std::shared_ptr<const Object>>
         m_data;
 };
 

@@ -12,7 +12,8 @@ namespace {
 Value dateFrom(double milliseconds)
 {
     constexpr double range = 8.64e15;
-    return std::abs(milliseconds) <= range ? QDateTime::fromMSecsSinceEpoch(toInt64(milliseconds), Qt::UTC) : Value();
+    return std::abs(milliseconds) <= range ? QDateTime::fromMSecsSinceEpoch(toInt64(milliseconds), Qt::UTC)
+                                           : Value();
 }
 
 /// An array with keys is a list when they count up from 0, and otherwise an object.
@@ -303,7 +304,8 @@ Value ValueReader::readAmf3Object(quint32 header)
     const Traits traits = readAmf3Traits(header);
     if (traits.isExternal) {
         if (!isCollectionWrapper(traits.type) && !isObjectWrapper(traits.type))
-            throw FormatError(QString("The AMF type %1 has an encoding of its own").arg(traits.type.left(100)));
+            throw FormatError(
+                QString("The AMF type %1 has an encoding of its own").arg(traits.type.left(100)));
         return readAmf3();
     }
 

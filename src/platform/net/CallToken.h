@@ -46,7 +46,8 @@ public:
     void resolve(const amf::Answer& answer) const;
 
 private:
-    std::shared_ptr<std::vector<ResultResponder>> m_responders = std::make_shared<std::vector<ResultResponder>>();
+    std::shared_ptr<std::vector<ResultResponder>> m_responders =
+        std::make_shared<std::vector<ResultResponder>>();
 };
 
 } // namespace vindemar

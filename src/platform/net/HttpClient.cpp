@@ -68,11 +68,11 @@ public:
         if (error == QNetworkReply::NoError && m_reason.isEmpty())
             return response;
 
-        const bool isInsecure
-            = error == QNetworkReply::SslHandshakeFailedError || error == QNetworkReply::InsecureRedirectError;
+        const bool isInsecure =
+            error == QNetworkReply::SslHandshakeFailedError || error == QNetworkReply::InsecureRedirectError;
         response.failure = isInsecure ? HttpResponse::Failure::Security : HttpResponse::Failure::Io;
-        response.errorText
-            = QString("%1 (%2)").arg(reason(response.status), m_reply.url().toDisplayString(QUrl::RemoveQuery));
+        response.errorText =
+            QString("%1 (%2)").arg(reason(response.status), m_reply.url().toDisplayString(QUrl::RemoveQuery));
         return response;
     }
 
@@ -96,7 +96,8 @@ private:
 
     QNetworkReply& m_reply;
     QString m_reason;
-    Timer m_silence{Timer::Mode::Once, HttpClient::SilenceLimit, [this] { abort("The server did not answer"); }};
+    Timer m_silence{Timer::Mode::Once, HttpClient::SilenceLimit,
+                    [this] { abort("The server did not answer"); }};
 };
 
 } // namespace
@@ -140,9 +141,11 @@ void HttpClient::post(const QString& address, const QByteArray& contentType, con
     await(reply, receiver, std::move(handler));
 }
 
-void HttpClient::postForm(const QString& address, const FormFields& fields, QObject* receiver, Handler handler)
+void HttpClient::postForm(const QString& address, const FormFields& fields, QObject* receiver,
+                          Handler handler)
 {
-    post(address, "application/x-www-form-urlencoded", encodeQuery(fields).toLatin1(), receiver, std::move(handler));
+    post(address, "application/x-www-form-urlencoded", encodeQuery(fields).toLatin1(), receiver,
+         std::move(handler));
 }
 
 void HttpClient::await(QNetworkReply* reply, QObject* receiver, Handler handler)

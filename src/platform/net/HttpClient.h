@@ -35,7 +35,8 @@ using FormFields = QList<std::pair<QString, QString>>;
 /// "name=value&name=value", with each name and value escaped on its own.
 QString encodeQuery(const FormFields& fields);
 
-/// Fetches and posts over HTTP, and reads local files through the same calls. Cookies last as long as it does.
+/// Fetches and posts over HTTP, and reads local files through the same calls. Cookies last as long as it
+/// does.
 ///
 /// Every request ends in exactly one call of its handler, from the event loop, unless its receiver has
 /// gone by then. Addresses may be relative to the launch's base.
@@ -51,8 +52,8 @@ public:
 
     void get(const QString& address, QObject* receiver, Handler handler);
     /// The body is sent once at most, whatever becomes of the connection.
-    void post(const QString& address, const QByteArray& contentType, const QByteArray& body, QObject* receiver,
-              Handler handler);
+    void post(const QString& address, const QByteArray& contentType, const QByteArray& body,
+              QObject* receiver, Handler handler);
     void postForm(const QString& address, const FormFields& fields, QObject* receiver, Handler handler);
 
     /// True when no request is under way.
