@@ -1,0 +1,197 @@
+#include "services/host/SCORM.h"
+
+#include "platform/core/HostPage.h"
+#include "platform/core/Logger.h"
+
+#include <QHash>
+
+namespace vindemar {
+
+namespace {
+
+struct DataModelNames {
+    const char* scorm12;
+    const char* scorm2004 = scorm12;
+};
+
+/// "#" stands for the index of an objective.
+const QHash<QString, DataModelNames>& dataModel()
+{
+    static const QHash<QString, DataModelNames> names{
+        {"studentName", {"cmi.core.student_name", "cmi.learner_name"}},
+        {"studentID", {"cmi.core.student_id", "cmi.learner_id"}},
+        {"interfaceLanguage", {"cmi.student_preference.language", "cmi.learner_preference.language"}},
+        {"version", {"cmi._version"}},
+        {"suspendData", {"cmi.suspend_data"}},
+        {"launchData", {"cmi.launch_data"}},
+        {"bookmark", {"cmi.core.lesson_location", "cmi.location"}},
+        {"sessionTime", {"cmi.core.session_time", "cmi.session_time"}},
+        {"lessonStatus", {"cmi.core.lesson_status", "cmi.completion_status"}},
+        {"exit", {"cmi.core.exit", "cmi.exit"}},
+        {"entry", {"cmi.core.entry", "cmi.entry"}},
+        {"rawScore", {"cmi.core.score.raw", "cmi.score.raw"}},
+        {"maxScore", {"cmi.core.score.max", "cmi.score.max"}},
+        {"minScore", {"cmi.core.score.min", "cmi.score.min"}},
+        {"objective.count", {"cmi.objectives._count"}},
+        {"objective.id", {"cmi.objectives.#.id"}},
+        {"objective.score", {"cmi.objectives.#.score.raw"}},
+        {"objective.status", {"cmi.objectives.#.status"}},
+        {"rubbish", {"cmi.rubbish"}},
+    };
+    return names;
+}
+
+Logger logger()
+{
+    return Logger(typeid(SCORM));
+}
+
+QString ask(const char* function, const QStringList& args = {})
+{
+    return HostPage::current().call(QString("wendle.SCORM.") + function, args);
+}
+
+bool succeeds(const char* function, const QStringList& args = {})
+{
+    const QString answer = ask(function, args);
+    return answer.contains("true", Qt::CaseInsensitive) || answer.contains(u'1');
+}
+
+qint32 lastErrorCode()
+{
+    return toInt32(toNumber(ask("debug.getCode")));
+}
+
+QString textOf(bool flag)
+{
+    return flag ? "true" : "false";
+}
+
+} // namespace
+
+SCORM::SCORM()
+{
+    QString report = "Initializing SCORM class. Checking dependencies: ";
+    if (HostPage::current().isAvailable()) {
+        const bool hasScript = succeeds("isAvailable");
+        report +=
+            "Hostlink.available evaluates true. SCORM.isAvailable() evaluates " + textOf(hasScript) + ". ";
+        report += hasScript
+                      ? "SCORM class file ready to go!  :) "
+                      : "The required JavaScript SCORM API wrapper cannot be found in the HTML document.  "
+                        "Course cannot load.";
+    } else {
+        report += "The bridge to the host page is not available; the player's runtime may be out of date.  "
+                  "Course cannot load.";
+    }
+    diagnose(report);
+}
+
+bool SCORM::connect()
+{
+    diagnose("wendle.SCORM.connect() called from class file");
+
+    bool isConnected = false;
+    if (m_isConnectionActive) {
+        diagnose("wendle.SCORM.init aborted: connection already active.");
+    } else if (succeeds("init")) {
+        isConnected = m_isConnectionActive = true;
+        if (const QString reported = ask("lmsVersion"); !reported.isEmpty())
+            version = reported;
+    } else if (const qint32 code = lastErrorCode(); code != 0) {
+        diagnoseFailure("init()", code);
+    } else {
+        diagnose("wendle.SCORM.init failed: no response from server.");
+    }
+
+    diagnose("__connectionActive: " + textOf(m_isConnectionActive));
+    return isConnected;
+}
+
+bool SCORM::disconnect()
+{
+    if (!m_isConnectionActive) {
+        diagnose("wendle.SCORM.quit aborted: connection already inactive.");
+        return false;
+    }
+    m_isConnectionActive = !succeeds("quit");
+    if (m_isConnectionActive)
+        diagnoseFailure("quit()", lastErrorCode());
+    return !m_isConnectionActive;
+}
+
+bool SCORM::save()
+{
+    if (!m_isConnectionActive)
+        diagnose("wendle.SCORM.save() failed: API connection is inactive.");
+    else if (succeeds("save"))
+        return true;
+    else
+        diagnoseFailure("save()", lastErrorCode());
+    return false;
+}
+
+QString SCORM::get(const QString& name)
+{
+    QString value = "";
+    if (m_isConnectionActive) {
+        value += ask("get", {name});
+        if (const qint32 code = lastErrorCode(); value.isEmpty() && code != 0)
+            diagnoseFailure("get(" + name + ")", code);
+    } else {
+        diagnose("wendle.SCORM.get(" + name + ") failed: connection is inactive.");
+    }
+    diagnose("public function get returned: " + value);
+    return value;
+}
+
+bool SCORM::set(const QString& name, const QString& value)
+{
+    if (!m_isConnectionActive)
+        diagnose("wendle.SCORM.set(" + name + ") failed: connection is inactive.");
+    else if (succeeds("set", {name, value}))
+        return true;
+    else
+        diagnoseFailure("set(" + name + ")", lastErrorCode());
+    return false;
+}
+
+QString SCORM::getParameter(const QString& logicalName, quint32 index)
+{
+    return get(getCMIName(logicalName, index));
+}
+
+bool SCORM::setParameter(const QString& logicalName, const QString& value, quint32 index)
+{
+    return set(getCMIName(logicalName, index), value);
+}
+
+QString SCORM::getCMIName(const QString& logicalName, quint32 index) const
+{
+    const auto names = dataModel().constFind(logicalName);
+    if (names == dataModel().cend()) {
+        logger().debug("badly called getCMIName with {0}", logicalName);
+        return logicalName;
+    }
+    if (logicalName == "studentName")
+        logger().debug("CMI names from version {0}", version);
+    return QString(version == "2004" ? names->scorm2004 : names->scorm12)
+        .replace(u'#', QString::number(index));
+}
+
+void SCORM::diagnose(const QString& message) const
+{
+    if (debugMode) {
+        logger().debug("{0}", message);
+        HostPage::current().call("wendle.UTILS.trace", {message});
+    }
+}
+
+void SCORM::diagnoseFailure(const QString& call, qint32 errorCode) const
+{
+    const QString code = QString::number(errorCode);
+    diagnose("wendle.SCORM." + call + " failed. \nError code: " + code
+             + "\nError info: " + ask("debug.getInfo", {code}));
+}
+
+} // namespace vindemar

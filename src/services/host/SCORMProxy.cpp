@@ -1,0 +1,161 @@
+#include "services/host/SCORMProxy.h"
+
+#include "platform/core/Clock.h"
+#include "services/config/ConfigProxy.h"
+#include "services/copy/CopyProxy.h"
+#include "services/notifications/CommonNotifications.h"
+#include "util/DateUtil.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace vindemar {
+
+namespace {
+
+/// Anything but a JSON object counts as an empty one.
+QJsonObject parseSuspendData(const QString& text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+/// Entries of the form "ex:54.1.2.3|80".
+QStringList scoresSoFar(const QJsonObject& suspendData)
+{
+    return suspendData["scoreSoFar"].toString().split(u',', Qt::SkipEmptyParts);
+}
+
+QString withResult(const QString& suspendData, const QString& uid, qint32 score)
+{
+    QJsonObject data = parseSuspendData(suspendData);
+    if (score >= 0)
+        data["scoreSoFar"] = (scoresSoFar(data) << "ex:" + uid + u'|' + QString::number(score)).join(u',');
+    data["percentComplete"] = isSet(data.value("percentComplete").toVariant().toDouble()) ? 51 : 10;
+    return QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
+}
+
+double averageScore(const QString& suspendData)
+{
+    double sum = 0;
+    int count = 0;
+    for (const QString& entry : scoresSoFar(parseSuspendData(suspendData))) {
+        if (const double score = toNumber(entry.section(u'|', -1)); std::isfinite(score)) {
+            sum += score;
+            ++count;
+        }
+    }
+    return count == 0 ? 0 : roundHalfUp(sum / count);
+}
+
+QString timeSince(double startTime)
+{
+    const double seconds =
+        (static_cast<double>(Clock::current().millisecondsSinceEpoch()) - startTime) / 1000;
+    return DateUtil::secondsToHMS(seconds > 0 ? seconds : 0, true) + ".00";
+}
+
+} // namespace
+
+std::optional<DirectStart> SCORMProxy::parseSCORMdata(const QString& text, QChar separator)
+{
+    static const QHash<QString, QString DirectStart::*> members{
+        {"course", &DirectStart::courseID},     {"courseID", &DirectStart::courseID},
+        {"unit", &DirectStart::unitID},         {"ex", &DirectStart::exerciseID},
+        {"exercise", &DirectStart::exerciseID}, {"group", &DirectStart::groupID},
+    };
+    if (text.isEmpty())
+        return std::nullopt;
+
+    DirectStart start;
+    for (const QString& piece : text.split(u',')) {
+        const QStringList parts = piece.split(separator);
+        if (const auto member = members.value(parts.first()))
+            start.*member = parts.value(1);
+    }
+    return start;
+}
+
+SCORMProxy::SCORMProxy()
+    : Proxy(NAME)
+{
+}
+
+bool SCORMProxy::initialise()
+{
+    m_scorm = std::make_unique<SCORM>();
+    SCORM& lms = *m_scorm;
+    if (!lms.connect()) {
+        sendNotification(CommonNotifications::ORVEL_ERROR,
+                         proxy<CopyProxy>().getOrvelErrorForId(
+                             "SCORMcantInitialize", {{"errorCode", "100"}, {"errorMessage", "SCORMError"}}));
+        return false;
+    }
+
+    lms.studentName = lms.getParameter("studentName");
+    lms.studentID = lms.getParameter("studentID");
+    lms.studentLanguage = lms.getParameter("interfaceLanguage");
+    lms.entry = lms.getParameter("entry");
+    lms.objectiveCount = toUint32(toNumber(lms.getParameter("objective.count")));
+    lms.launchData = parseSCORMdata(lms.getParameter("launchData"));
+    if (lms.entry == "resume")
+        lms.suspendData = lms.getParameter("suspendData");
+    return true;
+}
+
+void SCORMProxy::terminate()
+{
+    if (m_scorm)
+        m_scorm->disconnect();
+}
+
+UserDetails SCORMProxy::learner() const
+{
+    return m_scorm ? UserDetails{.name = m_scorm->studentName, .studentID = m_scorm->studentID}
+                   : UserDetails();
+}
+
+std::optional<DirectStart> SCORMProxy::getBookmark()
+{
+    if (!m_scorm)
+        return std::nullopt;
+    m_scorm->bookmark = parseSCORMdata(m_scorm->getParameter("bookmark"));
+    return m_scorm->bookmark ? m_scorm->bookmark : m_scorm->launchData;
+}
+
+bool SCORMProxy::writeScore(const QString& uid, qint32 score)
+{
+    if (!m_scorm)
+        return true;
+
+    SCORM& lms = *m_scorm;
+    const quint32 index = lms.objectiveCount++;
+    lms.setParameter("objective.id", uid, index);
+    lms.setParameter("objective.status", "completed", index);
+    if (score >= 0)
+        lms.setParameter("objective.score", QString::number(score), index);
+
+    lms.suspendData = withResult(lms.suspendData, uid, score);
+    lms.setParameter("suspendData", lms.suspendData);
+    lms.setParameter("bookmark", "ex=" + uid);
+    return true;
+}
+
+void SCORMProxy::completeSCO()
+{
+    if (!m_scorm)
+        return;
+    m_scorm->complete = true;
+    m_scorm->setParameter("lessonStatus", "completed");
+    m_scorm->setParameter("rawScore", numberToText(averageScore(m_scorm->suspendData)));
+    m_scorm->setParameter("sessionTime", timeSince(proxy<ConfigProxy>().getConfig().sessionStartTime));
+}
+
+void SCORMProxy::unfinishedSCO()
+{
+    if (!m_scorm)
+        return;
+    m_scorm->complete = false;
+    m_scorm->setParameter("lessonStatus", "incomplete");
+}
+
+} // namespace vindemar

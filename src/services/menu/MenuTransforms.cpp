@@ -1,0 +1,158 @@
+#include "services/menu/MenuTransforms.h"
+
+#include "services/menu/EnabledFlag.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vindemar {
+
+namespace {
+
+struct Totals {
+    void add(const xml::Node& exercise)
+    {
+        ++of;
+        if (const double done = exercise.numberAttribute("done"); done > 0) {
+            ++count;
+            totalDone += done;
+        }
+        for (const xml::Node& attempt : exercise.children("score")) {
+            if (const double score = attempt.numberAttribute("score");
+                attempt.hasAttribute("score") && score >= 0) {
+                ++scoredCount;
+                totalScore += score;
+            }
+            if (const double seconds = attempt.numberAttribute("duration"); seconds > 0) {
+                ++durationCount;
+                duration += seconds;
+            }
+        }
+    }
+
+    void add(const Totals& other)
+    {
+        of += other.of;
+        count += other.count;
+        totalDone += other.totalDone;
+        totalScore += other.totalScore;
+        scoredCount += other.scoredCount;
+        durationCount += other.durationCount;
+        duration += other.duration;
+    }
+
+    void writeTo(const xml::Node& node) const
+    {
+        const auto share = [](double total, double parts) {
+            return parts == 0 ? 0 : std::floor(total / parts);
+        };
+        node.setAttribute("of", of);
+        node.setAttribute("count", count);
+        node.setAttribute("totalDone", totalDone);
+        node.setAttribute("totalScore", totalScore);
+        node.setAttribute("scoredCount", scoredCount);
+        node.setAttribute("durationCount", durationCount);
+        node.setAttribute("duration", duration);
+        node.setAttribute("averageScore", share(totalScore, scoredCount));
+        node.setAttribute("averageDuration", share(duration, durationCount));
+        node.setAttribute("coverage", share(100 * count, of));
+    }
+
+    double of = 0;
+    double count = 0;
+    double totalDone = 0;
+    double totalScore = 0;
+    double scoredCount = 0;
+    double durationCount = 0;
+    double duration = 0;
+};
+
+void summarise(const xml::Node& course)
+{
+    Totals courseTotals;
+    for (const xml::Node& unit : course.descendants("unit")) {
+        Totals unitTotals;
+        for (const xml::Node& exercise : unit.descendants("exercise"))
+            unitTotals.add(exercise);
+        unitTotals.writeTo(unit);
+        courseTotals.add(unitTotals);
+    }
+    courseTotals.writeTo(course);
+}
+
+/// The id of the first `outer` element that has an `inner` one with this id below it.
+QString idOfHolder(const xml::Node& root, const char* outer, const char* inner, const QString& id)
+{
+    const auto hasId = [&id](const xml::Node& node) { return node.attribute("id") == id; };
+    for (const xml::Node& holder : root.descendants(outer)) {
+        if (std::ranges::any_of(holder.descendants(inner), hasId))
+            return holder.attribute("id");
+    }
+    throw Error(QString("No %1 of the menu holds the %2 %3 to start at").arg(outer, inner, id));
+}
+
+/// Enables the node when its attribute has the value, and disables it otherwise. True when enabled.
+bool enableIfMatching(const xml::Node& node, const char* attribute, const QString& value)
+{
+    using namespace EnabledFlag;
+    const bool matches = node.attribute(attribute) == value;
+    node.setAttribute("enabledFlag", matches ? EF_MENU_ON | EF_NAVIGATE_ON : EF_DISABLED);
+    return matches;
+}
+
+} // namespace
+
+void ProgressSummaryTransform::transform(const xml::Node& root)
+{
+    for (const xml::Node& script : root.descendants("script")) {
+        if (script.attribute("id") == "model")
+            std::ranges::for_each(script.descendants("course"), summarise);
+    }
+}
+
+DirectStartDisableTransform::DirectStartDisableTransform(std::optional<DirectStart> directStart)
+    : m_start(std::move(directStart).value_or(DirectStart()))
+{
+}
+
+void DirectStartDisableTransform::transform(const xml::Node& root)
+{
+    if (!root.namespaceUri().isEmpty())
+        return;
+
+    if (!m_start.exerciseID.isEmpty())
+        m_start.unitID = idOfHolder(root, "unit", "exercise", m_start.exerciseID);
+    if (!m_start.unitID.isEmpty())
+        m_start.courseID = idOfHolder(root, "course", "unit", m_start.unitID);
+    if (m_start.courseID.isEmpty())
+        return;
+
+    for (const xml::Node& course : root.descendants("course")) {
+        if (enableIfMatching(course, "id", m_start.courseID) && !m_start.unitID.isEmpty())
+            restrictUnits(course);
+    }
+}
+
+void DirectStartDisableTransform::restrictUnits(const xml::Node& course) const
+{
+    for (const xml::Node& unit : course.children("unit")) {
+        if (!enableIfMatching(unit, "id", m_start.unitID))
+            continue;
+        for (const xml::Node& exercise : unit.children("exercise")) {
+            if (!m_start.exerciseID.isEmpty())
+                enableIfMatching(exercise, "id", m_start.exerciseID);
+            else if (!m_start.groupID.isEmpty())
+                enableIfMatching(exercise, "group", m_start.groupID);
+        }
+    }
+}
+
+std::vector<amf::Member> DirectStartDisableTransform::members() const
+{
+    return {{"directStart", amf::Object{{"courseID", m_start.courseID},
+                                        {"unitID", m_start.unitID},
+                                        {"exerciseID", m_start.exerciseID},
+                                        {"groupID", m_start.groupID}}}};
+}
+
+} // namespace vindemar

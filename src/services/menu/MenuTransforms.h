@@ -1,0 +1,36 @@
+#pragma once
+
+// The transforms that do their work in the player as well as in the service. They find elements by
+// their plain names, so they leave alone a menu that still declares the XHTML namespace.
+
+#include "services/config/DirectStart.h"
+#include "services/documents/XmlTransform.h"
+
+#include <optional>
+
+namespace vindemar {
+
+/// Writes the learner's totals, averages and coverage onto each unit and course of a menu.
+class ProgressSummaryTransform : public XmlTransform {
+public:
+    void transform(const xml::Node& root) override;
+};
+
+/// Enables the course, unit and exercises of a direct start, and disables all others.
+class DirectStartDisableTransform : public XmlTransform {
+public:
+    explicit DirectStartDisableTransform(std::optional<DirectStart> directStart);
+
+    /// Finds and keeps the unit of the exercise and the course of the unit. Throws when there is none.
+    void transform(const xml::Node& root) override;
+
+protected:
+    std::vector<amf::Member> members() const override;
+
+private:
+    void restrictUnits(const xml::Node& course) const;
+
+    DirectStart m_start;
+};
+
+} // namespace vindemar
