@@ -1,0 +1,156 @@
+#include "tools/service/StandIn.h"
+
+#include "platform/amf/Packet.h"
+#include "tools/service/Samples.h"
+
+#include <QDir>
+#include <QMimeDatabase>
+#include <QRegularExpression>
+
+#include <httplib.h>
+
+namespace vindemar::standin {
+
+using httplib::Request;
+using httplib::Response;
+
+namespace {
+
+constexpr auto Host = "127.0.0.1";
+constexpr auto GatewayFolder = "/Software/Ledgerly/web/amfphp/";
+constexpr auto ProbePage = "/probe.html";
+constexpr auto SessionCookie = "PHPSESSID";
+constexpr size_t MaxRequestSize = 16 * 1024 * 1024;
+
+QString databaseFileIn(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        throw Error(QString("Cannot make the data folder %1").arg(folder));
+    return QDir(folder).filePath("service.sqlite");
+}
+
+/// The cookie, or else the token that the player was launched with.
+QString loginTokenOf(const Request& request)
+{
+    static const QRegularExpression cookie(QString(R"((?:^|;\s*)%1=(\w+))").arg(SessionCookie));
+    const auto match = cookie.match(QString::fromStdString(request.get_header_value("Cookie")));
+    return match.hasMatch() ? match.captured(1) : QString::fromStdString(request.get_param_value(SessionCookie));
+}
+
+} // namespace
+
+StandIn::StandIn(const Options& options)
+    : m_interceptor(options.interceptor ? *options.interceptor : m_noInterceptor)
+    , m_content(options.contentFolder)
+    , m_gateway(databaseFileIn(options.dataFolder), m_content, m_interceptor)
+    , m_server(std::make_unique<httplib::Server>())
+{
+    route();
+    listen(options.port);
+}
+
+StandIn::~StandIn()
+{
+    m_server->stop();
+    m_listener.join();
+}
+
+QUrl StandIn::base() const
+{
+    return QString("http://%1:%2/").arg(Host).arg(m_port);
+}
+
+QString StandIn::gatewayAddress() const
+{
+    return base().resolved(QString(GatewayFolder) + "gateway.php").toString();
+}
+
+void StandIn::route()
+{
+    m_server->set_pre_routing_handler([this](const Request& request, Response&) {
+        m_interceptor.onRequest(QString::fromStdString(request.target));
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    m_server->Post(std::string(GatewayFolder) + R"(gateway\.php)",
+                   [this](const Request& request, Response& response) { serveGateway(request, response); });
+    m_server->Get(std::string(ContentFolder::UrlPath) + ".*", std::bind_front(&StandIn::serveContent, this));
+    m_server->Get(R"(/(ios-|android-)?config\.xml)", std::bind_front(&StandIn::serveConfiguration, this));
+    m_server->Get(ProbePage, [](const Request&, Response& response) {
+        response.set_content("<!DOCTYPE html><title>Vindemar</title><p>The stand-in is running.\n", "text/html");
+    });
+}
+
+void StandIn::listen(quint16 port)
+{
+    m_server->set_payload_max_length(MaxRequestSize);
+    // A connection that is kept open would hold up the end of a test.
+    m_server->set_keep_alive_max_count(1);
+    m_server->set_keep_alive_timeout(1);
+    // The library's default would let a second stand-in share the port without a word.
+    m_server->set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    });
+
+    if (port == 0)
+        m_port = m_server->bind_to_any_port(Host);
+    else if (m_server->bind_to_port(Host, port))
+        m_port = port;
+    if (m_port <= 0)
+        throw Error(QString("Cannot listen on %1, port %2").arg(Host).arg(port));
+
+    // A server that is not running yet ignores `stop`.
+    m_listener = std::jthread([this] { m_server->listen_after_bind(); });
+    while (!m_server->is_running())
+        std::this_thread::yield();
+}
+
+void StandIn::serveGateway(const Request& request, Response& response)
+{
+    const QString token = loginTokenOf(request);
+    Caller caller{QString::fromStdString(request.remote_addr), token};
+    try {
+        response.set_content(m_gateway.answer(request.body, caller).toStdString(), amf::ContentType);
+    } catch (const amf::FormatError& error) {
+        response.status = 400;
+        response.set_content(error.what(), "text/plain");
+    }
+    if (caller.loginToken != token) {
+        response.set_header("Set-Cookie",
+                            QString("%1=%2; Path=/; HttpOnly").arg(SessionCookie, caller.loginToken).toStdString());
+    }
+}
+
+void StandIn::serveContent(const Request& request, Response& response) const
+{
+    QFile file(m_content.fileAt(QString::fromStdString(request.path)));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        response.status = 404;
+        return;
+    }
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(file.fileName(), QMimeDatabase::MatchExtension);
+    response.set_header("Accept-Ranges", "bytes");
+    response.set_content(file.readAll().toStdString(), type.name().toStdString());
+}
+
+void StandIn::serveConfiguration(const Request& request, Response& response) const
+{
+    static const QMap<QString, QString> paths{
+        {"contentPath", ContentFolder::UrlPath},
+        {"brandingMedia", ContentFolder::UrlPath + QString("{prefix}/assets/")},
+        {"remoteDomain", "/Software/"},
+        {"remoteGateway", GatewayFolder},
+        {"remoteStartFolder", "/area1/"},
+        {"checkNetworkAvailabilityUrl", ProbePage},
+    };
+
+    const xml::Node root = readXml(":/config" + QString::fromStdString(request.path));
+    for (const xml::Node& setting : root.childElements()) {
+        if (paths.contains(setting.localName()))
+            setting.setText(base().toString(QUrl::RemovePath) + paths.value(setting.localName()));
+    }
+    m_interceptor.onConfiguration(root);
+    response.set_content(root.toXMLString().toStdString(), "application/xml");
+}
+
+} // namespace vindemar::standin

@@ -1,0 +1,29 @@
+#pragma once
+
+// The operations of docs/service.md. Each runs in one transaction, and says no by throwing `Refusal`.
+
+#include "tools/service/operations/Invocation.h"
+
+namespace vindemar::standin {
+
+// AccountOperations.cpp
+amf::Value getCopy(Invocation& call);
+amf::Value getIPMatch(Invocation& call);
+amf::Value getAccountSettings(Invocation& call);
+
+// LoginOperations.cpp
+amf::Value login(Invocation& call);
+amf::Value logout(Invocation& call);
+amf::Value addUser(Invocation& call);
+amf::Value updateUser(Invocation& call);
+
+// SessionOperations.cpp
+amf::Value startSession(Invocation& call);
+amf::Value updateSession(Invocation& call);
+amf::Value stopSession(Invocation& call);
+amf::Value writeScore(Invocation& call);
+
+// DocumentOperations.cpp
+amf::Value xhtmlLoad(Invocation& call);
+
+} // namespace vindemar::standin

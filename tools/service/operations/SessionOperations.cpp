@@ -1,0 +1,72 @@
+#include "platform/core/Clock.h"
+#include "services/records/Score.h"
+#include "tools/service/Refusal.h"
+#include "tools/service/operations/Operations.h"
+
+namespace vindemar::standin {
+
+namespace {
+
+/// Notes a sign of life from a session, which must be open and the user's own. Returns its id.
+QString touchSession(Invocation& call, const StoredUser& user, const amf::Value& sessionID)
+{
+    const QString id = sessionID.toText();
+    if (call.database.run("SELECT id FROM sessions WHERE id = ? AND userId = ? AND isOpen", {id, user.id}).isEmpty())
+        throw Refusal("errorNoSuchSession");
+    call.database.run("UPDATE sessions SET seenAt = ? WHERE id = ?", {Clock::current().millisecondsSinceEpoch(), id});
+    return id;
+}
+
+} // namespace
+
+amf::Value startSession(Invocation& call)
+{
+    const StoredUser user = call.userNamedBy(call.argument(1));
+    const qint64 now = Clock::current().millisecondsSinceEpoch();
+    const QString id =
+        call.database.insert("INSERT INTO sessions (userId, startedAt, seenAt) VALUES (?, ?, ?)", {user.id, now, now});
+    return amf::Object{{"sessionID", id}};
+}
+
+amf::Value updateSession(Invocation& call)
+{
+    touchSession(call, call.user(), call.argument(1));
+    return true;
+}
+
+amf::Value stopSession(Invocation& call)
+{
+    const QString id = touchSession(call, call.user(), call.argument(1));
+    call.database.run("UPDATE sessions SET isOpen = 0 WHERE id = ?", {id});
+    return amf::Object{{"sessionID", id}};
+}
+
+amf::Value writeScore(Invocation& call)
+{
+    const StoredUser user = call.userNamedBy(call.argument(1));
+    const QString sessionId = touchSession(call, user, call.argument(2));
+    const QString dateStamp = call.argument(3).toText();
+
+    ExerciseMark mark;
+    mark.readMembers(call.argument(4).object());
+    const QStringList ids = mark.UID().split(u'.');
+    if (ids.size() != 4 || dateStamp.isEmpty())
+        throw Refusal("errorDatabaseWriting");
+    const QString& courseId = ids[1];
+    const QString& exerciseId = ids[3];
+
+    call.database.run("INSERT INTO scores (userId, sessionId, courseId, exerciseId, score, duration, dateStamp) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                      {user.id, sessionId, courseId, exerciseId, mark.correctPercent(), mark.duration(), dateStamp});
+    return record("Score", {{"score", mark.correctPercent()},
+                            {"correct", mark.correctCount()},
+                            {"wrong", mark.incorrectCount()},
+                            {"skipped", mark.missedCount()},
+                            {"coverage", mark.coverage()},
+                            {"duration", mark.duration()},
+                            {"dateStamp", dateStamp},
+                            {"courseID", courseId},
+                            {"exerciseID", exerciseId}});
+}
+
+} // namespace vindemar::standin
