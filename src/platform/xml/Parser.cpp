@@ -4,19 +4,31 @@
 #include "platform/xml/NodeData.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace vindemar::xml {
 
 namespace {
 
-class TreeBuilder {
+/// The reader expands entities out of our sight, where a few that refer to each other keep it busy for
+/// ever. So an entity may only stand for a short plain text, and that is checked before it sees one.
+void refuseElaborateEntities(const QString& text)
+{
+    static const QRegularExpression elaborate(
+        R"(<!ENTITY(?!\s+[^\s%"']+\s+(["'])(?:[^"'&%<]|&#(?!0*(?:38|60);|x0*(?:26|3[cC]);)\w+;){0,64}\1))");
+    if (text.contains(u"<!ENTITY") && text.contains(elaborate))
+        throw ParseError("An entity may only stand for a short, plain text.");
+}
+
+class TreeBuilder : private QXmlStreamEntityResolver {
 public:
     TreeBuilder(const QString& text, const Settings& settings)
         : m_reader(text)
         , m_settings(settings)
         , m_sizeLeft(8 * text.size() + 65536)
     {
+        m_reader.setEntityResolver(this);
     }
 
     Node build()
@@ -27,10 +39,19 @@ public:
             fail(m_reader.errorString());
         if (!m_root)
             fail("The document has no root element.");
+        if (!m_undeclaredEntity.isNull())
+            fail(QString("The entity '%1' is not declared in the document.").arg(m_undeclaredEntity));
         return m_root;
     }
 
 private:
+    /// Behind an external DTD the reader would let such a reference pass.
+    QString resolveUndeclaredEntity(const QString& name) override
+    {
+        m_undeclaredEntity = name;
+        return {};
+    }
+
     void readToken()
     {
         switch (m_reader.readNext()) {
@@ -58,13 +79,9 @@ private:
             }
             break;
         case QXmlStreamReader::DTD:
-            for (const QXmlStreamEntityDeclaration& entity : m_reader.entityDeclarations()) {
-                if (!entity.systemId().isEmpty())
-                    fail(QString("The entity '%1' is external.").arg(entity.name()));
-            }
+            if (m_root || std::exchange(m_hasDoctype, true))
+                fail("The document type is declared in the wrong place.");
             break;
-        case QXmlStreamReader::EntityReference:
-            fail(QString("The entity '%1' is not declared in the document.").arg(m_reader.name()));
         default:
             break;
         }
@@ -151,6 +168,8 @@ private:
     Node m_root;
     NodeData* m_open = nullptr;
     int m_depth = 0;
+    bool m_hasDoctype = false;
+    QString m_undeclaredEntity;
     QString m_text;
     /// Each key views its own value.
     QHash<QStringView, QString> m_names;
@@ -160,6 +179,7 @@ private:
 
 Node parse(const QString& text, const Settings& settings)
 {
+    refuseElaborateEntities(text);
     return TreeBuilder(text, settings).build();
 }
 

@@ -16,7 +16,7 @@ inline constexpr int MaxDepth = 8192;
 
 /// Reads a document and returns its root element. Throws `ParseError` unless it is well-formed.
 ///
-/// Nothing outside the text is ever fetched: a reference to an external entity is an error.
+/// Nothing outside the text is ever fetched, and an entity may only stand for a short, plain text.
 Node parse(const QString& text, const Settings& settings = Settings::current());
 
 } // namespace vindemar::xml

@@ -8,6 +8,13 @@ namespace vindemar::xml {
 
 namespace {
 
+/// XML has no way to write these. The writer drops them from a text, but not from CDATA.
+bool isForbidden(QChar character)
+{
+    return (character < u' ' && character != u'\t' && character != u'\n' && character != u'\r')
+           || character.unicode() >= 0xfffe;
+}
+
 /// Turns a tree into markup, declaring whichever namespaces were declared above it or lost in a move.
 class TreeWriter {
 public:
@@ -43,13 +50,24 @@ private:
         case Node::Kind::Element:
             return openElement(node);
         case Node::Kind::Text:
-            return m_writer.writeCharacters(node.content.text);
+            return writeText(node.content.text);
         case Node::Kind::CData:
-            return m_writer.writeCDATA(node.content.text);
+            return m_writer.writeCDATA(QString(node.content.text).removeIf(isForbidden));
         case Node::Kind::ProcessingInstruction:
             return m_writer.writeProcessingInstruction(node.content.localName, node.content.text);
         case Node::Kind::Null:
             return;
+        }
+    }
+
+    /// A bare carriage return would be read back as a line feed.
+    void writeText(const QString& text)
+    {
+        const QStringList pieces = text.split(u'\r');
+        m_writer.writeCharacters(pieces.first());
+        for (const QString& piece : pieces.sliced(1)) {
+            m_writer.writeEntityReference("#13");
+            m_writer.writeCharacters(piece);
         }
     }
 

@@ -11,7 +11,7 @@ TEST_F(XmlText, VerbatimMarkupSurvivesARoundTrip)
 {
     for (const QString markup : {
              R"(<a z="1" b="" m="&lt;&amp;&quot;&#10;"/>)",
-             R"(<p> one <b>two</b> <i>three</i>&lt;é😀 </p>)",
+             R"(<p> one <b>two</b> <i>three</i>&lt;é😀&#13; </p>)",
              R"(<text><![CDATA[ <b>&amp; ]]> tail<?mark here?></text>)",
              R"(<a xmlns="urn:a" xmlns:x="urn:x" xml:lang="en"><x:b x:c="1"/><d xmlns=""/></a>)",
          }) {
@@ -32,7 +32,7 @@ TEST_F(XmlText, ByDefaultBlanksCommentsAndInstructionsGoAndOutputIsIndented)
 TEST_F(XmlText, ADetachedBranchDeclaresItsNamespacesAndAnyTextFitsInCData)
 {
     const xml::Node root = xml::parse(R"(<a xmlns="urn:a" xmlns:x="urn:x"><b x:c="1"/></a>)");
-    root.firstChild().appendChild(xml::Node::element("plain")).appendChild(xml::Node::cdata("a]]>b"));
+    root.firstChild().appendChild(xml::Node::element("plain")).appendChild(xml::Node::cdata("a]]>\vb"));
 
     const xml::Node branch = xml::parse(root.firstChild().toXMLString());
 
@@ -44,10 +44,15 @@ TEST_F(XmlText, ADetachedBranchDeclaresItsNamespacesAndAnyTextFitsInCData)
 TEST_F(XmlText, RefusesWhatIsNotWellFormedOrNotSelfContained)
 {
     const QString secret = QUrl::fromLocalFile(writeFile("secret", "hidden")).toString();
-    const QString large = "<!DOCTYPE a [<!ENTITY e '" + QString(4000, u'x') + "'>]>";
-    QString laughs = "<!DOCTYPE a [<!ENTITY e0 'ha'>";
-    for (int level = 1; level < 12; ++level)
-        laughs += QString("<!ENTITY e%1 '%2'>").arg(level).arg(QString("&e%1;").arg(level - 1).repeated(10));
+    const auto laughs = [](const QString& kind, const QString& reference) {
+        QString doctype = QString("<!DOCTYPE a [<!ENTITY %1 e0 ''>").arg(kind);
+        for (int level = 1; level < 12; ++level) {
+            doctype += QString("<!ENTITY %1 e%2 '%3'>")
+                           .arg(kind, QString::number(level),
+                                (reference + QString("e%1;").arg(level - 1)).repeated(6));
+        }
+        return doctype;
+    };
 
     const QString documents[] = {
         "",
@@ -63,15 +68,21 @@ TEST_F(XmlText, RefusesWhatIsNotWellFormedOrNotSelfContained)
         "<html><body><br>Fatal error</body></html>",
         "<!DOCTYPE a SYSTEM 'a.dtd'><a>&nbsp;</a>",
         "<!DOCTYPE a [<!ENTITY e SYSTEM '" + secret + "'>]><a>&e;</a>",
-        laughs + "]><a>&e11;</a>",
-        large + "<a>" + QString("&e;").repeated(5000) + "</a>",
+        "<!DOCTYPE a SYSTEM 'a.dtd'><a b='&nbsp;'/>",
+        "<!DOCTYPE a [<!ENTITY e 'x'>]><a><!DOCTYPE a></a>",
+        laughs("", "&") + "]><a>&e11;</a>",
+        laughs("", "&#x26;") + "]><a b='&e11;'/>",
+        laughs("%", "&#37;") + "%e11;]><a/>",
+        "<!DOCTYPE a [<!ENTITY e '" + QString(4000, u'x') + "'>]><a b='&e;'/>",
+        "<!DOCTYPE a [<!ATTLIST b c CDATA '" + QString(4000, u'x') + "'>]><a>"
+            + QString("<b/>").repeated(5000) + "</a>",
         QString("<a>").repeated(100'000) + QString("</a>").repeated(100'000),
     };
     for (const QString& document : documents)
         EXPECT_THROW(xml::parse(document), xml::ParseError) << document.left(80);
 
     EXPECT_THAT([] { xml::parse("<a>\n<b></a>"); }, FailsWith("Line 2"));
-    EXPECT_EQ(xml::parse("<!DOCTYPE a [<!ENTITY me 'Ada'>]><a>&me;</a>").text(), "Ada");
+    EXPECT_EQ(xml::parse("<!DOCTYPE a [<!ENTITY me 'Zo&#235;'>]><a>&me;</a>").text(), "Zoë");
 }
 
 TEST_F(XmlText, TheDeepestTreeCanBeWalkedCopiedAndWritten)
