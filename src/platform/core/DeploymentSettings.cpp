@@ -2,8 +2,7 @@
 
 #include "platform/core/Error.h"
 
-#include <QFileInfo>
-#include <QSettings>
+#include <QFile>
 
 namespace vindemar {
 
@@ -15,17 +14,27 @@ DeploymentSettings& DeploymentSettings::system()
 
 DeploymentSettings DeploymentSettings::fromFile(const QString& path)
 {
-    if (const QFileInfo info(path); !info.isFile() || !info.isReadable())
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         throw Error(QString("Cannot read the settings file %1").arg(path));
 
+    // `QSettings` would read backslashes, quotes, commas and "@" in a password as its own syntax.
     DeploymentSettings settings;
-    const QSettings file(path, QSettings::IniFormat);
-    // Qt reads a value with a comma in it as a list.
-    for (const QString& key : file.allKeys())
-        settings.m_values.insert(key, file.value(key).toStringList().join(u','));
+    QString section;
+    int lineNumber = 0;
+    for (const QString& text : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        ++lineNumber;
+        const QString line = text.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
 
-    if (file.status() != QSettings::NoError)
-        throw Error(QString("The settings file %1 is not a valid INI file").arg(path));
+        if (line.startsWith(u'[') && line.endsWith(u']'))
+            section = line.sliced(1).chopped(1).trimmed();
+        else if (line.indexOf(u'=') > 0)
+            settings.setValue(section, line.section(u'=', 0, 0).trimmed(), line.section(u'=', 1).trimmed());
+        else
+            throw Error(QString("Line %1 of the settings file %2 is not valid").arg(lineNumber).arg(path));
+    }
     return settings;
 }
 

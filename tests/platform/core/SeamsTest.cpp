@@ -29,15 +29,14 @@ TEST_F(Seams, AStoredValueIsOnDiskAtOnce)
 
 TEST_F(Seams, DeploymentSettingsComeFromAnIniFile)
 {
-    const auto read =
-        DeploymentSettings::fromFile(writeFile("a.ini", "; note\n[one]\nplain=a,b\nquoted=\"x; y, z\"\n"));
+    const auto read = DeploymentSettings::fromFile(
+        writeFile("a.ini", "; note\r\n[one]\r\nplain = a, b\r\nodd=@@pa\\ss=\"x\";1\n"));
 
-    EXPECT_EQ(read.value("one", "plain"), "a,b");
-    EXPECT_EQ(read.value("one", "quoted"), "x; y, z");
+    EXPECT_EQ(read.value("one", "plain"), "a, b");
+    EXPECT_EQ(read.value("one", "odd"), R"(@@pa\ss="x";1)");
     EXPECT_TRUE(read.value("two", "plain").isNull());
     EXPECT_THAT([&] { DeploymentSettings::fromFile(folder.filePath("none.ini")); }, FailsWith("Cannot read"));
-    EXPECT_THAT([&] { DeploymentSettings::fromFile(writeFile("b.ini", "[one\n")); },
-                FailsWith("not a valid"));
+    EXPECT_THAT([&] { DeploymentSettings::fromFile(writeFile("b.ini", "[one\n")); }, FailsWith("Line 1"));
 }
 
 } // namespace vindemar::test
