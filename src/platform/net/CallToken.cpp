@@ -1,5 +1,7 @@
 #include "platform/net/CallToken.h"
 
+#include "platform/core/Guard.h"
+
 namespace vindemar {
 
 ResultResponder::ResultResponder(QObject* receiver, ResultHandler onResult, FaultHandler onFault)
@@ -32,7 +34,7 @@ void ResultResponder::respond(const amf::Answer& answer) const
 void CallToken::resolve(const amf::Answer& answer) const
 {
     for (const ResultResponder& responder : std::exchange(*m_responders, {}))
-        responder.respond(answer);
+        guarded([&] { responder.respond(answer); });
 }
 
 } // namespace vindemar

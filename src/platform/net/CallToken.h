@@ -42,7 +42,8 @@ class CallToken {
 public:
     void addResponder(ResultResponder responder) const { m_responders->push_back(std::move(responder)); }
 
-    /// Tells each responder, in the order in which they were added, and lets go of them.
+    /// Tells each responder, in the order in which they were added, and lets go of them. One that
+    /// throws is logged, and the others still hear.
     void resolve(const amf::Answer& answer) const;
 
 private:

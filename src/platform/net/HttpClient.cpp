@@ -5,6 +5,7 @@
 #include "platform/core/Timer.h"
 
 #include <QCoreApplication>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QPointer>
 
@@ -48,6 +49,7 @@ public:
         : QObject(&reply)
         , m_reply(reply)
     {
+        connect(&reply, &QNetworkReply::requestSent, this, [this] { m_silence.restart(); });
         connect(&reply, &QNetworkReply::metaDataChanged, this, [this] { m_silence.restart(); });
         connect(&reply, &QNetworkReply::uploadProgress, this, [this] { m_silence.restart(); });
         connect(&reply, &QNetworkReply::readyRead, this, [this] {
@@ -65,7 +67,7 @@ public:
             response.body = m_reply.readAll();
 
         const QNetworkReply::NetworkError error = m_reply.error();
-        if (error == QNetworkReply::NoError && m_reason.isEmpty())
+        if (error == QNetworkReply::NoError && m_reason.isEmpty() && response.status < 300)
             return response;
 
         const bool isInsecure =
@@ -87,8 +89,10 @@ private:
     {
         if (!m_reason.isEmpty())
             return m_reason;
-        if (status >= 400)
+        if (status >= 300)
             return QString("The server answered with status %1").arg(status);
+        if (m_reply.url().isEmpty())
+            return "The address is not valid";
         if (m_reply.error() == QNetworkReply::ContentReSendError)
             return "The connection was lost";
         return m_reply.errorString().replace(m_reply.url().toString(), "the address");
@@ -122,6 +126,12 @@ HttpClient::HttpClient(QObject* parent)
     m_network.setAutoDeleteReplies(true);
 }
 
+HttpClient::~HttpClient()
+{
+    // The posts under way use the cookies of `m_network`.
+    qDeleteAll(findChildren<QNetworkAccessManager*>(Qt::FindDirectChildrenOnly));
+}
+
 void HttpClient::get(const QString& address, QObject* receiver, Handler handler)
 {
     await(m_network.get(QNetworkRequest(Launch::current().resolve(address))), receiver, std::move(handler));
@@ -134,10 +144,19 @@ void HttpClient::post(const QString& address, const QByteArray& contentType, con
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    // Followed, a redirection would turn this into a GET without its body.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+
+    // A manager of its own means a new connection. One that was kept open may have died meanwhile,
+    // and would also make the request wait for its turn.
+    auto* network = new QNetworkAccessManager(this);
+    network->setCookieJar(m_network.cookieJar());
+    network->cookieJar()->setParent(&m_network);
 
     auto* device = new OneTimeBody(body);
-    QNetworkReply* reply = m_network.post(request, device);
+    QNetworkReply* reply = network->post(request, device);
     device->setParent(reply);
+    connect(reply, &QNetworkReply::finished, network, &QObject::deleteLater);
     await(reply, receiver, std::move(handler));
 }
 

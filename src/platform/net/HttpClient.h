@@ -49,9 +49,11 @@ public:
 
     static HttpClient& system();
     explicit HttpClient(QObject* parent = nullptr);
+    ~HttpClient() override;
 
     void get(const QString& address, QObject* receiver, Handler handler);
-    /// The body is sent once at most, whatever becomes of the connection.
+    /// The body is sent at once, and once at most, whatever becomes of the connection. A redirection is a
+    /// failure.
     void post(const QString& address, const QByteArray& contentType, const QByteArray& body,
               QObject* receiver, Handler handler);
     void postForm(const QString& address, const FormFields& fields, QObject* receiver, Handler handler);
