@@ -27,7 +27,7 @@ QString versionOfScriptEngine()
     return Device::current().scriptEngineVersion;
 }
 
-QString language()
+QString LANGUAGE()
 {
     return Device::current().language;
 }

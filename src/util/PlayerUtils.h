@@ -8,7 +8,7 @@ namespace vindemar::PlayerUtils {
 QString versionOfPlayer();
 QString versionOfScriptEngine();
 /// The operating system's language code.
-QString language();
+QString LANGUAGE();
 
 bool isPC();
 bool isMac();

@@ -38,6 +38,7 @@ public:
         return indexOf(key, "Attempted to test for an entry in the map with a null key") >= 0;
     }
 
+    /// The map's own lists, which change with it. Take a copy to keep their entries.
     const QList<Key>& keys() const { return m_keys; }
     const QList<Value>& values() const { return m_values; }
 

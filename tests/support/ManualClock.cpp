@@ -15,11 +15,16 @@ void ManualClock::advance(std::chrono::milliseconds span)
     const auto end = m_elapsed + span;
     while (!m_calls.empty() && m_calls.begin()->first <= end) {
         const auto due = m_calls.extract(m_calls.begin());
-        m_elapsed = due.key();
+        moveTo(due.key());
         if (due.mapped().receiver)
             guarded(due.mapped().function);
     }
-    m_elapsed = end;
+    moveTo(end);
+}
+
+void ManualClock::moveTo(std::chrono::milliseconds elapsed)
+{
+    m_now += (elapsed - std::exchange(m_elapsed, elapsed)).count();
 }
 
 } // namespace vindemar::test

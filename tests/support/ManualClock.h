@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+#include <atomic>
 #include <map>
 
 namespace vindemar::test {
@@ -11,14 +12,14 @@ namespace vindemar::test {
 /// A clock that stands still until the test moves it.
 class ManualClock : public Clock {
 public:
-    QDateTime now() const override { return m_start.addMSecs(m_elapsed.count()); }
+    QDateTime now() const override { return QDateTime::fromMSecsSinceEpoch(m_now); }
     void callAfter(std::chrono::milliseconds delay, QObject* receiver,
                    std::function<void()> function) override;
 
     /// Moves on, making each call that falls due at its own time.
     void advance(std::chrono::milliseconds span);
     /// Changes the time of day without bringing any call nearer.
-    void setNow(const QDateTime& time) { m_start = time.addMSecs(-m_elapsed.count()); }
+    void setNow(const QDateTime& time) { m_now = time.toMSecsSinceEpoch(); }
 
 private:
     struct Call {
@@ -26,7 +27,9 @@ private:
         std::function<void()> function;
     };
 
-    QDateTime m_start{QDate(2026, 3, 9), QTime(21, 7, 5)};
+    void moveTo(std::chrono::milliseconds elapsed);
+
+    std::atomic<qint64> m_now = QDateTime(QDate(2026, 3, 9), QTime(21, 7, 5)).toMSecsSinceEpoch();
     std::chrono::milliseconds m_elapsed{0};
     std::multimap<std::chrono::milliseconds, Call> m_calls;
 };

@@ -78,13 +78,15 @@ Value ValueReader::readReferable(References& table, Read read)
     const size_t slot = table.size();
     table.emplace_back();
     const qsizetype valuesBefore = m_valuesLeft;
+    const qsizetype bytesBefore = m_input.remaining();
     const int deepestBefore = std::exchange(m_deepest, 0);
 
     reachDepth(++m_depth);
     Value value = read();
     --m_depth;
 
-    table[slot] = {value, valuesBefore - m_valuesLeft, m_deepest - m_depth};
+    table[slot] = {value, valuesBefore - m_valuesLeft, bytesBefore - m_input.remaining(),
+                   m_deepest - m_depth};
     m_deepest = std::max(m_deepest, deepestBefore);
     return value;
 }
@@ -95,6 +97,7 @@ Value ValueReader::resolve(const References& table, quint32 index)
     if (!target.value)
         throw FormatError("An AMF value contains itself");
     countValues(target.valueCount);
+    countBytes(target.size);
     reachDepth(m_depth + target.height);
     return *target.value;
 }
@@ -104,6 +107,12 @@ void ValueReader::countValues(qsizetype count)
     m_valuesLeft -= count;
     if (m_valuesLeft < 0)
         throw FormatError("The AMF data holds too many values");
+}
+
+void ValueReader::countBytes(qsizetype size)
+{
+    constexpr qsizetype bytesPerValue = 128;
+    countValues(size / bytesPerValue);
 }
 
 void ValueReader::reachDepth(int depth)
@@ -215,11 +224,14 @@ Value ValueReader::readAmf3()
 QString ValueReader::readAmf3Text()
 {
     const quint32 header = m_input.readU29();
-    if (isReference(header))
-        return entryOf(m_texts, header >> 1);
+    if (isReference(header)) {
+        const QString& earlier = entryOf(m_texts, header >> 1);
+        countBytes(earlier.size());
+        return earlier;
+    }
 
     QString text = m_input.readText(header >> 1);
-    if (!text.isEmpty())
+    if (header >> 1 != 0)
         m_texts.append(text);
     return text;
 }
@@ -309,9 +321,12 @@ Value ValueReader::readAmf3Object(quint32 header)
         return readAmf3();
     }
 
+    countBytes(traits.type.size());
     Object object(traits.type, {});
-    for (const QString& name : traits.sealedNames)
+    for (const QString& name : traits.sealedNames) {
+        countBytes(name.size());
         object.members.push_back({name, readAmf3()});
+    }
     if (traits.isDynamic)
         std::ranges::move(readAmf3Members(), std::back_inserter(object.members));
     return unwrapped(std::move(object));

@@ -28,6 +28,7 @@ private:
     struct Referable {
         std::optional<Value> value{};
         qsizetype valueCount = 0;
+        qsizetype size = 0;
         int height = 0;
     };
     using References = std::vector<Referable>;
@@ -54,6 +55,7 @@ private:
     Value readReferable(References& table, Read read);
     Value resolve(const References& table, quint32 index);
     void countValues(qsizetype count);
+    void countBytes(qsizetype size);
     void reachDepth(int depth);
 
     ByteReader& m_input;

@@ -16,7 +16,7 @@ public:
     static Clock& system();
     virtual ~Clock() = default;
 
-    /// In the device's time zone.
+    /// In the device's time zone. Any thread may ask.
     virtual QDateTime now() const = 0;
 
     /// Calls a function once, from the event loop, unless its receiver has gone by then.

@@ -10,8 +10,13 @@ Facade::~Facade()
     // Newest first, and while the registries still stand, since the later ones rely on the earlier.
     m_commands.clear();
     m_listeners.clear();
-    while (!children().isEmpty())
-        delete children().last();
+    while (!children().isEmpty()) {
+        QObject* newest = children().last();
+        const auto isNewest = [newest](const auto& entry) { return entry.value() == newest; };
+        m_proxies.removeIf(isNewest);
+        m_mediators.removeIf(isNewest);
+        delete newest;
+    }
 }
 
 Proxy& Facade::registerProxy(std::unique_ptr<Proxy> owned)
