@@ -1,7 +1,6 @@
 #include "services/ServiceProxy.h"
 
 #include "services/notifications/CommonNotifications.h"
-#include "services/records/Wire.h"
 
 namespace vindemar {
 

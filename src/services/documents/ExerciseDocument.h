@@ -9,7 +9,11 @@ namespace vindemar {
 /// The document of an exercise.
 class ExerciseDocument : public XHTML {
 public:
-    using XHTML::XHTML;
+    /// Starts empty. A subclass that extends `setXml` calls it from its own constructor.
+    explicit ExerciseDocument(HrefPtr href)
+        : XHTML({}, std::move(href))
+    {
+    }
 
     /// Differs from document to document. It is the name of the proxy that runs the exercise.
     virtual QString uid() const = 0;

@@ -15,7 +15,8 @@ class FlowElement;
 /// Pairs rendered elements with the nodes that they came from, and finds either by the other in constant
 /// time.
 ///
-/// It does not keep an element alive, and forgets one that has gone.
+/// It does not keep an element alive, and forgets one that has gone. An element's `getTextFlow()` tells
+/// whether it is still part of a flow.
 template <typename Element>
 class ElementXmlBiMap {
 public:
@@ -34,11 +35,11 @@ public:
         return pair.element.expired() ? xml::Node() : pair.node;
     }
 
-    /// The first of the elements paired with this very node that is still there.
+    /// The first of the elements paired with this very node that is still part of a flow.
     std::shared_ptr<Element> getFlowElement(const xml::Node& node) const
     {
         for (const std::weak_ptr<Element>& candidate : m_elements.value(node)) {
-            if (auto element = candidate.lock())
+            if (auto element = candidate.lock(); element && element->getTextFlow())
                 return element;
         }
         return nullptr;

@@ -70,21 +70,21 @@ void XHTMLProxy::reloadXHTML()
 void XHTMLProxy::loadFromService(const HrefPtr& href)
 {
     href->resetTransforms();
+    for (const TransformDefinition& definition : std::as_const(m_transformDefinitions))
+        definition.injectTransforms(*href);
     if (href->type == Href::EXERCISE) {
-        href->transforms = {std::make_shared<RandomizedTestTransform>()};
+        href->transforms.append(std::make_shared<RandomizedTestTransform>());
         href->options =
             amf::Object{{"totalNumber", proxy<ConfigProxy>().getRandomizedTestQuestionTotalNumber()}};
-    } else {
-        for (const TransformDefinition& definition : std::as_const(m_transformDefinitions))
-            definition.injectTransforms(*href);
     }
 
     const auto onFault = [this, href](const amf::Fault& fault) { onServiceFault(fault, *href); };
     const auto onResult = [this, href, onFault](const amf::Value& result) {
-        if (const QString text = result.toText(); text.isNull())
-            onFault(ShapeError("The service sent no document.").toFault());
+        using enum amf::Value::Kind;
+        if (result.kind() == Text || result.kind() == Xml || result.kind() == Bytes)
+            parseAndStore(href, result.toText());
         else
-            parseAndStore(href, text);
+            onFault(ShapeError("The service sent no document.").toFault());
     };
     RemoteDelegate("xhtmlLoad", {href->toWire()}).execute().addResponder({m_loads.get(), onResult, onFault});
 }

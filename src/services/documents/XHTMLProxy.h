@@ -39,7 +39,8 @@ public:
     /// Called before a load starts, and before a document is announced.
     Hook beforeXHTMLLoadFunction;
     Hook afterXHTMLLoadFunction;
-    /// Builds the documents of type "exercise", which cannot be loaded without it.
+    /// Builds the documents of type "exercise", which cannot be loaded without it. Their trees keep every
+    /// blank, in the model as well as in the body.
     ExerciseFactory createExercise;
 
 private:

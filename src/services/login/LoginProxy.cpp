@@ -29,6 +29,7 @@ LoginProxy::LoginProxy()
 
 void LoginProxy::login(const UserPtr& user, double loginOption, bool verified)
 {
+    m_hasJustRegistered = false;
     const Config& config = proxy<ConfigProxy>().getConfig();
     const amf::Value credentials = user ? credentialsOf(*user, loginOption) : amf::Value();
 
@@ -167,7 +168,8 @@ void LoginProxy::onLoginFault(const amf::Fault& fault)
 
     if (isUnknownLearner && config.account->selfRegister() > 0) {
         sendNotification(CONFIRM_NEW_USER);
-    } else if (isUnknownLearner && config.scorm) {
+    } else if (isUnknownLearner && config.scorm && !m_hasJustRegistered) {
+        // Only once: a service that never finds the learner would get a new one in each round.
         sendNotification(ADD_USER, LoginEvent(LoginEvent::ADD_USER, proxy<SCORMProxy>().learner(),
                                               config.account->loginOption(), config.account->isVerified()));
     } else {
@@ -182,6 +184,7 @@ void LoginProxy::onAddUserResult(const amf::Value& result)
 
     const AccountPtr account = proxy<ConfigProxy>().getAccount();
     login(fromWire<UserPtr>(result), account ? account->loginOption() : NaN, true);
+    m_hasJustRegistered = true;
 }
 
 } // namespace vindemar

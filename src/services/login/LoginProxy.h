@@ -49,6 +49,8 @@ private:
     UserPtr m_user;
     GroupPtr m_group;
     QList<GroupPtr> m_groupTrees;
+    /// The login under way is that of a learner who has just been added.
+    bool m_hasJustRegistered = false;
     RememberedLogin m_rememberedLogin;
 };
 
