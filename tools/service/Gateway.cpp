@@ -78,8 +78,8 @@ QByteArray Gateway::answer(QByteArrayView request, Caller& caller)
         const std::optional<Interceptor::Reply> reply = m_interceptor.onCall(call);
         if (reply && std::holds_alternative<QByteArray>(*reply))
             return std::get<QByteArray>(*reply);
-        answers.messages.push_back(
-            replyTo(response, message["messageId"], reply ? std::get<amf::Answer>(*reply) : invoke(call, caller)));
+        answers.messages.push_back(replyTo(response, message["messageId"],
+                                           reply ? std::get<amf::Answer>(*reply) : invoke(call, caller)));
     }
     return answers.encode();
 }

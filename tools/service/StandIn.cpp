@@ -34,7 +34,23 @@ QString loginTokenOf(const Request& request)
 {
     static const QRegularExpression cookie(QString(R"((?:^|;\s*)%1=(\w+))").arg(SessionCookie));
     const auto match = cookie.match(QString::fromStdString(request.get_header_value("Cookie")));
-    return match.hasMatch() ? match.captured(1) : QString::fromStdString(request.get_param_value(SessionCookie));
+    return match.hasMatch() ? match.captured(1)
+                            : QString::fromStdString(request.get_param_value(SessionCookie));
+}
+
+/// The library sends the right bytes for a range that runs past the end of a file, but names the wrong ones.
+void correctContentRange(const Request&, Response& response)
+{
+    static const QRegularExpression form(R"(^bytes (\d+)-\d+/(\d+)$)");
+    const auto header = response.headers.find("Content-Range");
+    if (header == response.headers.end() || response.has_header("Content-Encoding"))
+        return;
+
+    const auto range = form.match(QString::fromStdString(header->second));
+    const qulonglong first = range.captured(1).toULongLong();
+    const QString sent =
+        response.body.empty() ? "*" : QString("%1-%2").arg(first).arg(first + response.body.size() - 1);
+    header->second = QString("bytes %1/%2").arg(sent, range.captured(2)).toStdString();
 }
 
 } // namespace
@@ -71,12 +87,14 @@ void StandIn::route()
         m_interceptor.onRequest(QString::fromStdString(request.target));
         return httplib::Server::HandlerResponse::Unhandled;
     });
+    m_server->set_post_routing_handler(correctContentRange);
     m_server->Post(std::string(GatewayFolder) + R"(gateway\.php)",
                    [this](const Request& request, Response& response) { serveGateway(request, response); });
     m_server->Get(std::string(ContentFolder::UrlPath) + ".*", std::bind_front(&StandIn::serveContent, this));
     m_server->Get(R"(/(ios-|android-)?config\.xml)", std::bind_front(&StandIn::serveConfiguration, this));
     m_server->Get(ProbePage, [](const Request&, Response& response) {
-        response.set_content("<!DOCTYPE html><title>Vindemar</title><p>The stand-in is running.\n", "text/html");
+        response.set_content("<!DOCTYPE html><title>Vindemar</title><p>The stand-in is running.\n",
+                             "text/html");
     });
 }
 
@@ -116,8 +134,9 @@ void StandIn::serveGateway(const Request& request, Response& response)
         response.set_content(error.what(), "text/plain");
     }
     if (caller.loginToken != token) {
-        response.set_header("Set-Cookie",
-                            QString("%1=%2; Path=/; HttpOnly").arg(SessionCookie, caller.loginToken).toStdString());
+        response.set_header(
+            "Set-Cookie",
+            QString("%1=%2; Path=/; HttpOnly").arg(SessionCookie, caller.loginToken).toStdString());
     }
 }
 

@@ -15,8 +15,9 @@ std::optional<StoredUser> firstUser(const QList<QSqlRecord>& rows)
     const auto text = [&row = rows.first()](const char* column) {
         return row.isNull(column) ? QString() : row.value(column).toString();
     };
-    return StoredUser{text("id"),        text("accountId"), text("groupId"),  text("userType").toInt(), text("name"),
-                      text("studentID"), text("email"),     text("birthday"), text("passwordHash")};
+    return StoredUser{text("id"),          text("accountId"), text("groupId"), text("userType").toInt(),
+                      text("name"),        text("studentID"), text("email"),   text("birthday"),
+                      text("passwordHash")};
 }
 
 } // namespace
@@ -74,11 +75,12 @@ void Users::save(StoredUser& user)
     if (const auto namesake = find(user.school(), user.identity()); namesake && namesake->id != user.id)
         throw Refusal("errorDuplicateUser");
 
-    user.id = m_database.insert(
-        "REPLACE INTO users (id, accountId, groupId, userType, name, studentID, email, birthday, passwordHash) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        {user.id.isEmpty() ? QVariant() : user.id, user.accountId, user.groupId, user.userType, user.name,
-         user.studentID, user.email, user.birthday, user.passwordHash});
+    user.id = m_database.insert("REPLACE INTO users (id, accountId, groupId, userType, name, studentID, "
+                                "email, birthday, passwordHash) "
+                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                                {user.id.isEmpty() ? QVariant() : user.id, user.accountId, user.groupId,
+                                 user.userType, user.name, user.studentID, user.email, user.birthday,
+                                 user.passwordHash});
 }
 
 QString Users::logIn(const StoredUser& user)
@@ -90,8 +92,8 @@ QString Users::logIn(const StoredUser& user)
 
 std::optional<StoredUser> Users::loggedInWith(const QString& token)
 {
-    return firstUser(m_database.run("SELECT users.* FROM users JOIN logins ON userId = id WHERE tokenHash = ?",
-                                    {hashToken(token)}));
+    return firstUser(m_database.run(
+        "SELECT users.* FROM users JOIN logins ON userId = id WHERE tokenHash = ?", {hashToken(token)}));
 }
 
 void Users::logOut(const QString& token)

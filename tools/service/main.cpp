@@ -13,8 +13,8 @@ namespace {
 
 standin::StandIn::Options readOptions(const QStringList& arguments)
 {
-    const QCommandLineOption port("port", "The port on 127.0.0.1, 8754 by default; 0 takes any free one.", "N",
-                                  "8754");
+    const QCommandLineOption port("port", "The port on 127.0.0.1, 8754 by default; 0 takes any free one.",
+                                  "N", "8754");
     const QCommandLineOption content("content", "The courses to serve; the samples by default.", "DIR",
                                      SAMPLE_CONTENT);
     const QCommandLineOption data("data", "Where learners, sessions and scores are kept.", "DIR",

@@ -47,7 +47,8 @@ amf::Value getAccountSettings(Invocation& call)
         return settings;
 
     const amf::Fault reason = Refusal("errorNoSuchAccount").toFault();
-    return amf::Object{{"error", amf::Object{{"errorNumber", reason.code}, {"errorContext", reason.message}}}};
+    return amf::Object{
+        {"error", amf::Object{{"errorNumber", reason.code}, {"errorContext", reason.message}}}};
 }
 
 } // namespace vindemar::standin

@@ -1,3 +1,4 @@
+#include "platform/xml/Parser.h"
 #include "services/documents/XHTML.h"
 #include "services/menu/EnabledFlag.h"
 #include "services/menu/MenuTransforms.h"
@@ -5,7 +6,6 @@
 #include "tools/service/Samples.h"
 #include "tools/service/operations/Operations.h"
 #include "tools/service/operations/Schedule.h"
-#include "platform/xml/Parser.h"
 
 #include <QUrl>
 
@@ -23,7 +23,8 @@ public:
     {
         const QString file = fileNamed(href["filename"].toText());
         if (file.isNull())
-            throw Refusal(href["type"].toText() == Href::MENU_XHTML ? "errorCourseDoesNotExist" : "errorNoSuchFile");
+            throw Refusal(href["type"].toText() == Href::MENU_XHTML ? "errorCourseDoesNotExist"
+                                                                    : "errorNoSuchFile");
         m_root = xml::parse(readText(file), xml::Settings::verbatim());
         m_namespace = m_root.declaredNamespace();
         m_root.setDeclaredNamespace({});
@@ -85,9 +86,10 @@ private:
                                      {m_user.id, course.attribute("id")})) {
                 if (const xml::Node exercise = exercises.value(row.value("exerciseId").toString())) {
                     exercise.setAttribute("done", exercise.numberAttribute("done") + 1);
-                    exercise.appendChild(xml::Node::element("score", {{"score", row.value("score").toString()},
-                                                                      {"duration", row.value("duration").toString()},
-                                                                      {"datetime", row.value("dateStamp").toString()}}));
+                    exercise.appendChild(
+                        xml::Node::element("score", {{"score", row.value("score").toString()},
+                                                     {"duration", row.value("duration").toString()},
+                                                     {"datetime", row.value("dateStamp").toString()}}));
                 }
             }
         }

@@ -16,7 +16,8 @@ QList<StoredUser> usersNamedBy(const amf::Value& credentials, const amf::List& r
             continue;
 
         const QString member = school.identifyingMember();
-        if (const auto user = users.find(school, credentials[member == "name" ? "username" : member].toText()))
+        if (const auto user =
+                users.find(school, credentials[member == "name" ? "username" : member].toText()))
             found.append(*user);
     }
     return found;

@@ -11,9 +11,11 @@ namespace {
 QString touchSession(Invocation& call, const StoredUser& user, const amf::Value& sessionID)
 {
     const QString id = sessionID.toText();
-    if (call.database.run("SELECT id FROM sessions WHERE id = ? AND userId = ? AND isOpen", {id, user.id}).isEmpty())
+    if (call.database.run("SELECT id FROM sessions WHERE id = ? AND userId = ? AND isOpen", {id, user.id})
+            .isEmpty())
         throw Refusal("errorNoSuchSession");
-    call.database.run("UPDATE sessions SET seenAt = ? WHERE id = ?", {Clock::current().millisecondsSinceEpoch(), id});
+    call.database.run("UPDATE sessions SET seenAt = ? WHERE id = ?",
+                      {Clock::current().millisecondsSinceEpoch(), id});
     return id;
 }
 
@@ -23,8 +25,8 @@ amf::Value startSession(Invocation& call)
 {
     const StoredUser user = call.userNamedBy(call.argument(1));
     const qint64 now = Clock::current().millisecondsSinceEpoch();
-    const QString id =
-        call.database.insert("INSERT INTO sessions (userId, startedAt, seenAt) VALUES (?, ?, ?)", {user.id, now, now});
+    const QString id = call.database.insert(
+        "INSERT INTO sessions (userId, startedAt, seenAt) VALUES (?, ?, ?)", {user.id, now, now});
     return amf::Object{{"sessionID", id}};
 }
 
@@ -55,9 +57,10 @@ amf::Value writeScore(Invocation& call)
     const QString& courseId = ids[1];
     const QString& exerciseId = ids[3];
 
-    call.database.run("INSERT INTO scores (userId, sessionId, courseId, exerciseId, score, duration, dateStamp) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                      {user.id, sessionId, courseId, exerciseId, mark.correctPercent(), mark.duration(), dateStamp});
+    call.database.run(
+        "INSERT INTO scores (userId, sessionId, courseId, exerciseId, score, duration, dateStamp) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {user.id, sessionId, courseId, exerciseId, mark.correctPercent(), mark.duration(), dateStamp});
     return record("Score", {{"score", mark.correctPercent()},
                             {"correct", mark.correctCount()},
                             {"wrong", mark.incorrectCount()},
