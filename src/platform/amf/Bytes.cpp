@@ -38,7 +38,7 @@ void ByteWriter::writeU29(quint64 value)
     // The fourth byte, when there is one, carries eight bits; the others carry seven and a flag.
     const int lastBits = value >= 1 << 21 ? 8 : 7;
     for (int shift = lastBits + 14; shift >= lastBits; shift -= 7) {
-        if (value >> shift != 0)
+        if (lastBits == 8 || value >> shift != 0)
             write(static_cast<quint8>(value >> shift | 0x80));
     }
     write(static_cast<quint8>(value & ((1u << lastBits) - 1)));
