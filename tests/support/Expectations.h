@@ -2,10 +2,11 @@
 
 // GoogleTest for code that speaks Qt: readable failures, matchers for texts, and waiting.
 
-#include "platform/core/Error.h"
+#include "platform/amf/Value.h"
 
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -25,6 +26,15 @@ inline std::ostream& operator<<(std::ostream& out, const QString& text)
 {
     return out << text.toStdString();
 }
+
+namespace vindemar::amf {
+
+inline void PrintTo(const Value& value, std::ostream* out)
+{
+    *out << value.toString();
+}
+
+} // namespace vindemar::amf
 
 namespace vindemar::test {
 
@@ -49,7 +59,17 @@ inline auto FailsWith(const std::string& part)
 template <typename Condition>
 [[nodiscard]] bool waitUntil(Condition condition)
 {
-    return QTest::qWaitFor([&] { return static_cast<bool>(condition()); }, 20'000);
+    // `QTest::qWaitFor` sleeps between two looks; this wakes with the next event.
+    QTimer pulse;
+    pulse.start(5);
+    const QDeadlineTimer deadline(20'000);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
 }
 
 /// Runs whatever the event loop has ready, deferred deletions included.

@@ -27,6 +27,8 @@ public:
     void loadXHTML(HrefPtr href);
     /// Fetches the menu that `OrvelProxy` holds again.
     void reloadXHTML();
+    /// The second half of a load: transforms a text that has arrived, keeps its document and announces it.
+    void parseAndStore(const HrefPtr& href, const QString& text);
     bool hasLoadedResource(const HrefPtr& href) const { return m_loadedResources.contains(href); }
 
     /// Adds transforms to every later server-side load of one of the types whose file name matches.
@@ -58,7 +60,6 @@ private:
     void onServiceFault(const amf::Fault& fault, const Href& href) const;
     void loadFromUrl(const HrefPtr& href);
     void onHttpResponse(const HttpResponse& response, const HrefPtr& href);
-    void parseAndStore(const HrefPtr& href, const QString& text);
     XHTMLPtr buildDocument(const HrefPtr& href, const QString& text) const;
     void announce(const HrefPtr& href, XHTMLPtr document, Source source);
 

@@ -1,5 +1,6 @@
 #include "services/menu/MenuTransforms.h"
 
+#include "services/documents/XHTMLProxy.h"
 #include "services/menu/EnabledFlag.h"
 
 #include <algorithm>
@@ -153,6 +154,25 @@ std::vector<amf::Member> DirectStartDisableTransform::members() const
                                         {"unitID", m_start.unitID},
                                         {"exerciseID", m_start.exerciseID},
                                         {"groupID", m_start.groupID}}}};
+}
+
+QList<XmlTransformPtr> playerMenuTransforms(std::optional<DirectStart> directStart)
+{
+    return {
+        std::make_shared<ProgressExerciseScoresTransform>(),
+        std::make_shared<ProgressSummaryTransform>(),
+        std::make_shared<HiddenContentTransform>(),
+        std::make_shared<DirectStartDisableTransform>(std::move(directStart)),
+        std::make_shared<PublicationUnitTransform>(),
+    };
+}
+
+void registerPlayerTransforms(XHTMLProxy& documents, std::optional<DirectStart> directStart)
+{
+    documents.registerTransforms(playerMenuTransforms(std::move(directStart)), QStringList{Href::MENU_XHTML});
+    documents.registerTransforms(
+        {std::make_shared<CourseAttributeCopyTransform>(), std::make_shared<PublicationCourseTransform>()},
+        QStringList{Href::XHTML}, QRegularExpression("^courses.xml$"));
 }
 
 } // namespace vindemar

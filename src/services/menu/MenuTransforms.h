@@ -10,6 +10,8 @@
 
 namespace vindemar {
 
+class XHTMLProxy;
+
 /// Writes the learner's totals, averages and coverage onto each unit and course of a menu.
 class ProgressSummaryTransform : public XmlTransform {
 public:
@@ -32,5 +34,10 @@ private:
 
     DirectStart m_start;
 };
+
+/// The transforms that the course player wants on each course menu, in their order.
+QList<XmlTransformPtr> playerMenuTransforms(std::optional<DirectStart> directStart);
+/// Registers those, and the ones for the course list.
+void registerPlayerTransforms(XHTMLProxy& documents, std::optional<DirectStart> directStart);
 
 } // namespace vindemar

@@ -87,8 +87,10 @@ TEST(Amf, ReadsWhatOnlyGatewaysWrite)
         // AMF3: references to texts, traits and values
         {"11 09 09 01 06 01 06 03 'a' 06 03 'b' 06 02", List{"", "a", "b", "b"}},
         {"11 09 07 01 06 07 efbbbf 06 03 'a' 06 02", List{"", "a", "a"}},
-        {"11 09 07 01 0a 13 03 'T' 03 'a' 0401 0a 01 0402 0a 02", List{typed, Object("T", {{"a", 2}}), typed}},
-        {"11 09 07 01 08 01 4194997000000000 0c 03 'z' 0c 04", List{OneDayIn, QByteArray("z"), QByteArray("z")}},
+        {"11 09 07 01 0a 13 03 'T' 03 'a' 0401 0a 01 0402 0a 02",
+         List{typed, Object("T", {{"a", 2}}), typed}},
+        {"11 09 07 01 08 01 4194997000000000 0c 03 'z' 0c 04",
+         List{OneDayIn, QByteArray("z"), QByteArray("z")}},
         // AMF3: the rarer shapes
         {"11 0a 1b 03 'T' 03 'a' 0401 03 'b' 00 01", Object("T", {{"a", 1}, {"b", {}}})},
         {"11 09 03 03 'a' 0401 01 03", Object{{"0", true}, {"a", 1}}},
@@ -123,20 +125,22 @@ TEST(Amf, AnAnswerIsAMessageOrAPlainBody)
         return fault ? "fault " + fault->code + ' ' + fault->message : std::get<Value>(answer).toString();
     };
     const QByteArray onStatus = "000b '/1/onStatus'";
-    const QByteArray error =
-        bytes("11 0a 23 49 'flex.messaging.messages.ErrorMessage' 13 'faultCode' 17 'faultString' 0468 06 05 'No'");
+    const QByteArray error = bytes(
+        "11 0a 23 49 'flex.messaging.messages.ErrorMessage' 13 'faultCode' 17 'faultString' 0468 06 05 'No'");
 
-    EXPECT_EQ(outcome(packetAround(bytes("11 0a 13 55 'flex.messaging.messages.AcknowledgeMessage' 09 'body' 0407"))),
+    EXPECT_EQ(outcome(packetAround(
+                  bytes("11 0a 13 55 'flex.messaging.messages.AcknowledgeMessage' 09 'body' 0407"))),
               "7");
     EXPECT_EQ(outcome(packetAround(error, onStatus)), "fault 104 No");
     EXPECT_EQ(outcome(packetAround(error)), "fault 104 No");
-    EXPECT_EQ(outcome(packetAround(bytes("03 0004 'code' 02 0001 '9' 000b 'description' 02 0002 'No' 0000 09"),
-                                   onStatus)),
+    EXPECT_EQ(outcome(packetAround(
+                  bytes("03 0004 'code' 02 0001 '9' 000b 'description' 02 0002 'No' 0000 09"), onStatus)),
               "fault 9 No");
     // With a header, and with a message for the debugger before the answer.
-    EXPECT_EQ(outcome(bytes("0000 0001 0001 'h' 00 00000001 05 0002"
-                            "0010 '/1/onDebugEvents' 0000 00000001 05 000b '/1/onResult' 0000 00000002 0101")),
-              "true");
+    EXPECT_EQ(
+        outcome(bytes("0000 0001 0001 'h' 00 00000001 05 0002"
+                      "0010 '/1/onDebugEvents' 0000 00000001 05 000b '/1/onResult' 0000 00000002 0101")),
+        "true");
     EXPECT_THROW(outcome(packetAround(bytes("05"), "000b '/2/onResult'")), amf::FormatError);
 }
 

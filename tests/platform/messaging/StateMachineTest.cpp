@@ -1,7 +1,7 @@
 #include "platform/messaging/StateMachine.h"
 
-#include "tests/platform/messaging/Listener.h"
 #include "tests/support/Expectations.h"
+#include "tests/support/Listener.h"
 
 namespace vindemar::test {
 

@@ -1,0 +1,140 @@
+#include "platform/core/ScriptHostPage.h"
+#include "services/host/SCORMProxy.h"
+#include "tests/services/Services.h"
+
+namespace vindemar::test {
+
+namespace {
+
+/// Launched by the sample host page.
+class Hosted : public Services {
+protected:
+    Hosted()
+    {
+        page.load(sourcePath("samples/scorm-host.js"));
+        launch.parameters = {{"prefix", "Campus"}, {"scorm", "true"}};
+        restart();
+    }
+
+    QString stored(const QString& name) { return page.evaluate("lms.data['" + name + "']"); }
+
+    QStringList logInDirectly()
+    {
+        const LoginEvent event = the<ConfigProxy>().getDirectLogin().value();
+        the<LoginProxy>().login(event.user, event.loginOption, event.verified);
+        return outcome();
+    }
+
+    void addUsersWhenAsked()
+    {
+        facade->registerMediator<Listener>("registrar", ADD_USER, [this](const LoginEvent& event) {
+            the<LoginProxy>().addUser(event.user, event.loginOption);
+        });
+    }
+
+    ScriptHostPage page;
+    HostPage::Override asCurrent{page};
+};
+
+} // namespace
+
+TEST_F(Hosted, EitherVersionGivesTheLearnerAndTheStartAndTakesTheBookmark)
+{
+    for (const auto& [version, location] :
+         {std::pair("1.2", "cmi.core.lesson_location"), {"2004", "cmi.location"}}) {
+        page.evaluate(QString("lms.version = '%1'; lms.data = {}").arg(version));
+        restart();
+        loadAccount();
+        EXPECT_THAT(logInDirectly(), ElementsAre("logged_in"));
+        EXPECT_EQ(the<LoginProxy>().user()->name(), "Jun Hayashi");
+        EXPECT_EQ(the<ConfigProxy>().getDirectStart(), DirectStart{.courseID = "1001"});
+
+        the<SCORMProxy>().writeScore("54.1.2.3", 80);
+        EXPECT_EQ(stored(location), "ex=54.1.2.3");
+        EXPECT_EQ(the<ConfigProxy>().getDirectStart(), DirectStart{.exerciseID = "54.1.2.3"});
+
+        the<LoginProxy>().logout();
+        EXPECT_EQ(page.evaluate("lms.isConnected"), "false");
+        settle();
+    }
+    EXPECT_THAT(log.lines().filter(" failed"), IsEmpty());
+}
+
+TEST_F(Hosted, ResultsContinueAResumedAttemptAndOneWithoutQuestionsHasNoScore)
+{
+    page.evaluate(R"(lms.data = { "cmi.objectives.0.id": "a",
+        "cmi.suspend_data": '{"scoreSoFar":"ex:a|80","percentComplete":10,"theirs":[1]}' })");
+    loadAccount();
+    config().sessionStartTime = static_cast<double>(clock.millisecondsSinceEpoch());
+    clock.advance(3725s);
+
+    auto& scorm = the<SCORMProxy>();
+    scorm.writeScore("b", 91);
+    scorm.writeScore("c", -1);
+    scorm.completeSCO();
+
+    EXPECT_EQ(stored("cmi.objectives.1.score.raw"), "91");
+    EXPECT_EQ(stored("cmi.objectives.2.status"), "completed");
+    EXPECT_TRUE(stored("cmi.objectives.2.score.raw").isNull());
+    EXPECT_EQ(stored("cmi.suspend_data"),
+              R"({"percentComplete":51,"scoreSoFar":"ex:a|80,ex:b|91","theirs":[1]})");
+    EXPECT_EQ(stored("cmi.core.score.raw"), "86");
+    EXPECT_EQ(stored("cmi.core.session_time"), "01:02:05.00");
+}
+
+TEST_F(Hosted, SuspendDataOfAnotherFormCountsAsEmpty)
+{
+    page.evaluate("lms.data['cmi.suspend_data'] = '[1, 2]'");
+    loadAccount();
+    the<SCORMProxy>().writeScore("a", 0);
+
+    EXPECT_EQ(stored("cmi.suspend_data"), R"({"percentComplete":10,"scoreSoFar":"ex:a|0"})");
+}
+
+TEST_F(Hosted, ARefusedConnectionStopsTheAccountLoad)
+{
+    page.evaluate("wendle.SCORM.init = () => 'FALSE'; wendle.SCORM.debug.getCode = () => 301");
+    loadCopy();
+    the<ConfigProxy>().getApplicationParameters();
+
+    EXPECT_THAT(outcome(), ElementsAre("orvel_error"));
+    EXPECT_THAT(facade->last(ORVEL_ERROR)->errorContext(), HasText("SCORMError 100"));
+    EXPECT_THAT(log.lines(),
+                Contains(HasText("init() failed. \nError code: 301\nError info: Not connected")));
+    EXPECT_THAT(service.operations(), ElementsAre("getCopy"));
+}
+
+TEST_F(Hosted, AnUnknownLearnerIsRegisteredButOnlyOnce)
+{
+    page.evaluate("lms.learner = { id: 'N-9', name: 'Noor' }");
+    addUsersWhenAsked();
+    loadAccount();
+    EXPECT_THAT(logInDirectly(), ElementsAre("add_user", "trace_error", "logged_in"));
+    EXPECT_EQ(the<LoginProxy>().user()->name(), "Noor");
+
+    service.fail("login", "104");
+    service.answer("addUser", amf::Object("User", {{"studentID", "N-9"}}));
+    EXPECT_THAT(logInDirectly(), ElementsAre("add_user", "trace_error", "invalid_login", "trace_error"));
+}
+
+TEST_F(Hosted, ThePageCanAskWhetherLeavingWouldLoseWork)
+{
+    struct Run : Proxy, ExerciseRun {
+        using Proxy::Proxy;
+    };
+    loadAccount();
+    auto& orvel = the<OrvelProxy>();
+    EXPECT_EQ(page.evaluate("JSON.stringify([isDirty(), getDirtyMessage(), isExerciseDirty()])"),
+              "[false,null,false]");
+
+    orvel.setDirty("xhtml");
+    orvel.setCurrentExercise(std::make_shared<PlainExercise>(nullptr));
+    facade->registerProxy<Run>(orvel.currentExercise()->uid()).exerciseDirty = true;
+    EXPECT_EQ(page.evaluate("isDirty() && isExerciseDirty()"), "true");
+    EXPECT_THAT(page.evaluate("getDirtyMessage()"), HasText("not saved"));
+
+    settle();
+    EXPECT_EQ(service.operations().count("updateSession"), 1);
+}
+
+} // namespace vindemar::test

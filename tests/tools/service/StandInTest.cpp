@@ -1,0 +1,208 @@
+#include "platform/net/RemotingChannel.h"
+#include "platform/xml/Parser.h"
+#include "tests/support/online/Online.h"
+
+#include <QProcess>
+#include <QTcpSocket>
+
+namespace vindemar::test {
+
+using amf::List;
+using amf::Object;
+using amf::Value;
+
+namespace {
+
+class StandIn : public Online {
+protected:
+    /// The result, or the text "fault" with the fault's code.
+    Value call(const QString& operation, const List& arguments)
+    {
+        Value outcome;
+        RemotingChannel{"test", standIn->gatewayAddress()}
+            .send({.source = "VindemarPlayerService", .operation = operation, .arguments = arguments}, false)
+            .addResponder({&http, [&](const Value& result) { outcome = result; },
+                           [&](const amf::Fault& fault) { outcome = "fault " + fault.code; }});
+        settle();
+        return outcome;
+    }
+
+    /// The user who has logged in, or the fault.
+    Value logIn(const Object& credentials, bool verified = true, const Value& rootIDs = {})
+    {
+        const Value result = call("login", {credentials, 128, verified, {}, {}, rootIDs});
+        return result.isObject() ? result["group"]["manageables"].list().at(0) : result;
+    }
+    Value logInLearner() { return logIn({{"email", LearnerEmail}, {"password", LearnerPassword}}); }
+
+    Value load(const QString& filename, const QString& transform = "None",
+               const QString& from = "Content/harbour")
+    {
+        return call("xhtmlLoad", {Object{{"filename", filename},
+                                         {"currentDir", launch.base.toString() + from},
+                                         {"transforms", List{Object("any." + transform, {})}}}});
+    }
+
+    /// The whole response to a request that no well-behaved client would tidy up first.
+    QString get(const QByteArray& path, const QByteArray& headers = {})
+    {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(launch.base.port()));
+        socket.write("GET " + path + " HTTP/1.1\r\n" + headers + "\r\n");
+        EXPECT_TRUE(waitUntil([&] { return socket.state() == QTcpSocket::UnconnectedState; }));
+        return socket.readAll();
+    }
+};
+
+} // namespace
+
+TEST_F(StandIn, ServesRangesOfItsContent)
+{
+    writeFile("content/my clip.mp3", "0123456789");
+    const auto range = [this](const QByteArray& bytes) {
+        return get("/Content/my%20clip.mp3", "Range: bytes=" + bytes + "\r\n");
+    };
+
+    using testing::AllOf;
+    EXPECT_THAT(get("/Content/my%20clip.mp3"),
+                AllOf(HasText("200"), HasText("audio/mpeg"), HasText("0123456789")));
+    EXPECT_THAT(range("2-4"), AllOf(HasText("206"), HasText("bytes 2-4/10"), HasText("\r\n\r\n234")));
+    EXPECT_THAT(range("8-99"), AllOf(HasText("206"), HasText("bytes 8-9/10"), HasText("\r\n\r\n89")));
+    EXPECT_THAT(range("10-"), AllOf(HasText("416"), HasText("bytes */10")));
+    EXPECT_THAT(get("/probe.html"), HasText("200 OK"));
+}
+
+TEST_F(StandIn, NoNameLeadsOutOfTheContentFolderOrOutOfTheSchoolsOwn)
+{
+    const QString secret = writeFile("content-secret.xml", "<secret/>");
+    QFile::link(secret, folder.filePath("content/harbour/link.xml"));
+    writeFile("content/other/courses.xml", "<secret/>");
+
+    for (const QByteArray& path :
+         {QByteArray("/Content/../content-secret.xml"), QByteArray("/Content/%2e%2e%2fcontent-secret.xml"),
+          "/Content/" + secret.toUtf8(), QByteArray("/Content/harbour/link.xml"),
+          QByteArray("/Content/harbour"), QByteArray("/Content/harbour/courses.xml%00.png"),
+          QByteArray("/../samples/school.xml")}) {
+        EXPECT_THAT(get(path), HasText("404 Not Found")) << path.toStdString();
+    }
+
+    EXPECT_EQ(load("courses.xml"), "fault 107");
+    logInLearner();
+    EXPECT_THAT(load("courses.xml").toText(), HasText("<courses>"));
+    for (const QString filename : {"../../content-secret.xml", "link.xml", "../other/courses.xml"})
+        EXPECT_EQ(load(filename), "fault 306") << filename;
+    EXPECT_EQ(load("courses.xml", "None", "Content/other"), "fault 306");
+}
+
+TEST_F(StandIn, TheSchoolDecidesHowItsLearnersLogIn)
+{
+    const Object mira{{"email", "Mira@Harbour.example"}, {"password", LearnerPassword}};
+
+    EXPECT_EQ(logIn(mira)["name"], "Mira Okafor");
+    EXPECT_EQ(logIn(mira, true, List{102}), "fault 104");
+    EXPECT_EQ(logIn({{"email", LearnerEmail}}, false), "fault 102");
+    EXPECT_EQ(logIn({{"email", "' OR 1=1 --"}, {"password", LearnerPassword}}), "fault 104");
+    EXPECT_EQ(logIn({{"username", "Mira Okafor"}, {"password", LearnerPassword}}), "fault 104");
+    EXPECT_EQ(logIn({{"studentID", "N-2041"}})["name"], "Jun Hayashi");
+}
+
+TEST_F(StandIn, RegistersOnlyLearnersAndOnlyWhereTheSchoolAllows)
+{
+    const Object ada{{"name", "Ada"}, {"email", "ada@a.example"}, {"password", "secret"}, {"userType", 1}};
+
+    EXPECT_EQ(call("addUser", {ada, 1, 101}), "fault 110");
+    EXPECT_EQ(call("addUser", {Object{{"name", "Ada"}}, 1, 103}), "fault 112");
+    EXPECT_EQ(call("addUser", {ada, 1, 103})["userType"], 0);
+    EXPECT_EQ(call("addUser", {ada, 1, 103}), "fault 111");
+}
+
+TEST_F(StandIn, NobodyActsForAnotherOrAfterTheirLogout)
+{
+    const Value mark = Object{{"UID", "54.1001.1100.1101"}};
+    const Value jun = logIn({{"studentID", "N-2041"}});
+    const Value junsSession = call("startSession", {jun})["sessionID"];
+    const Value mira = logInLearner();
+    const Value session = call("startSession", {mira})["sessionID"];
+
+    EXPECT_EQ(call("updateUser", {jun}), "fault 108");
+    EXPECT_EQ(call("writeScore", {jun, session, "today", mark}), "fault 108");
+    EXPECT_EQ(call("writeScore", {mira, junsSession, "today", mark}), "fault 109");
+
+    call("logout", {{}, session});
+    EXPECT_EQ(call("updateSession", {session}), "fault 107");
+    logInLearner();
+    EXPECT_EQ(call("updateSession", {session}), "fault 109");
+}
+
+TEST_F(StandIn, LoginsSessionsAndScoresSurviveARestart)
+{
+    const Value mira = logInLearner();
+    const Value session = call("startSession", {mira})["sessionID"];
+    call("writeScore", {mira, session, "today", Object{{"UID", "54.1001.1100.1102"}, {"correctCount", 1}}});
+
+    stopStandIn();
+    startStandIn();
+
+    EXPECT_EQ(call("updateSession", {session}), true);
+    EXPECT_THAT(load("1001/menu.xml", "ProgressExerciseScoresTransform").toText(),
+                HasText(R"(done="1"><score score="100" duration="0" datetime="today"/>)"));
+}
+
+TEST_F(StandIn, TheScheduleOfTheNearestGroupOpensUnitsAndListsTheCourse)
+{
+    // Today is 9 March 2026. The learner's group is 12, inside 11, inside 10.
+    const auto openUnits = [this](const QByteArray& groups) {
+        writeFile("content/harbour/1001/menu.xml",
+                  "<orvel><head><script id='model' type='application/xml'><menu><course><publication>"
+                      + groups
+                      + "</publication><unit id='a'/><unit id='b'/><unit "
+                        "id='c'/></course></menu></script></head></orvel>");
+        QString ids =
+            load("courses.xml", "PublicationCourseTransform").toText().contains("1001") ? "" : "unlisted";
+        for (const xml::Node& unit :
+             xml::parse(load("1001/menu.xml", "PublicationUnitTransform").toText()).descendants("unit")) {
+            if (!(unit.attribute("enabledFlag").toInt() & 8))
+                ids += unit.attribute("id");
+        }
+        return ids;
+    };
+    const std::pair<QByteArray, QString> cases[] = {
+        {"<group id='12' startDate='2026-03-09' unitInterval='0' endDate='null'/>", "abc"},
+        {"<group id='12' startDate='2026-03-03' unitInterval='7' seePastUnits='true'/>", "a"},
+        {"<group id='10' startDate='2026-03-02 00:00:00' unitInterval='7' seePastUnits='true'/>", "ab"},
+        {"<group id='10' startDate='2020-01-01'/><group id='11' startDate='2026-03-02' unitInterval='7'/>",
+         "b"},
+        {"<group id='12' startDate='2020-01-01' unitInterval='7' endDate='2026-03-09'/>", "c"},
+        {"<group id='12' startDate='2020-01-01' endDate='2026-03-08'/>", "unlisted"},
+        {"<group id='12' startDate='2026-03-10'/>", "unlisted"},
+        {"<group id='14' startDate='2020-01-01'/>", "unlisted"},
+    };
+    logInLearner();
+    for (const auto& [groups, expected] : cases)
+        EXPECT_EQ(openUnits(groups), expected) << groups.toStdString();
+
+    logIn({{"email", TeacherEmail}, {"password", TeacherPassword}});
+    EXPECT_EQ(openUnits(""), "abc");
+}
+
+TEST_F(StandIn, TheProgramPrintsItsAddressOrOneLineAboutABadArgument)
+{
+    QProcess program;
+    const QString data = "--data=" + folder.filePath("other");
+    for (const QString& argument : {QString("--port=x"), QString("--colour"), QString("--content=/none"),
+                                    QString("--port=%1").arg(launch.base.port())}) {
+        program.start(SERVICE_PROGRAM, {data, argument});
+        ASSERT_TRUE(program.waitForFinished());
+        EXPECT_EQ(program.exitCode(), 2) << argument;
+        EXPECT_EQ(program.readAllStandardError().count('\n'), 1) << argument;
+    }
+
+    program.start(SERVICE_PROGRAM, {data, "--port=0"});
+    ASSERT_TRUE(waitUntil([&] { return program.canReadLine(); }));
+    launch.base = QString(program.readLine().trimmed());
+    EXPECT_THAT(get("/ios-config.xml"), HasText("<remoteGateway>" + launch.base.toString()));
+    program.terminate();
+    EXPECT_TRUE(program.waitForFinished());
+}
+
+} // namespace vindemar::test
