@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+
+namespace vindemar::bench {
+
+struct Measurement {
+    QString label;
+    double value;
+    QString unit;
+};
+
+/// A limit on how many times larger one measurement may be than another, so that it holds on any machine.
+struct Figure {
+    QString name;
+    double limit;
+    std::function<Measurement()> subject;
+    std::function<Measurement()> baseline;
+};
+
+/// The median time of one iteration, over several runs.
+Measurement timeOf(const QString& label, const std::function<void(benchmark::State&)>& body);
+
+QList<Figure> menuFigures();
+
+} // namespace vindemar::bench

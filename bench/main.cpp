@@ -1,0 +1,63 @@
+#include "bench/Figure.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include <iostream>
+
+using namespace vindemar::bench;
+
+namespace {
+
+QString describe(const Measurement& measurement)
+{
+    return QString("%1: %2 %3")
+        .arg(measurement.label, QString::number(measurement.value, 'f', 2), measurement.unit);
+}
+
+/// Prints the figure's line. False when it is over its limit.
+bool report(const Figure& figure)
+{
+    const Measurement subject = figure.subject();
+    const Measurement baseline = figure.baseline();
+    const double ratio = subject.value / baseline.value;
+    std::cout << qPrintable(QString("%1 %2 %3  (%4; %5)")
+                                .arg(figure.name, QString::number(ratio, 'f', 2),
+                                     QString::number(figure.limit), describe(subject), describe(baseline)))
+              << std::endl;
+    return ratio <= figure.limit;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QCoreApplication application(argc, argv);
+    QLoggingCategory::setFilterRules("vindemar.*.debug=false\nvindemar.*.info=false");
+
+    const QList<Figure> figures = menuFigures();
+    QStringList names;
+    for (const Figure& figure : figures)
+        names.append(figure.name);
+
+    const QString wanted = QCoreApplication::arguments().sliced(1).join(u' ');
+    if (wanted == "-h" || wanted == "--help") {
+        std::cout
+            << "Usage: vindemar-bench [NAME]\nPrints NAME RATIO LIMIT for each figure, and fails if one is "
+               "over its limit.\nThe figures: "
+            << qPrintable(names.join(", ")) << '\n';
+        return 0;
+    }
+    if (!wanted.isEmpty() && !names.contains(wanted)) {
+        std::cerr << qPrintable(
+            QString("vindemar-bench: '%1' is not one of %2.\n").arg(wanted, names.join(", ")));
+        return 2;
+    }
+
+    bool isWithinLimits = true;
+    for (const Figure& figure : figures) {
+        if (wanted.isEmpty() || figure.name == wanted)
+            isWithinLimits &= report(figure);
+    }
+    return isWithinLimits ? 0 : 1;
+}
