@@ -50,6 +50,14 @@ TEST_F(Document, HoldsItsOwnTreeWithoutTheNamespace)
     EXPECT_EQ(changes.size(), 1);
 }
 
+TEST_F(Document, CannotBeReachedThroughAnOldHandleToABranch)
+{
+    const xml::Node body = xml::parse("<orvel><body/></orvel>").child("body");
+    const XHTML document(body.parent());
+
+    EXPECT_NE(document.body(), body);
+}
+
 TEST_F(Document, ItsStylesheetTakesTheLinksPlaceOnceItCanBeFetched)
 {
     const XHTMLPtr document = documentWithHead("<link rel='stylesheet' href='a.css'/><style>b {}</style>"

@@ -387,6 +387,12 @@ Node Node::copy() const
     return result;
 }
 
+Node Node::unshared() &&
+{
+    const bool isOnlyHandle = m_data && !m_data->parent && m_data->holds == 1;
+    return isOnlyHandle ? std::move(*this) : copy();
+}
+
 QString Node::declaredNamespace() const
 {
     const auto& declarations = orEmpty(m_data).content.declarations;

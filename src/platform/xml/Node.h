@@ -117,6 +117,8 @@ public:
     Node copy() const;
     /// The same, without the children.
     Node shallowCopy() const;
+    /// A tree that nobody else can reach: this one if this is the only handle to it, or else a copy.
+    Node unshared() &&;
 
     /// The default namespace that this element declares; null when it declares none.
     QString declaredNamespace() const;

@@ -37,18 +37,18 @@ void requireSingleClass(const QString& classString)
 
 } // namespace
 
-XHTML::XHTML(const xml::Node& root, HrefPtr href, bool useCacheBuster)
+XHTML::XHTML(xml::Node root, HrefPtr href, bool useCacheBuster)
     : m_href(std::move(href))
     , m_useCacheBuster(useCacheBuster)
 {
-    XHTML::setXml(root);
+    XHTML::setXml(std::move(root));
 }
 
-void XHTML::setXml(const xml::Node& root)
+void XHTML::setXml(xml::Node root)
 {
     if (root == m_xml)
         return;
-    m_xml = root.copy();
+    m_xml = std::move(root).unshared();
     removeFirstXhtmlDeclaration(m_xml);
     m_flowElementXmlBiMap.clear();
     emit xmlChange();

@@ -20,12 +20,12 @@ class XHTML : public QObject {
 public:
     static constexpr auto NAMESPACE = "http://www.w3.org/1999/xhtml";
 
-    explicit XHTML(const xml::Node& root = {}, HrefPtr href = {}, bool useCacheBuster = false);
+    explicit XHTML(xml::Node root = {}, HrefPtr href = {}, bool useCacheBuster = false);
 
     /// The root element.
     const xml::Node& xml() const { return m_xml; }
-    /// Takes a copy of the tree, unless it is the one already held.
-    virtual void setXml(const xml::Node& root);
+    /// Takes a copy of the tree, unless it is the one already held. Moving the last handle in spares the copy.
+    virtual void setXml(xml::Node root);
 
     /// The very reference that the document was loaded by.
     const HrefPtr& href() const { return m_href; }

@@ -161,12 +161,12 @@ XHTMLPtr XHTMLProxy::buildDocument(const HrefPtr& href, const QString& text) con
     if (href->type == Href::EXERCISE)
         settings.ignoreWhitespace = false;
 
-    const xml::Node root = xml::parse(text, settings);
+    xml::Node root = xml::parse(text, settings);
     for (const XmlTransformPtr& transform : std::as_const(href->transforms))
         transform->transform(root);
 
     if (href->type == Href::XHTML || href->type == Href::MENU_XHTML)
-        return std::make_shared<XHTML>(root, href, proxy<ConfigProxy>().getConfig().useCacheBuster);
+        return std::make_shared<XHTML>(std::move(root), href, proxy<ConfigProxy>().getConfig().useCacheBuster);
     if (href->type != Href::EXERCISE)
         return nullptr;
     if (!createExercise)
