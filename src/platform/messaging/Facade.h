@@ -70,6 +70,8 @@ public:
     Mediator& registerMediator(std::unique_ptr<Mediator> mediator);
     void removeMediator(const QString& name);
     bool hasMediator(const QString& name) const { return m_mediators.contains(name); }
+    /// Null when no such mediator is registered.
+    Mediator* retrieveMediator(const QString& name) const { return m_mediators.value(name); }
 
     /// A name has one command: a later row replaces an earlier one.
     void registerCommands(std::initializer_list<CommandMapping> table);

@@ -1,0 +1,171 @@
+#include "platform/ui/Controls.h"
+
+#include "platform/core/Guard.h"
+
+#include <QMetaMethod>
+#include <QQuickItem>
+
+namespace vindemar {
+
+namespace {
+
+/// Turns a signal of a skin's control, known only by name, into a call of ours.
+class Relay : public QObject {
+    Q_OBJECT
+
+public:
+    Relay(QObject* receiver, std::function<void()> function)
+        : QObject(receiver)
+        , m_function(std::move(function))
+    {
+    }
+
+public slots:
+    void fire() { guarded(m_function); }
+
+private:
+    std::function<void()> m_function;
+};
+
+} // namespace
+
+QQuickItem* Control::item() const
+{
+    return qobject_cast<QQuickItem*>(m_object);
+}
+
+bool Control::isVisible() const
+{
+    return read("visible").toBool();
+}
+
+void Control::setVisible(bool visible)
+{
+    write("visible", visible);
+}
+
+bool Control::isEnabled() const
+{
+    return read("enabled").toBool();
+}
+
+void Control::setEnabled(bool enabled)
+{
+    write("enabled", enabled);
+}
+
+void Control::setAccessibleName(const QString& name)
+{
+    if (m_object && m_object->metaObject()->indexOfProperty("accessibleName") >= 0)
+        write("accessibleName", name);
+}
+
+void Control::focus()
+{
+    if (QQuickItem* target = item())
+        target->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+QVariant Control::read(const char* property) const
+{
+    return m_object ? m_object->property(property) : QVariant();
+}
+
+void Control::write(const char* property, const QVariant& value)
+{
+    if (m_object)
+        m_object->setProperty(property, value);
+}
+
+void Control::onSignal(const char* signature, QObject* receiver, std::function<void()> function) const
+{
+    if (!m_object)
+        return;
+    const QMetaObject* type = m_object->metaObject();
+    const int index = type->indexOfSignal(QMetaObject::normalizedSignature(signature));
+    if (index < 0)
+        return;
+    auto* relay = new Relay(receiver, std::move(function));
+    const QMetaMethod fire = relay->metaObject()->method(relay->metaObject()->indexOfSlot("fire()"));
+    QObject::connect(m_object, type->method(index), relay, fire);
+    // The relay goes with the control as well as with the receiver.
+    QObject::connect(m_object, &QObject::destroyed, relay, &QObject::deleteLater);
+}
+
+std::optional<Element> Element::wrap(QObject* object)
+{
+    return object ? std::optional<Element>(Element(object)) : std::nullopt;
+}
+
+QString Label::text() const
+{
+    return read("text").toString();
+}
+
+void Label::setText(const QString& text)
+{
+    write("text", text);
+}
+
+std::optional<Button> Button::wrap(QObject* object)
+{
+    if (!object || object->metaObject()->indexOfSignal("clicked()") < 0)
+        return std::nullopt;
+    return Button(object);
+}
+
+QString Button::label() const
+{
+    return read("text").toString();
+}
+
+void Button::setLabel(const QString& label)
+{
+    write("text", label);
+}
+
+void Button::onClicked(QObject* receiver, std::function<void()> function) const
+{
+    onSignal("clicked()", receiver, std::move(function));
+}
+
+std::optional<TextInput> TextInput::wrap(QObject* object)
+{
+    if (!object || object->metaObject()->indexOfSignal("accepted()") < 0)
+        return std::nullopt;
+    return TextInput(object);
+}
+
+QString TextInput::text() const
+{
+    return read("text").toString();
+}
+
+void TextInput::setText(const QString& text)
+{
+    write("text", text);
+}
+
+void TextInput::onAccepted(QObject* receiver, std::function<void()> function) const
+{
+    onSignal("accepted()", receiver, std::move(function));
+}
+
+void TextInput::onTextChanged(QObject* receiver, std::function<void()> function) const
+{
+    onSignal("textChanged()", receiver, std::move(function));
+}
+
+void Picture::setSource(const QUrl& source)
+{
+    write("source", source);
+}
+
+void BusyIndicator::setRunning(bool running)
+{
+    write("running", running);
+}
+
+} // namespace vindemar
+
+#include "Controls.moc"

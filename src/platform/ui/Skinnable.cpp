@@ -1,0 +1,223 @@
+#include "platform/ui/Skinnable.h"
+
+#include "platform/core/Error.h"
+#include "platform/core/Guard.h"
+#include "platform/ui/Display.h"
+#include "platform/ui/SkinTable.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace vindemar {
+
+namespace {
+
+QPointer<QQmlEngine> s_defaultEngine;
+
+/// The named objects of a skin, without looking into the skins of the components inside it.
+void collectNamed(QObject* object, QHash<QString, QObject*>& named, bool isRoot = true)
+{
+    if (!object->objectName().isEmpty() && !named.contains(object->objectName()))
+        named.insert(object->objectName(), object);
+    if (!isRoot && qobject_cast<SkinnableComponent*>(object))
+        return;
+    for (QObject* child : object->children())
+        collectNamed(child, named, false);
+    if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->parent() != object)
+                collectNamed(child, named, false);
+        }
+    }
+}
+
+} // namespace
+
+PartBase::PartBase(SkinnableComponent* owner, const char* name, PartRule rule)
+    : m_owner(owner)
+    , m_name(name)
+    , m_rule(rule)
+{
+    owner->m_parts.push_back(this);
+}
+
+SkinnableComponent::SkinnableComponent(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents, false);
+}
+
+SkinnableComponent::~SkinnableComponent()
+{
+    // The parts are members of subclasses, which are gone by now: forget them before the skin goes.
+    m_parts.clear();
+    delete m_skinRoot;
+}
+
+void SkinnableComponent::setDefaultEngine(QQmlEngine* engine)
+{
+    s_defaultEngine = engine;
+}
+
+void SkinnableComponent::setSkin(const QUrl& skin)
+{
+    if (skin == m_skin)
+        return;
+    m_skin = skin;
+    emit skinChanged();
+    if (m_skinRoot) {
+        destroySkin();
+        createSkin();
+    }
+}
+
+void SkinnableComponent::ensureSkin()
+{
+    if (!m_skinRoot)
+        createSkin();
+}
+
+QUrl SkinnableComponent::skinSource() const
+{
+    return m_skin.isEmpty() ? SkinTable::skinFor(typeid(*this)) : m_skin;
+}
+
+QString SkinnableComponent::getCurrentSkinState() const
+{
+    return isEnabled() ? QStringLiteral("normal") : QStringLiteral("disabled");
+}
+
+void SkinnableComponent::invalidateSkinState()
+{
+    m_isSkinStateValid = false;
+    polish();
+}
+
+void SkinnableComponent::invalidateProperties()
+{
+    polish();
+}
+
+void SkinnableComponent::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange) {
+        guarded([&] {
+            if (value.window) {
+                emit Display::notice().added(this);
+                ensureSkin();
+                onAddedToStage();
+                if (!m_isSkinStateValid)
+                    polish();
+            } else {
+                onRemovedFromStage();
+                emit Display::notice().removed(this);
+            }
+        });
+    } else if (change == ItemEnabledHasChanged) {
+        invalidateSkinState();
+    }
+}
+
+void SkinnableComponent::updatePolish()
+{
+    guarded([this] {
+        commitProperties();
+        if (!m_isSkinStateValid)
+            applySkinState();
+    });
+}
+
+void SkinnableComponent::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (m_skinRoot)
+        m_skinRoot->setSize(newGeometry.size());
+}
+
+void SkinnableComponent::createSkin()
+{
+    const QUrl source = skinSource();
+    if (source.isEmpty())
+        throw Error(QString("%1 has no skin").arg(metaObject()->className()));
+
+    QQmlEngine* engine = qmlEngine(this) ? qmlEngine(this) : s_defaultEngine.data();
+    if (!engine)
+        throw Error("There is no engine to make skins");
+    QQmlComponent component(engine, source, QQmlComponent::PreferSynchronous);
+    QQmlContext* context = qmlContext(this) ? qmlContext(this) : engine->rootContext();
+    QObject* made =
+        component.createWithInitialProperties({{"host", QVariant::fromValue<QObject*>(this)}}, context);
+    auto* root = qobject_cast<QQuickItem*>(made);
+    if (!root) {
+        delete made;
+        throw Error(
+            QString("The skin %1 cannot be made: %2").arg(source.toString(), component.errorString()));
+    }
+    QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
+    root->setParent(this);
+    m_skinRoot = root;
+    connect(root, &QQuickItem::implicitWidthChanged, this,
+            [this] { setImplicitWidth(m_skinRoot->implicitWidth()); });
+    connect(root, &QQuickItem::implicitHeightChanged, this,
+            [this] { setImplicitHeight(m_skinRoot->implicitHeight()); });
+    setImplicitSize(root->implicitWidth(), root->implicitHeight());
+    root->setSize(size());
+    root->setParentItem(this);
+
+    findParts();
+    for (const PartBase* part : m_parts) {
+        if (part->isRequired() && !part->isAdded())
+            throw Error(
+                QString("Required skin part %1 cannot be found in %2").arg(part->name(), source.toString()));
+    }
+    m_isSkinStateValid = false;
+    applySkinState();
+    skinCreated();
+}
+
+void SkinnableComponent::destroySkin()
+{
+    for (PartBase* part : m_parts)
+        part->detach();
+    delete m_skinRoot;
+}
+
+void SkinnableComponent::findParts()
+{
+    if (!m_skinRoot)
+        return;
+    QHash<QString, QObject*> named;
+    collectNamed(m_skinRoot, named);
+    for (PartBase* part : m_parts) {
+        if (part->isAdded())
+            continue;
+        QObject* object = named.value(QString::fromLatin1(part->name()));
+        if (!object)
+            continue;
+        if (!part->attach(object)) {
+            log().warn("The skin part {0} is of the wrong kind", part->name());
+            continue;
+        }
+        connect(
+            object, &QObject::destroyed, this, [part] { part->detach(); }, Qt::SingleShotConnection);
+    }
+}
+
+void SkinnableComponent::applySkinState()
+{
+    const QString state = getCurrentSkinState();
+    m_isSkinStateValid = true;
+    if (m_skinRoot && m_skinRoot->state() != state) {
+        m_skinRoot->setState(state);
+        // A state may bring elements that were not there before.
+        findParts();
+    }
+    if (state != m_skinState) {
+        m_skinState = state;
+        emit skinStateChanged();
+    }
+}
+
+} // namespace vindemar

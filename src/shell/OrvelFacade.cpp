@@ -1,0 +1,84 @@
+#include "shell/OrvelFacade.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/TypeName.h"
+#include "platform/messaging/Mediator.h"
+#include "platform/messaging/StateMachine.h"
+#include "platform/ui/Display.h"
+
+#include <QQuickItem>
+
+namespace vindemar {
+
+OrvelFacade::OrvelFacade()
+{
+    connect(&Display::notice(), &Display::added, this, [this](QQuickItem* view) { onViewAdded(view); });
+    connect(&Display::notice(), &Display::removed, this, [this](QQuickItem* view) { onViewRemoved(view); });
+}
+
+OrvelFacade::~OrvelFacade()
+{
+    disconnect(&Display::notice(), nullptr, this, nullptr);
+}
+
+QString OrvelFacade::shortTypeName(const std::type_info& type)
+{
+    const QString qualified = qualifiedTypeName(type);
+    return qualified.mid(qualified.lastIndexOf('.') + 1);
+}
+
+void OrvelFacade::onViewAdded(QQuickItem* view)
+{
+    if (!view || m_mediatorNameByView.contains(view))
+        return;
+    const auto found = m_mediatorClassByViewClass.find(std::type_index(typeid(*view)));
+    if (found == m_mediatorClassByViewClass.end())
+        return;
+
+    const QString name = uniqueName(found->second.name);
+    std::unique_ptr<Mediator> mediator = found->second.make(name, view);
+    Logger(typeid(*this))
+        .info("Auto-mediating with mediator {0} (unique mediator name={1})", found->second.name, name);
+    m_mediatorNameByView.insert(view, name);
+    // A view that goes without leaving the display first takes its mediator with it.
+    connect(
+        view, &QObject::destroyed, this, [this, view] { onViewRemoved(view); }, Qt::UniqueConnection);
+    registerMediator(std::move(mediator));
+}
+
+void OrvelFacade::onViewRemoved(QQuickItem* view)
+{
+    const auto found = m_mediatorNameByView.constFind(view);
+    if (found == m_mediatorNameByView.cend())
+        return;
+    const QString name = *found;
+    m_mediatorNameByView.erase(found);
+    disconnect(view, &QObject::destroyed, this, nullptr);
+    Logger(typeid(*this)).info("Removing mediator {0}", name);
+    removeMediator(name);
+}
+
+Mediator* OrvelFacade::mediatorOf(QQuickItem* view) const
+{
+    const auto found = m_mediatorNameByView.constFind(view);
+    return found == m_mediatorNameByView.cend() ? nullptr : retrieveMediator(*found);
+}
+
+QString OrvelFacade::uniqueName(const QString& className) const
+{
+    // Views of one class often join within the same millisecond.
+    const QString stem = className + QString::number(Clock::current().millisecondsSinceEpoch());
+    QString name = stem;
+    for (int clash = 1; hasMediator(name); ++clash)
+        name = QString("%1_%2").arg(stem).arg(clash);
+    return name;
+}
+
+void OrvelFacade::send(const Notification& notification)
+{
+    if (!notification.name().startsWith(StateMachine::NOTES))
+        Facade::send(Notification(StateMachine::ACTION, NoBody{}, notification.name()));
+    Facade::send(notification);
+}
+
+} // namespace vindemar

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/ui/Skinnable.h"
+#include "services/copy/CopyProvider.h"
+#include "services/notifications/Bodies.h"
+
+namespace vindemar {
+
+class Config;
+
+/// A screen, or the content of a pop-up, that shows one document: it is given a content reference, its
+/// mediator has the document loaded, and the screen lays itself out from it.
+///
+/// The mediator also hands it the configuration and the source of its texts, before the skin's parts
+/// arrive, so that a part can be given its text as it is added.
+class OrvelView : public SkinnableComponent {
+    Q_OBJECT
+    Q_PROPERTY(
+        QString productVersion READ productVersion WRITE setProductVersion NOTIFY productVersionChanged)
+    Q_PROPERTY(QString productCode READ productCode WRITE setProductCode NOTIFY productCodeChanged)
+    Q_PROPERTY(QString media READ media WRITE setMedia NOTIFY mediaChanged)
+
+public:
+    explicit OrvelView(QQuickItem* parent = nullptr);
+
+    const HrefPtr& href() const { return m_href; }
+    /// The very same reference again changes nothing; any other, an equal one or none included, is loaded.
+    void setHref(HrefPtr href);
+    /// Delivered by the mediator, and laid out in the next commit pass.
+    void setXhtml(XHTMLPtr xhtml);
+
+    QString productVersion() const { return m_productVersion; }
+    void setProductVersion(const QString& version);
+    QString productCode() const { return m_productCode; }
+    void setProductCode(const QString& code);
+
+    /// "screen" or "print"; only a value set before the skin is made counts.
+    QString media() const { return m_media; }
+    void setMedia(const QString& media);
+    /// The skin that the view wears when it is printed.
+    void setPrintingSkin(const QUrl& skin) { m_printingSkin = skin; }
+
+    const Config* config() const { return m_config; }
+    void setConfig(const Config* config) { m_config = config; }
+    void setCopyProvider(const CopyProvider* provider);
+    const CopyProvider* copyProvider() const { return m_copyProvider; }
+
+    /// The menu of the document's model; null without one.
+    xml::Node menu() const;
+
+    bool isCreationComplete() const { return m_isCreationComplete; }
+    /// Called by the mediator each time it finds the view complete.
+    void markCreationComplete();
+
+signals:
+    void hrefChanged();
+    void xhtmlReady();
+    void productVersionChanged();
+    void productCodeChanged();
+    void mediaChanged();
+    void creationComplete();
+
+protected:
+    /// Builds the screen from a newly delivered document, which may be null.
+    virtual void updateViewFromXHTML(const XHTMLPtr& xhtml) { Q_UNUSED(xhtml) }
+    virtual void onViewCreationComplete() {}
+    /// The copy text of a key; the key itself while there is no copy.
+    QString copy(const QString& key, const CopyReplacements& replace = {}) const;
+
+    void commitProperties() override;
+    QUrl skinSource() const override;
+    void skinCreated() override { emit creationComplete(); }
+    void onRemovedFromStage() override;
+
+    XHTMLPtr m_xhtml;
+
+private:
+    HrefPtr m_href;
+    bool m_isHrefChanged = false;
+    bool m_isXhtmlChanged = false;
+    QString m_productVersion;
+    QString m_productCode;
+    QString m_media = QStringLiteral("screen");
+    QUrl m_printingSkin;
+    const Config* m_config = nullptr;
+    const CopyProvider* m_copyProvider = nullptr;
+    bool m_isCreationComplete = false;
+};
+
+} // namespace vindemar

@@ -1,0 +1,88 @@
+#include "tests/support/Screen.h"
+
+#include "platform/ui/Ui.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+namespace vindemar::test {
+
+namespace {
+
+QQuickItem* findIn(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name && item->isVisible())
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findIn(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Screen::Screen()
+{
+    registerUiTypes(engine);
+    window.resize(1024, 768);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        ADD_FAILURE() << "The window did not appear";
+}
+
+Screen::~Screen()
+{
+    for (QQuickItem* child : window.contentItem()->childItems())
+        child->setParentItem(nullptr);
+}
+
+void Screen::show(QQuickItem& item)
+{
+    QQmlEngine::setContextForObject(&item, engine.rootContext());
+    item.setSize(window.size());
+    item.setParentItem(window.contentItem());
+    settle();
+}
+
+void Screen::settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        window.update();
+        QTest::qWait(20);
+    }
+}
+
+void Screen::tap(QQuickItem* item)
+{
+    ASSERT_NE(item, nullptr);
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre);
+    settle();
+}
+
+void Screen::typeInto(QQuickItem* item, const QString& text)
+{
+    ASSERT_NE(item, nullptr);
+    item->forceActiveFocus();
+    for (const QChar character : text)
+        QTest::keyClick(&window, character.toLatin1());
+    settle();
+}
+
+void Screen::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(&window, key, modifiers);
+    settle();
+}
+
+QQuickItem* Screen::find(const QString& objectName) const
+{
+    QQuickItem* found = findIn(window.contentItem(), objectName);
+    EXPECT_NE(found, nullptr) << "Nothing on the screen is named " << objectName.toStdString();
+    return found;
+}
+
+} // namespace vindemar::test

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tests/support/Sandbox.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace vindemar::test {
+
+/// A sandbox with a window on the screen, whose engine makes skins.
+class Screen : public Sandbox {
+protected:
+    Screen();
+    ~Screen() override;
+
+    /// Puts an item into the window, filling it.
+    void show(QQuickItem& item);
+    /// Lets the window lay out and draw, and deferred calls run.
+    void settle();
+    /// A tap in the middle of an item.
+    void tap(QQuickItem* item);
+    void typeInto(QQuickItem* item, const QString& text);
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    /// The item of that name, anywhere in the window; fails the test when there is none.
+    QQuickItem* find(const QString& objectName) const;
+
+    QQmlEngine engine;
+    QQuickWindow window;
+};
+
+} // namespace vindemar::test
