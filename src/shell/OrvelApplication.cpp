@@ -1,6 +1,7 @@
 #include "shell/OrvelApplication.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/Guard.h"
 #include "services/notifications/JXNotifications.h"
 #include "shell/OrvelFacade.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Skinnable.h"
+#include "shell/OrvelFacade.h"
 
 #include <QPointer>
 
