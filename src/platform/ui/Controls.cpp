@@ -66,6 +66,36 @@ void Control::focus()
         target->forceActiveFocus(Qt::OtherFocusReason);
 }
 
+void Control::alignInParent(const QString& horizontal, const QString& vertical, double horizontalInset,
+                            double verticalInset)
+{
+    QQuickItem* target = item();
+    if (!target || !target->parentItem())
+        return;
+    const auto place = [target, horizontal, vertical, horizontalInset, verticalInset] {
+        const QQuickItem* parent = target->parentItem();
+        if (!parent)
+            return;
+        if (horizontal == "center")
+            target->setX((parent->width() - target->width()) / 2);
+        else if (horizontal == "left")
+            target->setX(horizontalInset);
+        else if (horizontal == "right")
+            target->setX(parent->width() - target->width() - horizontalInset);
+        if (vertical == "center")
+            target->setY((parent->height() - target->height()) / 2);
+        else if (vertical == "top")
+            target->setY(verticalInset);
+        else if (vertical == "bottom")
+            target->setY(parent->height() - target->height() - verticalInset);
+    };
+    for (QQuickItem* sized : {target, target->parentItem()}) {
+        QObject::connect(sized, &QQuickItem::widthChanged, target, place);
+        QObject::connect(sized, &QQuickItem::heightChanged, target, place);
+    }
+    place();
+}
+
 QVariant Control::read(const char* property) const
 {
     return m_object ? m_object->property(property) : QVariant();

@@ -25,6 +25,10 @@ public:
     /// The name that assistive technology reads out.
     void setAccessibleName(const QString& name);
     void focus();
+    /// Keeps the element at a place in its parent: "left", "right" or "center" across, and "top",
+    /// "bottom" or "center" down, each edge that far in; any other word leaves that axis alone.
+    void alignInParent(const QString& horizontal, const QString& vertical, double horizontalInset,
+                       double verticalInset);
 
 protected:
     explicit Control(QObject* object)

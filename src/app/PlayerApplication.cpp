@@ -1,0 +1,36 @@
+#include "app/PlayerApplication.h"
+
+#include "services/notifications/JXNotifications.h"
+
+namespace vindemar {
+
+PlayerApplication::PlayerApplication(QQuickItem* parent)
+    : OrvelApplication(parent)
+{
+    for (const char* state : {LOADING, LOGIN, TITLE, CREDITS})
+        addState(state);
+    setCurrentState(LOADING);
+}
+
+void PlayerApplication::setStartUpProblem(const QString& problem)
+{
+    if (problem == m_startUpProblem)
+        return;
+    m_startUpProblem = problem;
+    emit startUpProblemChanged();
+}
+
+void PlayerApplication::skinCreated()
+{
+    OrvelApplication::skinCreated();
+    if (!std::exchange(m_isStarted, true))
+        creationComplete();
+}
+
+void PlayerApplication::creationComplete()
+{
+    if (facade())
+        facade()->sendNotification(JXNotifications::STARTUP, this);
+}
+
+} // namespace vindemar

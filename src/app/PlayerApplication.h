@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/OrvelApplication.h"
+
+namespace vindemar {
+
+/// An application of the player: its four screen states, and the start-up that it asks for once its
+/// components exist.
+class PlayerApplication : public OrvelApplication {
+    Q_OBJECT
+    /// Why start-up stopped, for the loading screen; empty while all is well.
+    Q_PROPERTY(QString startUpProblem READ startUpProblem NOTIFY startUpProblemChanged)
+
+public:
+    static constexpr auto LOADING = "loading";
+    static constexpr auto LOGIN = "login";
+    static constexpr auto TITLE = "title";
+    static constexpr auto CREDITS = "credits";
+
+    explicit PlayerApplication(QQuickItem* parent = nullptr);
+
+    const QString& startUpProblem() const { return m_startUpProblem; }
+    void setStartUpProblem(const QString& problem);
+
+signals:
+    void startUpProblemChanged();
+
+protected:
+    /// Sends `STARTUP`, once the facade exists.
+    virtual void creationComplete();
+    void skinCreated() override;
+
+private:
+    QString m_startUpProblem;
+    bool m_isStarted = false;
+};
+
+} // namespace vindemar

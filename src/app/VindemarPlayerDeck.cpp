@@ -1,0 +1,50 @@
+#include "app/VindemarPlayerDeck.h"
+
+#include "app/PlayerApplicationFacade.h"
+#include "platform/core/Device.h"
+#include "platform/core/Error.h"
+#include "platform/core/Launch.h"
+#include "services/notifications/CommonNotifications.h"
+#include "util/RemoteDelegate.h"
+
+#include <QCoreApplication>
+
+namespace vindemar {
+
+VindemarPlayerDeck::VindemarPlayerDeck(QQuickItem* parent)
+    : PlayerApplication(parent)
+{
+}
+
+void VindemarPlayerDeck::onInitialize()
+{
+    const QString version = Device::current().runtimeVersion;
+    const QString platform = version.split(' ').value(0);
+    if (platform == "IOS")
+        Launch::current().parameters.insert("configFile", "ios-config.xml");
+    else if (platform == "AND")
+        Launch::current().parameters.insert("configFile", "android-config.xml");
+    else
+        throw Error("Unsupported platform - " + version);
+
+    RemoteDelegate::setShowBusyCursor(false);
+    setVersionNumber(QCoreApplication::applicationVersion());
+    setFacade(&PlayerApplicationFacade::getInstance());
+}
+
+void VindemarPlayerDeck::onGestureSwipe(double offsetX)
+{
+    if (!facade())
+        return;
+    if (offsetX < 1)
+        facade()->sendNotification(CommonNotifications::GESTURE_SWIPE_LEFT, offsetX);
+    else
+        facade()->sendNotification(CommonNotifications::GESTURE_SWIPE_RIGHT, offsetX);
+}
+
+void VindemarPlayerDeck::onAddedToStage()
+{
+    PlayerApplication::onAddedToStage();
+}
+
+} // namespace vindemar

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/PlayerApplication.h"
+
+namespace vindemar {
+
+/// The player's main object: it picks the tablet's configuration, sets up the engines and makes the facade.
+class VindemarPlayerDeck : public PlayerApplication {
+    Q_OBJECT
+
+public:
+    explicit VindemarPlayerDeck(QQuickItem* parent = nullptr);
+
+    /// Runs before the application joins the display. Throws for a platform that is not a tablet's.
+    void onInitialize();
+    /// A swipe's horizontal offset: -1, 0 or 1.
+    void onGestureSwipe(double offsetX);
+
+protected:
+    void onAddedToStage() override;
+};
+
+} // namespace vindemar

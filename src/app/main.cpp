@@ -1,0 +1,141 @@
+#include "app/Skins.h"
+#include "app/VindemarPlayerDeck.h"
+#include "platform/core/DeploymentSettings.h"
+#include "platform/core/Device.h"
+#include "platform/core/Error.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Launch.h"
+#include "platform/core/Logger.h"
+#include "platform/core/ScriptHostPage.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+#include <iostream>
+#include <optional>
+
+using namespace vindemar;
+
+namespace {
+
+struct Options {
+    Device::Tablet tablet = Device::Tablet::Android;
+    std::optional<QString> base;
+    std::optional<QString> settings;
+    std::optional<QString> hostScript;
+    LaunchParameters parameters;
+};
+
+Options readOptions(const QStringList& arguments)
+{
+    const QCommandLineOption device("device",
+                                    "The tablet that a desktop presents itself as: android (the "
+                                    "default) or ipad.",
+                                    "android|ipad", "android");
+    const QCommandLineOption base("base",
+                                  "Where the configuration file comes from, and what relative addresses "
+                                  "resolve against; the application's own files by default.",
+                                  "DIR|URL");
+    const QCommandLineOption settings("settings", "The INI file of deployment settings.", "FILE");
+    const QCommandLineOption hostScript("host-script", "A JavaScript file that plays the host page.", "FILE");
+    const QCommandLineOption help({"h", "help"}, "Shows this text.");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "The Vindemar course player.\nNAME=VALUE arguments are launch parameters.");
+    parser.addOptions({help, device, base, settings, hostScript});
+    parser.addPositionalArgument("NAME=VALUE", "A launch parameter.", "[NAME=VALUE ...]");
+    if (!parser.parse(arguments))
+        throw Error(parser.errorText());
+    if (parser.isSet(help))
+        parser.showHelp();
+
+    Options options;
+    if (parser.value(device) == "ipad")
+        options.tablet = Device::Tablet::iPad;
+    else if (parser.value(device) != "android")
+        throw Error(QString("'%1' is not a device: say android or ipad.").arg(parser.value(device)));
+    if (parser.isSet(base))
+        options.base = parser.value(base);
+    if (parser.isSet(settings))
+        options.settings = parser.value(settings);
+    if (parser.isSet(hostScript))
+        options.hostScript = parser.value(hostScript);
+    for (const QString& parameter : parser.positionalArguments()) {
+        const qsizetype equals = parameter.indexOf('=');
+        if (equals <= 0)
+            throw Error(QString("'%1' is not a launch parameter of the form NAME=VALUE.").arg(parameter));
+        options.parameters.insert(parameter.left(equals), parameter.mid(equals + 1));
+    }
+    return options;
+}
+
+QUrl folderUrl(const QString& base)
+{
+    QUrl url = QUrl::fromUserInput(base, QDir::currentPath(), QUrl::AssumeLocalFile);
+    if (!url.path().endsWith('/'))
+        url.setPath(url.path() + '/');
+    return url;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication application(argc, argv);
+    QCoreApplication::setApplicationName("vindemar-player");
+    QCoreApplication::setOrganizationName("Vindemar");
+    QCoreApplication::setApplicationVersion(VINDEMAR_VERSION);
+    Logger::useConsole();
+
+    Options options;
+    std::optional<DeploymentSettings> settings;
+    ScriptHostPage hostPage;
+    try {
+        options = readOptions(QCoreApplication::arguments());
+        if (options.settings)
+            settings = DeploymentSettings::fromFile(*options.settings);
+        if (options.hostScript)
+            hostPage.load(*options.hostScript);
+    } catch (const Error& error) {
+        std::cerr << "vindemar-player: " << error.what() << '\n';
+        return 2;
+    }
+
+    Device device = Device::presentedAs(options.tablet);
+    const Device::Override deviceOverride(device);
+    Launch& launch = Launch::current();
+    if (options.base)
+        launch.base = folderUrl(*options.base);
+    launch.parameters.insert(options.parameters);
+    std::optional<DeploymentSettings::Override> settingsOverride;
+    if (settings)
+        settingsOverride.emplace(*settings);
+    std::optional<HostPage::Override> hostPageOverride;
+    if (options.hostScript)
+        hostPageOverride.emplace(hostPage);
+
+    QQmlEngine engine;
+    registerSkins(engine);
+    QQuickWindow window;
+    window.setTitle("Vindemar");
+    window.resize(1024, 768);
+    window.setMinimumSize(QSize(640, 480));
+
+    VindemarPlayerDeck player;
+    QQmlEngine::setContextForObject(&player, engine.rootContext());
+    guarded([&] { player.onInitialize(); });
+    player.setSize(window.size());
+    QObject::connect(&window, &QWindow::widthChanged, &player, [&](int width) { player.setWidth(width); });
+    QObject::connect(&window, &QWindow::heightChanged, &player,
+                     [&](int height) { player.setHeight(height); });
+    player.setParentItem(window.contentItem());
+    window.show();
+
+    const int status = QGuiApplication::exec();
+    player.setParentItem(nullptr);
+    return status;
+}

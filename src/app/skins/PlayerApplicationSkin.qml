@@ -1,0 +1,88 @@
+import QtQuick
+import Vindemar.Ui
+import Vindemar.Player
+
+// The whole screen: each state of the application puts its screen into the body.
+Rectangle {
+    id: skin
+
+    required property QtObject host
+
+    color: Theme.ground
+    state: "disabled"
+    states: [
+        State {
+            name: "disabled"
+        },
+        State {
+            name: "normal"
+        },
+        State {
+            name: "loading"
+        },
+        State {
+            name: "login"
+        },
+        State {
+            name: "title"
+        },
+        State {
+            name: "nonetwork"
+        }
+    ]
+
+    Item {
+        id: bodyGroup
+
+        objectName: "bodyGroup"
+        anchors.fill: parent
+
+        StateContent {
+            active: skin.state === "loading"
+
+            Item {
+                Spinner {
+                    anchors.centerIn: parent
+                    running: skin.host.startUpProblem.length === 0
+                }
+
+                Card {
+                    anchors.centerIn: parent
+                    visible: skin.host.startUpProblem.length > 0
+                    width: Math.min(480, parent.width - Theme.wide * 2)
+                    height: problem.implicitHeight + Theme.wide * 2
+
+                    Text {
+                        id: problem
+
+                        anchors.fill: parent
+                        anchors.margins: Theme.wide
+                        text: skin.host.startUpProblem
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignHCenter
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.bodySize
+                        color: Theme.text
+                        Accessible.role: Accessible.AlertMessage
+                    }
+                }
+            }
+        }
+
+        StateContent {
+            active: skin.state === "login"
+
+            LoginView {
+                objectName: "loginView"
+            }
+        }
+
+        StateContent {
+            active: skin.state === "title"
+
+            Item {
+                objectName: "titleView"
+            }
+        }
+    }
+}
