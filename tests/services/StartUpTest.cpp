@@ -61,6 +61,17 @@ TEST_F(StartUp, TheAccountIsFoundByAddressOrByPrefix)
     EXPECT_EQ(config().rootID(), 102);
     EXPECT_EQ(service.argumentsOf("getAccountSettings"),
               (List{Object{{"dbHost", 2}, {"prefix", "Campus"}, {"rootID", NaN}, {"productCode", "54"}}}));
+
+    // Without a way of logging in there is no address to go by.
+    launch.parameters = {};
+    for (const double option : {0.0, NaN}) {
+        restart();
+        loadCopy();
+        config().loginOption = option;
+        the<ConfigProxy>().getApplicationParameters();
+        EXPECT_THAT(outcome(), ElementsAre("config_error", "trace_error"));
+        EXPECT_EQ(service.operations().value(service.operations().size() - 1), "getAccountSettings");
+    }
 }
 
 TEST_F(StartUp, WithoutAMatchALocalAccountFollowsAMomentLater)

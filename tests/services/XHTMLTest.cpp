@@ -48,6 +48,11 @@ TEST_F(Document, HoldsItsOwnTreeWithoutTheNamespace)
     EXPECT_TRUE(document.hasHeader());
     document.setXml(root);
     EXPECT_EQ(changes.size(), 1);
+
+    const XHTML nested(
+        xml::parse(R"(<orvel><head><title/></head><body><p xmlns="http://www.w3.org/1999/xhtml">)"
+                   R"(<b/></p></body></orvel>)"));
+    EXPECT_TRUE(nested.body().child("p").child("b"));
 }
 
 TEST_F(Document, CannotBeReachedThroughAnOldHandleToABranch)

@@ -13,19 +13,24 @@ Logger logger()
     return Logger(typeid(XHTML));
 }
 
+/// The node after this one in document order, within `top`.
+xml::Node following(xml::Node node, const xml::Node& top)
+{
+    if (xml::Node child = node.firstChild())
+        return child;
+    for (; node && node != top; node = node.parent()) {
+        if (xml::Node next = node.nextSibling())
+            return next;
+    }
+    return {};
+}
+
 void removeFirstXhtmlDeclaration(const xml::Node& root)
 {
-    const auto removeFrom = [](const xml::Node& element) {
-        const bool declaresIt = element.declaredNamespace() == XHTML::NAMESPACE;
-        if (declaresIt)
-            element.setDeclaredNamespace({});
-        return declaresIt;
-    };
-    if (removeFrom(root))
-        return;
-    for (const xml::Node& element : root.descendants()) {
-        if (removeFrom(element))
-            return;
+    // Most documents declare it on the root, and the others should not cost a list of all their elements.
+    for (xml::Node node = root; node; node = following(node, root)) {
+        if (node.isElement() && node.declaredNamespace() == XHTML::NAMESPACE)
+            return node.setDeclaredNamespace({});
     }
 }
 

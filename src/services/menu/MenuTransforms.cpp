@@ -81,12 +81,19 @@ void summarise(const xml::Node& course)
     courseTotals.writeTo(course);
 }
 
-/// The id of the first `outer` element that has an `inner` one with this id below it.
+/// The id of the first `outer` element that has an `inner` one with this id below it: the outermost
+/// `outer` around the first such `inner`, since any `outer` that begins earlier ends before that one.
 QString idOfHolder(const xml::Node& root, const char* outer, const char* inner, const QString& id)
 {
-    const auto hasId = [&id](const xml::Node& node) { return node.attribute("id") == id; };
-    for (const xml::Node& holder : root.descendants(outer)) {
-        if (std::ranges::any_of(holder.descendants(inner), hasId))
+    for (const xml::Node& held : root.descendants(inner)) {
+        if (held.attribute("id") != id)
+            continue;
+        xml::Node holder;
+        for (xml::Node above = held.parent(); above && above != root; above = above.parent()) {
+            if (above.isNamed(outer))
+                holder = above;
+        }
+        if (holder)
             return holder.attribute("id");
     }
     throw Error(QString("No %1 of the menu holds the %2 %3 to start at").arg(outer, inner, id));
@@ -105,9 +112,17 @@ bool enableIfMatching(const xml::Node& node, const char* attribute, const QStrin
 
 void ProgressSummaryTransform::transform(const xml::Node& root)
 {
-    for (const xml::Node& script : root.descendants("script")) {
-        if (script.attribute("id") == "model")
-            std::ranges::for_each(script.descendants("course"), summarise);
+    // One walk of a large menu instead of two: a course is looked for first, and its few ancestors then.
+    const auto isInModel = [&root](const xml::Node& course) {
+        for (xml::Node above = course.parent(); above && above != root; above = above.parent()) {
+            if (above.isNamed("script") && above.attribute("id") == "model")
+                return true;
+        }
+        return false;
+    };
+    for (const xml::Node& course : root.descendants("course")) {
+        if (isInModel(course))
+            summarise(course);
     }
 }
 
