@@ -1,0 +1,104 @@
+#include "platform/messaging/StateMachine.h"
+#include "shell/OrvelFacade.h"
+#include "shell/OrvelMediator.h"
+#include "tests/support/Screen.h"
+
+namespace vindemar::test {
+
+namespace {
+
+QStringList journal;
+
+class PlainView : public OrvelView {
+protected:
+    QUrl skinSource() const override
+    {
+        return QUrl::fromLocalFile(sourcePath("tests/platform/ui/skins/BareSkin.qml"));
+    }
+};
+class DerivedView : public PlainView {};
+
+class PlainMediator : public OrvelMediator {
+public:
+    using OrvelMediator::OrvelMediator;
+
+protected:
+    void onRegister() override
+    {
+        OrvelMediator::onRegister();
+        journal << "register " + mediatorName();
+    }
+    void onRemove() override
+    {
+        OrvelMediator::onRemove();
+        journal << "remove " + mediatorName();
+    }
+};
+
+} // namespace
+
+class Mediation : public Screen {
+protected:
+    Mediation()
+    {
+        journal.clear();
+        facade.mapView<PlainView, PlainMediator>();
+    }
+
+    OrvelFacade facade;
+};
+
+TEST_F(Mediation, EachViewOfAMappedClassGetsItsOwnMediatorWhileItIsOnTheDisplay)
+{
+    std::vector<std::unique_ptr<PlainView>> views(3);
+    for (auto& view : views) {
+        view = std::make_unique<PlainView>();
+        view->setParentItem(window.contentItem());
+    }
+    ASSERT_EQ(journal.size(), 3);
+    EXPECT_EQ(QSet<QString>(journal.begin(), journal.end()).size(), 3);
+    for (const auto& view : views)
+        EXPECT_NE(facade.mediatorOf(view.get()), nullptr);
+
+    views[1]->setParentItem(nullptr);
+    EXPECT_EQ(journal.last(), journal[1].replace("register", "remove"));
+    EXPECT_EQ(facade.mediatorOf(views[1].get()), nullptr);
+}
+
+TEST_F(Mediation, ADerivedClassGetsNoneAndMovingAViewGivesItANewOne)
+{
+    DerivedView derived;
+    derived.setParentItem(window.contentItem());
+    EXPECT_TRUE(journal.isEmpty());
+
+    QQuickItem other(window.contentItem());
+    PlainView view;
+    view.setParentItem(window.contentItem());
+    facade.onViewAdded(&view);
+    ASSERT_EQ(journal.size(), 1);
+    view.setParentItem(nullptr);
+    view.setParentItem(&other);
+    ASSERT_EQ(journal.size(), 3);
+    EXPECT_TRUE(journal[1].startsWith("remove PlainMediator"));
+    EXPECT_TRUE(journal[2].startsWith("register PlainMediator"));
+}
+
+TEST_F(Mediation, EveryNotificationButTheMachinesOwnIsOfferedAsAnActionFirst)
+{
+    QStringList offered;
+    struct Watcher : Mediator {
+        explicit Watcher(QStringList& offered)
+            : Mediator("Watcher")
+        {
+            listen(StateMachine::ACTION, [&offered](NoBody, const QString& action) { offered << action; });
+        }
+    };
+    facade.registerMediator<Watcher>(offered);
+
+    facade.sendNotification(NotificationName<>{"gesture_swipe_left"});
+    facade.sendNotification(StateMachine::CANCEL);
+
+    EXPECT_EQ(offered, QStringList{"gesture_swipe_left"});
+}
+
+} // namespace vindemar::test
