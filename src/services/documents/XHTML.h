@@ -24,7 +24,8 @@ public:
 
     /// The root element.
     const xml::Node& xml() const { return m_xml; }
-    /// Takes a copy of the tree, unless it is the one already held. Moving the last handle in spares the copy.
+    /// Takes a copy of the tree, unless it is the one already held. Moving the last handle in spares the
+    /// copy.
     virtual void setXml(xml::Node root);
 
     /// The very reference that the document was loaded by.

@@ -166,7 +166,8 @@ XHTMLPtr XHTMLProxy::buildDocument(const HrefPtr& href, const QString& text) con
         transform->transform(root);
 
     if (href->type == Href::XHTML || href->type == Href::MENU_XHTML)
-        return std::make_shared<XHTML>(std::move(root), href, proxy<ConfigProxy>().getConfig().useCacheBuster);
+        return std::make_shared<XHTML>(std::move(root), href,
+                                       proxy<ConfigProxy>().getConfig().useCacheBuster);
     if (href->type != Href::EXERCISE)
         return nullptr;
     if (!createExercise)
