@@ -2,6 +2,8 @@
 
 #include "tests/support/Sandbox.h"
 
+#include <QProcess>
+
 namespace vindemar::test {
 
 using Cipher = Sandbox;
@@ -21,6 +23,27 @@ TEST_F(Cipher, AgreesWithOpenSsl)
 
     EXPECT_EQ(Crypt(Crypt::DES_ECB, "Honeycomes later").encryptURL(), "JZFnOxb_GDQ~");
     EXPECT_EQ(Crypt::safeChars("a+b/c=="), "a-b_c~~");
+}
+
+// The key's eighth byte falls inside a letter, and the texts cover each padding length.
+TEST_F(Cipher, AgreesWithOpenSslRunNow)
+{
+    const QString key = "Zoë’s honey key";
+    settings.setValue("startPages", "key", key);
+    const auto openSsl = [&key](const QString& text) {
+        QProcess process;
+        process.start("openssl", {"enc", "-des-ecb", "-provider", "legacy", "-provider", "default", "-K",
+                                  key.toUtf8().first(8).toHex(), "-base64", "-A"});
+        process.write(text.toUtf8());
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished()) << process.errorString().toStdString();
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        return QString::fromLatin1(process.readAllStandardOutput());
+    };
+
+    const QString query = "userName=Zoë&startingPoint=ex:1001.7";
+    for (const qsizetype length : {0, 1, 7, 8, 9, 15, 16, 17, 36})
+        EXPECT_EQ(Crypt().encrypt(query.left(length)), openSsl(query.left(length))) << length;
 }
 
 TEST_F(Cipher, HasNoKeyOfItsOwn)

@@ -21,6 +21,40 @@ void refuseElaborateEntities(const QString& text)
         throw ParseError("An entity may only stand for a short, plain text.");
 }
 
+/// The reader compares each attribute with every other one of its element, so that a few megabytes of
+/// them would keep it busy for minutes. So they are counted first, as the "=" signs inside each tag.
+void refuseCrowdedElements(QStringView text)
+{
+    static const std::pair<QStringView, QStringView> opaque[] = {
+        {u"<!--", u"-->"}, {u"<![CDATA[", u"]]>"}, {u"<?", u"?>"}};
+
+    int signs = 0;
+    for (qsizetype index = text.indexOf(u'<'); index >= 0 && index < text.size(); ++index) {
+        const QChar character = text[index];
+        if (character == u'<') {
+            signs = 0;
+            for (const auto& [opening, closing] : opaque) {
+                if (text.sliced(index).startsWith(opening)) {
+                    index = text.indexOf(closing, index + opening.size());
+                    if (index < 0)
+                        return;
+                    break;
+                }
+            }
+        } else if (character == u'>') {
+            index = text.indexOf(u'<', index) - 1;
+            if (index < 0)
+                return;
+        } else if (character == u'"' || character == u'\'') {
+            index = text.indexOf(character, index + 1);
+            if (index < 0)
+                return;
+        } else if (character == u'=' && ++signs > MaxAttributes) {
+            throw ParseError(QString("An element may have %1 attributes at most.").arg(MaxAttributes));
+        }
+    }
+}
+
 class TreeBuilder : private QXmlStreamEntityResolver {
 public:
     TreeBuilder(const QString& text, const Settings& settings)
@@ -180,6 +214,7 @@ private:
 Node parse(const QString& text, const Settings& settings)
 {
     refuseElaborateEntities(text);
+    refuseCrowdedElements(text);
     return TreeBuilder(text, settings).build();
 }
 

@@ -13,6 +13,8 @@ public:
 
 /// Elements nested deeper than this are refused.
 inline constexpr int MaxDepth = 8192;
+/// And so are elements with more attributes than this.
+inline constexpr int MaxAttributes = 256;
 
 /// Reads a document and returns its root element. Throws `ParseError` unless it is well-formed.
 ///

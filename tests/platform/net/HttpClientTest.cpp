@@ -121,6 +121,24 @@ TEST_F(Http, ThirtySecondsOfSilenceFailATransferButASlowOneGoesOn)
     EXPECT_THAT(outcome().errorText, HasText("did not answer"));
 }
 
+TEST_F(Http, AnAnswerThatOutgrowsTheLimitIsCutOffWhateverItsHeaderSays)
+{
+    http.get("huge", &http, keep());
+    QTcpSocket& socket = accept();
+    socket.write("HTTP/1.1 200 OK\r\nContent-Length: 100000000000\r\n\r\n");
+    const QByteArray megabyte(1024 * 1024, 'x');
+    qint64 sent = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        if (socket.state() == QTcpSocket::ConnectedState && socket.bytesToWrite() < megabyte.size())
+            sent += socket.write(megabyte);
+        return http.isIdle();
+    }));
+
+    EXPECT_EQ(response->failure, Failure::Io);
+    EXPECT_THAT(response->errorText, HasText("too large"));
+    EXPECT_LT(sent, HttpClient::MaxResponseSize + 16 * megabyte.size());
+}
+
 TEST_F(Http, AnUntrustedCertificateIsASecurityFailure)
 {
     const QString pem = folder.filePath("server.pem");

@@ -41,6 +41,29 @@ TEST_F(XmlText, ADetachedBranchDeclaresItsNamespacesAndAnyTextFitsInCData)
     EXPECT_EQ(branch.child("plain").text(), "a]]>b");
 }
 
+namespace {
+
+/// " a0='' a1='' ..."
+QString attributes(int count)
+{
+    QString text;
+    for (int index = 0; index < count; ++index)
+        text += QString(" a%1=''").arg(index);
+    return text;
+}
+
+} // namespace
+
+TEST_F(XmlText, AttributesAreCountedInTagsAlone)
+{
+    const QString signs = QString("=").repeated(2 * xml::MaxAttributes);
+    const QString markup = "<?xml version='1.0'?><?pi " + signs + "?><a" + attributes(xml::MaxAttributes - 1)
+                           + " z='" + signs + "'>" + signs + "><!-- " + signs + " --><![CDATA[" + signs
+                           + "]]><b c=\"'>" + signs + "\"/></a>";
+
+    EXPECT_EQ(xml::parse(markup).attributes().size(), xml::MaxAttributes);
+}
+
 TEST_F(XmlText, RefusesWhatIsNotWellFormedOrNotSelfContained)
 {
     const QString secret = QUrl::fromLocalFile(writeFile("secret", "hidden")).toString();
@@ -77,6 +100,8 @@ TEST_F(XmlText, RefusesWhatIsNotWellFormedOrNotSelfContained)
         "<!DOCTYPE a [<!ATTLIST b c CDATA '" + QString(4000, u'x') + "'>]><a>"
             + QString("<b/>").repeated(5000) + "</a>",
         QString("<a>").repeated(100'000) + QString("</a>").repeated(100'000),
+        "<a" + attributes(xml::MaxAttributes + 1) + "/>",
+        "<a><b/><b" + attributes(100'000) + "/></a>",
     };
     for (const QString& document : documents)
         EXPECT_THROW(xml::parse(document), xml::ParseError) << document.left(80);
