@@ -12,11 +12,11 @@ PlayerApplication::PlayerApplication(QQuickItem* parent)
     setCurrentState(LOADING);
 }
 
-void PlayerApplication::setStartUpProblem(const QString& problem)
+void PlayerApplication::showStartupFailure(const QString& reason)
 {
-    if (problem == m_startUpProblem)
+    if (reason == m_startUpProblem)
         return;
-    m_startUpProblem = problem;
+    m_startUpProblem = reason;
     emit startUpProblemChanged();
 }
 

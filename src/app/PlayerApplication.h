@@ -1,12 +1,13 @@
 #pragma once
 
+#include "app/StartupFailureView.h"
 #include "shell/OrvelApplication.h"
 
 namespace vindemar {
 
 /// An application of the player: its four screen states, and the start-up that it asks for once its
 /// components exist.
-class PlayerApplication : public OrvelApplication {
+class PlayerApplication : public OrvelApplication, public StartupFailureView {
     Q_OBJECT
     /// Why start-up stopped, for the loading screen; empty while all is well.
     Q_PROPERTY(QString startUpProblem READ startUpProblem NOTIFY startUpProblemChanged)
@@ -20,7 +21,7 @@ public:
     explicit PlayerApplication(QQuickItem* parent = nullptr);
 
     const QString& startUpProblem() const { return m_startUpProblem; }
-    void setStartUpProblem(const QString& problem);
+    void showStartupFailure(const QString& reason) override;
 
 signals:
     void startUpProblemChanged();

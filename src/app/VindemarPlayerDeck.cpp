@@ -1,6 +1,6 @@
 #include "app/VindemarPlayerDeck.h"
 
-#include "app/PlayerApplicationFacade.h"
+#include "app/Facades.h"
 #include "platform/core/Device.h"
 #include "platform/core/Error.h"
 #include "platform/core/Launch.h"

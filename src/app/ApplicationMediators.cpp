@@ -1,0 +1,175 @@
+#include "app/ApplicationMediators.h"
+
+#include "app/StartupFailureView.h"
+#include "platform/ui/NextFrame.h"
+#include "services/config/ConfigProxy.h"
+#include "services/copy/CopyProxy.h"
+#include "services/notifications/CommonNotifications.h"
+#include "services/notifications/JXNotifications.h"
+#include "services/notifications/JXStates.h"
+#include "services/records/OrvelError.h"
+
+namespace vindemar {
+
+using namespace CommonNotifications;
+using namespace JXNotifications;
+using namespace JXStates;
+using namespace std::chrono_literals;
+
+namespace {
+
+QString reasonOf(const OrvelErrorPtr& error, const QString& otherwise)
+{
+    return error && !error->errorContext().isEmpty() ? error->errorContext() : otherwise;
+}
+
+} // namespace
+
+AbstractApplicationMediator::AbstractApplicationMediator(QString name, OrvelApplication* application)
+    : Mediator(std::move(name))
+    , m_application(application)
+{
+    if (!application)
+        throw Error("The main application must extend OrvelApplication");
+
+    listen(TRACE_NOTICE, [this](const QString& text) { log().info("{0}", text); });
+    listen(TRACE_WARNING, [this](const QString& text) { log().warn("{0}", text); });
+    listen(TRACE_ERROR, [this](const QString& text) { log().error("{0}", text); });
+    listen(StateMachine::CHANGED, [this](const State& state) { onStateChanged(state); });
+    listen(NETWORK_AVAILABLE, [this] { setProbePeriod(m_checkNetworkAvailabilityInterval); });
+    listen(NETWORK_UNAVAILABLE, [this] { setProbePeriod(m_checkNetworkAvailabilityReconnectInterval); });
+    listen(CONFIG_LOADED, [this] { onConfigLoaded(); });
+
+    listen(CONFIG_ERROR, [this](const OrvelErrorPtr& error) {
+        failToStart(reasonOf(error, "The account could not be loaded."));
+    });
+    listen(ORVEL_ERROR,
+           [this](const OrvelErrorPtr& error) { failToStart(reasonOf(error, "Something went wrong.")); });
+    const auto loginFailed = [this](const OrvelErrorPtr& error) {
+        if (m_isLoggingInDirectly)
+            failToStart(reasonOf(error, "The login was refused."));
+    };
+    listen(INVALID_LOGIN, loginFailed);
+    listen(INVALID_DATA, loginFailed);
+    listen(ADD_USER_FAILED, loginFailed);
+}
+
+void AbstractApplicationMediator::onRegister()
+{
+    // Neither of these says so in a notification.
+    if (auto* config = facade().retrieveProxy<ConfigProxy>()) {
+        follow(config, &ConfigProxy::loadFailed, [this](const QString& reason) {
+            failToStart("The player's settings could not be loaded. " + reason);
+        });
+    }
+    if (auto* copy = facade().retrieveProxy<CopyProxy>()) {
+        follow(copy, &CopyProxy::loadFailed, [this](const QString& reason) {
+            failToStart("The player's texts could not be loaded. " + reason);
+        });
+    }
+}
+
+void AbstractApplicationMediator::onRemove()
+{
+    m_probeTimer.reset();
+}
+
+void AbstractApplicationMediator::show(const QString& state) const
+{
+    if (m_application && m_application->states().contains(state))
+        m_application->setCurrentState(state);
+    else
+        log().warn("The application has no state {0}", state);
+}
+
+void AbstractApplicationMediator::onStateChanged(const State& state)
+{
+    if (!m_startupFailure.isEmpty()) {
+        m_startupFailure.clear();
+        if (auto* view = dynamic_cast<StartupFailureView*>(m_application.data()))
+            view->showStartupFailure({});
+    }
+
+    m_isLoggingInDirectly = false;
+    if (state.name != STATE_LOGIN)
+        return;
+    if (const auto directLogin = facade().proxy<ConfigProxy>().getDirectLogin()) {
+        m_isLoggingInDirectly = true;
+        sendNotification(LOGIN, *directLogin);
+    } else {
+        show("login");
+    }
+}
+
+void AbstractApplicationMediator::failToStart(const QString& reason)
+{
+    const QString screen = m_application ? m_application->currentState() : QString();
+    if (screen == "login" || screen == "title" || screen == "credits")
+        return;
+
+    log().error("Start-up stopped: {0}", reason);
+    m_startupFailure = reason;
+    if (auto* view = dynamic_cast<StartupFailureView*>(m_application.data()))
+        view->showStartupFailure(reason);
+}
+
+void AbstractApplicationMediator::onConfigLoaded()
+{
+    const Config& config = facade().proxy<ConfigProxy>().getConfig();
+    m_checkNetworkAvailabilityInterval = config.checkNetworkAvailabilityInterval;
+    m_checkNetworkAvailabilityReconnectInterval = config.checkNetworkAvailabilityReconnectInterval;
+    if (m_probeTimer || config.checkNetworkAvailabilityUrl.isEmpty()
+        || m_checkNetworkAvailabilityInterval == 0 || m_checkNetworkAvailabilityReconnectInterval == 0)
+        return;
+
+    m_probeTimer = std::make_unique<Timer>(Timer::Mode::Repeating,
+                                           std::chrono::seconds(m_checkNetworkAvailabilityInterval),
+                                           [this] { sendNotification(NETWORK_CHECK_AVAILABILITY); });
+    m_probeTimer->start();
+}
+
+void AbstractApplicationMediator::setProbePeriod(quint32 seconds)
+{
+    // Counted from now, so a period that stays the same is left to run on.
+    if (m_probeTimer && m_probeTimer->delay() != std::chrono::seconds(seconds))
+        m_probeTimer->setDelay(std::chrono::seconds(seconds));
+}
+
+PlayerApplicationMediator::PlayerApplicationMediator(OrvelApplication* application)
+    : AbstractApplicationMediator(NAME, application)
+{
+    listen(StateMachine::CHANGED, [this](const State& state) { onStateChanged(state); });
+}
+
+void PlayerApplicationMediator::onStateChanged(const State& state)
+{
+    log().debug("State machine moved into state {0}", state.name);
+    if (state.name == STATE_LOAD_COPY || state.name == STATE_LOAD_ACCOUNT || state.name == STATE_LOAD_MENU) {
+        show("loading");
+    } else if (state.name == STATE_CREDITS) {
+        show("credits");
+    } else if (state.name == STATE_TITLE) {
+        show("title");
+        const QPointer<QObject> registered = registration();
+        callNextFrame(application(), [this, registered] {
+            if (registered)
+                directStart();
+        });
+    }
+}
+
+void PlayerApplicationMediator::directStart()
+{
+    const auto start = facade().proxy<ConfigProxy>().getDirectStart();
+    const QString courseID = start ? start->courseID : QString();
+    if (courseID.isEmpty())
+        return;
+    // It comes from outside and becomes part of a path.
+    if (courseID.contains('/') || courseID.contains('\\') || courseID == "..") {
+        log().warn("The course {0} to start with is refused", courseID);
+        return;
+    }
+    sendNotification(MENU_XHTML_LOAD, MenuRequest{.filename = courseID + "/menu.xml"});
+}
+
+} // namespace vindemar

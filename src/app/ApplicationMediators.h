@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/core/Timer.h"
+#include "platform/messaging/Mediator.h"
+#include "platform/messaging/StateMachine.h"
+#include "shell/OrvelApplication.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace vindemar {
+
+/// The mediator of the application itself: it writes the traces to the log, makes the direct login,
+/// probes the network at the configured periods, and tells the loading screen why start-up stopped.
+class AbstractApplicationMediator : public Mediator {
+public:
+    /// Throws without an application.
+    AbstractApplicationMediator(QString name, OrvelApplication* application);
+
+    /// The reason shown on the loading screen; empty while start-up goes on.
+    const QString& startupFailure() const { return m_startupFailure; }
+    /// Null when the configuration does not ask for a probe.
+    const Timer* networkCheckAvailabilityTimer() const { return m_probeTimer.get(); }
+
+protected:
+    void onRegister() override;
+    void onRemove() override;
+
+    OrvelApplication* application() const { return m_application; }
+    /// Sets the application's state, where it has that state; the credits need not be shown.
+    void show(const QString& state) const;
+
+private:
+    void onStateChanged(const State& state);
+    void onConfigLoaded();
+    void setProbePeriod(quint32 seconds);
+    /// Only while the loading screen is up: elsewhere the error pop-up says it.
+    void failToStart(const QString& reason);
+
+    QPointer<OrvelApplication> m_application;
+    std::unique_ptr<Timer> m_probeTimer;
+    quint32 m_checkNetworkAvailabilityInterval = 0;
+    quint32 m_checkNetworkAvailabilityReconnectInterval = 0;
+    bool m_isLoggingInDirectly = false;
+    QString m_startupFailure;
+};
+
+/// Turns the states of the start-up machine into the application's screens, and opens the course that
+/// the launch names once the title screen is up.
+class PlayerApplicationMediator : public AbstractApplicationMediator {
+public:
+    static constexpr auto NAME = "PlayerApplicationMediator";
+
+    explicit PlayerApplicationMediator(OrvelApplication* application);
+
+private:
+    void onStateChanged(const State& state);
+    void directStart();
+};
+
+} // namespace vindemar

@@ -1,0 +1,79 @@
+#include "app/Facades.h"
+
+#include "app/StartupCommands.h"
+#include "login/LoginMediator.h"
+#include "services/documents/DocumentCommands.h"
+#include "services/menu/SelectionCommands.h"
+#include "services/notifications/CommonNotifications.h"
+#include "services/notifications/JXNotifications.h"
+#include "shell/commands/ConfigCommands.h"
+#include "shell/commands/LoginCommands.h"
+#include "shell/commands/LogoutCommands.h"
+#include "shell/commands/ProbeCommands.h"
+#include "shell/commands/ScoreCommands.h"
+
+#include <QCoreApplication>
+
+namespace vindemar {
+
+using namespace CommonNotifications;
+using namespace JXNotifications;
+
+void initializeOrvelController(OrvelFacade& facade)
+{
+    facade.registerCommands({
+        commandFor<ConfigLoadCommand>(CONFIG_LOAD),
+        commandFor<OrvelStartupStateMachineCommand>(CONFIG_LOADED),
+        commandFor<CopyLoadCommand>(COPY_LOAD),
+        commandFor<AccountLoadCommand>(ACCOUNT_LOAD),
+        commandFor<OrvelResetCommand>(ORVEL_RESET),
+        commandFor<LanguageChangeCommand>(LANGUAGE_CHANGE),
+        commandFor<MenuXHTMLLoadCommand>(MENU_XHTML_LOAD),
+        commandFor<MenuXHTMLReloadCommand>(MENU_XHTML_RELOAD),
+        commandFor<XHTMLLoadCommand>(XHTML_LOAD),
+        commandFor<SelectedNodeChangeCommand>(SELECTED_NODE_CHANGE),
+        commandFor<SelectedNodeUpCommand>(SELECTED_NODE_UP),
+        commandFor<AddUserCommand>(ADD_USER),
+        commandFor<UpdateUserCommand>(USER_UPDATE),
+        commandFor<LoginCommand>(LOGIN),
+        commandFor<LogoutCommand>(LOGOUT),
+        commandFor<LogoutCommand>(EXIT),
+        commandFor<SessionStartCommand>(SESSION_START),
+        commandFor<SessionStopCommand>(SESSION_STOP),
+        commandFor<ScoreWriteCommand>(SCORE_WRITE),
+        commandFor<ScoreWrittenCommand>(SCORE_WRITTEN),
+        commandFor<ActivityTimerResetCommand>(ACTIVITY_TIMER_RESET),
+        commandFor<NetworkCheckAvailability>(NETWORK_CHECK_AVAILABILITY),
+        commandFor<LogoutCommand>(NETWORK_UNAVAILABLE),
+        commandFor<PerformanceLogCommand>(PERFORMANCE_LOG),
+        commandFor<ItemDirtyCommand>(ITEM_DIRTY),
+        commandFor<ItemCleanCommand>(ITEM_CLEAN),
+    });
+}
+
+CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()
+{
+    initializeOrvelController(*this);
+    mapView<LoginView, LoginMediator>();
+}
+
+PlayerApplicationFacade::PlayerApplicationFacade()
+{
+    removeCommand(CONFIG_LOADED);
+    registerCommands({
+        commandFor<VindemarStartupStateMachineCommand>(CONFIG_LOADED),
+        commandFor<PlayerStartupCommand>(STARTUP),
+    });
+}
+
+OrvelFacade& PlayerApplicationFacade::getInstance()
+{
+    static QPointer<PlayerApplicationFacade> instance;
+    if (!instance) {
+        instance = new PlayerApplicationFacade;
+        instance->setParent(QCoreApplication::instance());
+    }
+    return *instance;
+}
+
+} // namespace vindemar
