@@ -31,14 +31,14 @@ void OrvelFacade::onViewAdded(QQuickItem* view)
 {
     if (!view || m_mediatorNameByView.contains(view))
         return;
-    const auto found = m_mediatorClassByViewClass.find(std::type_index(typeid(*view)));
-    if (found == m_mediatorClassByViewClass.end())
+    const auto found = m_mediatorClassByViewClass.constFind(view->metaObject());
+    if (found == m_mediatorClassByViewClass.cend())
         return;
 
-    const QString name = uniqueName(found->second.name);
-    std::unique_ptr<Mediator> mediator = found->second.make(name, view);
+    const QString name = uniqueName(found->name);
+    std::unique_ptr<Mediator> mediator = found->make(name, view);
     Logger(typeid(*this))
-        .info("Auto-mediating with mediator {0} (unique mediator name={1})", found->second.name, name);
+        .info("Auto-mediating with mediator {0} (unique mediator name={1})", found->name, name);
     m_mediatorNameByView.insert(view, name);
     // A view that goes without leaving the display first takes its mediator with it.
     connect(

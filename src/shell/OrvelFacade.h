@@ -6,8 +6,6 @@
 #include <QPointer>
 
 #include <functional>
-#include <typeindex>
-#include <unordered_map>
 
 class QQuickItem;
 
@@ -20,11 +18,12 @@ public:
     OrvelFacade();
     ~OrvelFacade() override;
 
-    /// A view of exactly this class gets a mediator of that one. A later row replaces an earlier one.
+    /// A view of exactly this class gets a mediator of that one. A later row replaces an earlier one. The
+    /// class is told by its `Q_OBJECT`, so that a view that QML makes counts as the class itself.
     template <typename View, typename M>
     void mapView()
     {
-        m_mediatorClassByViewClass[std::type_index(typeid(View))] = {
+        m_mediatorClassByViewClass[&View::staticMetaObject] = {
             shortTypeName(typeid(M)), [](const QString& name, QQuickItem* view) -> std::unique_ptr<Mediator> {
                 return std::make_unique<M>(name, static_cast<View*>(view));
             }};
@@ -46,7 +45,7 @@ private:
     static QString shortTypeName(const std::type_info& type);
     QString uniqueName(const QString& className) const;
 
-    std::unordered_map<std::type_index, MediatorClass> m_mediatorClassByViewClass;
+    QHash<const QMetaObject*, MediatorClass> m_mediatorClassByViewClass;
     QHash<QQuickItem*, QString> m_mediatorNameByView;
 };
 

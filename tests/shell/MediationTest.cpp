@@ -10,13 +10,17 @@ namespace {
 QStringList journal;
 
 class PlainView : public OrvelView {
+    Q_OBJECT
+
 protected:
     QUrl skinSource() const override
     {
         return QUrl::fromLocalFile(sourcePath("tests/platform/ui/skins/BareSkin.qml"));
     }
 };
-class DerivedView : public PlainView {};
+class DerivedView : public PlainView {
+    Q_OBJECT
+};
 
 class PlainMediator : public OrvelMediator {
 public:
@@ -102,3 +106,5 @@ TEST_F(Mediation, EveryNotificationButTheMachinesOwnIsOfferedAsAnActionFirst)
 }
 
 } // namespace vindemar::test
+
+#include "MediationTest.moc"

@@ -22,7 +22,7 @@ QQuickItem* findIn(QQuickItem* item, const QString& name)
 
 } // namespace
 
-Screen::Screen()
+ScreenDriver::ScreenDriver()
 {
     registerUiTypes(engine);
     window.resize(1024, 768);
@@ -31,13 +31,13 @@ Screen::Screen()
         ADD_FAILURE() << "The window did not appear";
 }
 
-Screen::~Screen()
+ScreenDriver::~ScreenDriver()
 {
     for (QQuickItem* child : window.contentItem()->childItems())
         child->setParentItem(nullptr);
 }
 
-void Screen::show(QQuickItem& item)
+void ScreenDriver::show(QQuickItem& item)
 {
     QQmlEngine::setContextForObject(&item, engine.rootContext());
     item.setSize(window.size());
@@ -45,7 +45,7 @@ void Screen::show(QQuickItem& item)
     settle();
 }
 
-void Screen::settle()
+void ScreenDriver::settle()
 {
     for (int round = 0; round < 3; ++round) {
         QCoreApplication::sendPostedEvents();
@@ -55,7 +55,7 @@ void Screen::settle()
     }
 }
 
-void Screen::tap(QQuickItem* item)
+void ScreenDriver::tap(QQuickItem* item)
 {
     ASSERT_NE(item, nullptr);
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
@@ -63,7 +63,7 @@ void Screen::tap(QQuickItem* item)
     settle();
 }
 
-void Screen::typeInto(QQuickItem* item, const QString& text)
+void ScreenDriver::typeInto(QQuickItem* item, const QString& text)
 {
     ASSERT_NE(item, nullptr);
     item->forceActiveFocus();
@@ -72,13 +72,13 @@ void Screen::typeInto(QQuickItem* item, const QString& text)
     settle();
 }
 
-void Screen::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+void ScreenDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(&window, key, modifiers);
     settle();
 }
 
-QQuickItem* Screen::find(const QString& objectName) const
+QQuickItem* ScreenDriver::find(const QString& objectName) const
 {
     QQuickItem* found = findIn(window.contentItem(), objectName);
     EXPECT_NE(found, nullptr) << "Nothing on the screen is named " << objectName.toStdString();

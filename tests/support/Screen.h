@@ -8,11 +8,11 @@
 
 namespace vindemar::test {
 
-/// A sandbox with a window on the screen, whose engine makes skins.
-class Screen : public Sandbox {
-protected:
-    Screen();
-    ~Screen() override;
+/// A window on the screen, whose engine makes skins, and the learner's fingers and keys.
+class ScreenDriver {
+public:
+    ScreenDriver();
+    virtual ~ScreenDriver();
 
     /// Puts an item into the window, filling it.
     void show(QQuickItem& item);
@@ -28,5 +28,8 @@ protected:
     QQmlEngine engine;
     QQuickWindow window;
 };
+
+/// A sandbox with a window.
+class Screen : public Sandbox, public ScreenDriver {};
 
 } // namespace vindemar::test

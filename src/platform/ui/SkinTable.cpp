@@ -1,29 +1,27 @@
 #include "platform/ui/SkinTable.h"
 
-#include <typeindex>
-#include <unordered_map>
+#include <QHash>
 
 namespace vindemar::SkinTable {
 
 namespace {
 
-std::unordered_map<std::type_index, QUrl>& table()
+QHash<const QMetaObject*, QUrl>& table()
 {
-    static std::unordered_map<std::type_index, QUrl> skins;
+    static QHash<const QMetaObject*, QUrl> skins;
     return skins;
 }
 
 } // namespace
 
-void add(const std::type_info& component, const QUrl& skin)
+void add(const QMetaObject* component, const QUrl& skin)
 {
-    table()[std::type_index(component)] = skin;
+    table().insert(component, skin);
 }
 
-QUrl skinFor(const std::type_info& component)
+QUrl skinFor(const QMetaObject* component)
 {
-    const auto found = table().find(std::type_index(component));
-    return found == table().end() ? QUrl() : found->second;
+    return table().value(component);
 }
 
 } // namespace vindemar::SkinTable

@@ -80,7 +80,7 @@ void SkinnableComponent::ensureSkin()
 
 QUrl SkinnableComponent::skinSource() const
 {
-    return m_skin.isEmpty() ? SkinTable::skinFor(typeid(*this)) : m_skin;
+    return m_skin.isEmpty() ? SkinTable::skinFor(metaObject()) : m_skin;
 }
 
 QString SkinnableComponent::getCurrentSkinState() const
