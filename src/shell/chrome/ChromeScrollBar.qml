@@ -11,18 +11,18 @@ ScrollBar {
     readonly property int minimumLength: 35
     property color tint: Theme.line
     property color thumbTint: Theme.mutedText
-    readonly property bool vertical: orientation === Qt.Vertical
-    readonly property int arrowSize: vertical ? width : height
+    readonly property bool isVertical: orientation === Qt.Vertical
+    readonly property int arrowSize: isVertical ? width : height
 
-    implicitWidth: vertical ? minimumThickness : minimumLength
-    implicitHeight: vertical ? minimumLength : minimumThickness
-    width: Math.max(vertical ? minimumThickness : minimumLength, implicitWidth)
-    height: Math.max(vertical ? minimumLength : minimumThickness, implicitHeight)
+    implicitWidth: isVertical ? minimumThickness : minimumLength
+    implicitHeight: isVertical ? minimumLength : minimumThickness
+    width: Math.max(isVertical ? minimumThickness : minimumLength, implicitWidth)
+    height: Math.max(isVertical ? minimumLength : minimumThickness, implicitHeight)
     padding: 0
-    topPadding: vertical ? arrowSize : 0
-    bottomPadding: vertical ? arrowSize : 0
-    leftPadding: vertical ? 0 : arrowSize
-    rightPadding: vertical ? 0 : arrowSize
+    topPadding: isVertical ? arrowSize : 0
+    bottomPadding: isVertical ? arrowSize : 0
+    leftPadding: isVertical ? 0 : arrowSize
+    rightPadding: isVertical ? 0 : arrowSize
     policy: ScrollBar.AlwaysOn
     state: !enabled ? "disabled" : size >= 1 ? "inactive" : "normal"
     states: [
@@ -81,8 +81,8 @@ ScrollBar {
             id: increment
 
             objectName: "incrementButton"
-            x: bar.vertical ? 0 : parent.width - width
-            y: bar.vertical ? parent.height - height : 0
+            x: bar.isVertical ? 0 : parent.width - width
+            y: bar.isVertical ? parent.height - height : 0
             width: bar.arrowSize
             height: bar.arrowSize
             tint: bar.thumbTint
