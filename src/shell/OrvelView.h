@@ -1,19 +1,34 @@
 #pragma once
 
-#include "platform/ui/Skinnable.h"
+#include "platform/ui/View.h"
+#include "platform/ui/ViewStates.h"
 #include "services/copy/CopyProvider.h"
 #include "services/notifications/Bodies.h"
+
+#include <memory>
+#include <vector>
 
 namespace vindemar {
 
 class Config;
+class NavStateMap;
+class TabbedViewNavigator;
+
+/// What a view state shows in a tabbed navigator: the class of the view, and whether entering the state
+/// pushes it.
+struct NavState {
+    ViewClass viewClass;
+    bool stack = false;
+};
+/// State names with what they show, each class once; the first state of a class is the one it maps to.
+using NavStateTable = std::vector<std::pair<QString, NavState>>;
 
 /// A screen, or the content of a pop-up, that shows one document: it is given a content reference, its
 /// mediator has the document loaded, and the screen lays itself out from it.
 ///
 /// The mediator also hands it the configuration and the source of its texts, before the skin's parts
 /// arrive, so that a part can be given its text as it is added.
-class OrvelView : public SkinnableComponent {
+class OrvelView : public View {
     Q_OBJECT
     Q_PROPERTY(
         QString productVersion READ productVersion WRITE setProductVersion NOTIFY productVersionChanged)
@@ -22,6 +37,18 @@ class OrvelView : public SkinnableComponent {
 
 public:
     explicit OrvelView(QQuickItem* parent = nullptr);
+    ~OrvelView() override;
+
+    /// The first state added is the current one until another is entered.
+    void addState(const QString& name);
+    QStringList stateNames() const { return m_states.names(); }
+    QString currentState() const { return m_states.current(); }
+    /// Throws for a state that was never added.
+    void setCurrentState(const QString& name);
+
+    /// Ties the view's states to the selected navigator of `navigator`: entering a state pushes or pops
+    /// its view, and a change of tab or of view enters the state of the view that shows.
+    void setNavStateMap(TabbedViewNavigator* navigator, NavStateTable table);
 
     const HrefPtr& href() const { return m_href; }
     /// The very same reference again changes nothing; any other, an equal one or none included, is loaded.
@@ -59,6 +86,7 @@ signals:
     void productCodeChanged();
     void mediaChanged();
     void creationComplete();
+    void currentStateChanged(const QString& oldState, const QString& newState);
 
 protected:
     /// Builds the screen from a newly delivered document, which may be null.
@@ -68,6 +96,7 @@ protected:
     QString copy(const QString& key, const CopyReplacements& replace = {}) const;
 
     void commitProperties() override;
+    QString getCurrentSkinState() const override;
     QUrl skinSource() const override;
     void skinCreated() override { emit creationComplete(); }
     void onRemovedFromStage() override;
@@ -85,6 +114,8 @@ private:
     const Config* m_config = nullptr;
     const CopyProvider* m_copyProvider = nullptr;
     bool m_isCreationComplete = false;
+    ViewStates m_states;
+    std::vector<QPointer<NavStateMap>> m_navStateMaps;
 };
 
 } // namespace vindemar

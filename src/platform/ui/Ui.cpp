@@ -1,5 +1,6 @@
 #include "platform/ui/Ui.h"
 
+#include "platform/ui/ActionBar.h"
 #include "platform/ui/Skinnable.h"
 #include "platform/ui/StateContent.h"
 
@@ -12,6 +13,7 @@ void registerUiTypes(QQmlEngine& engine)
     static const bool once = [] {
         constexpr auto uri = "Vindemar.Ui";
         qmlRegisterType<StateContent>(uri, 1, 0, "StateContent");
+        qmlRegisterType<ActionBar>(uri, 1, 0, "ActionBar");
         qmlRegisterUncreatableType<SkinnableComponent>(uri, 1, 0, "SkinnableComponent",
                                                        "A component is made by its own class");
         qmlRegisterSingletonType(QUrl("qrc:/ui/Theme.qml"), uri, 1, 0, "Theme");

@@ -1,0 +1,121 @@
+#include "platform/ui/TabbedViewNavigator.h"
+
+#include "platform/ui/ItemFlags.h"
+#include "platform/ui/View.h"
+#include "platform/ui/ViewNavigator.h"
+
+namespace vindemar {
+
+TabbedViewNavigator::TabbedViewNavigator(QQuickItem* parent)
+    : SkinnableComponent(parent)
+{
+    contentGroup.whenAdded([this](QQuickItem& group) {
+        connect(&group, &QQuickItem::widthChanged, this, &TabbedViewNavigator::layoutNavigators);
+        connect(&group, &QQuickItem::heightChanged, this, &TabbedViewNavigator::layoutNavigators);
+        showSelected();
+    });
+    tabBar.whenAdded([this](QQuickItem& bar) { bar.setVisible(m_isTabBarShown); });
+}
+
+TabbedViewNavigator::~TabbedViewNavigator()
+{
+    for (ViewNavigator* navigator : m_navigators)
+        delete navigator;
+}
+
+void TabbedViewNavigator::addNavigator(ViewNavigator* navigator, const QString& label)
+{
+    navigator->setParent(this);
+    navigator->m_tabbed = this;
+    m_navigators.push_back(navigator);
+    m_labels << label;
+    emit navigatorsChanged();
+    if (m_selectedIndex < 0)
+        select(0);
+}
+
+ViewNavigator* TabbedViewNavigator::selectedNavigator() const
+{
+    return m_selectedIndex < 0 ? nullptr : m_navigators[size_t(m_selectedIndex)];
+}
+
+void TabbedViewNavigator::selectTab(int index)
+{
+    if (index < 0 || index >= int(m_navigators.size()) || index == m_selectedIndex)
+        return;
+    if (!m_confirmsTabChange) {
+        select(index);
+        return;
+    }
+    // Only the answer to the latest request counts, and none after the navigator has gone.
+    const int request = ++*m_requests;
+    std::weak_ptr<int> requests = m_requests;
+    QPointer<TabbedViewNavigator> self = this;
+    emit tabChangeRequested(index, [self, requests, request, index](bool confirmed) {
+        const auto live = requests.lock();
+        if (confirmed && self && live && *live == request)
+            self->select(index);
+    });
+}
+
+void TabbedViewNavigator::select(int index)
+{
+    if (ViewNavigator* old = selectedNavigator()) {
+        if (old->isTransitioning())
+            old->playingTransition()->finishNow();
+    }
+    m_selectedIndex = index;
+    showSelected();
+    emit tabChanged();
+}
+
+void TabbedViewNavigator::showSelected()
+{
+    ViewNavigator* selected = selectedNavigator();
+    for (ViewNavigator* navigator : m_navigators) {
+        if (navigator != selected)
+            navigator->setParentItem(nullptr);
+    }
+    if (!selected || !contentGroup)
+        return;
+    selected->setParentItem(contentGroup.get());
+    layoutNavigators();
+    activeViewChanged(selected);
+}
+
+void TabbedViewNavigator::layoutNavigators()
+{
+    ViewNavigator* selected = selectedNavigator();
+    if (!selected || !contentGroup || !isInLayout(contentGroup.get()))
+        return;
+    selected->setPosition({});
+    selected->setSize(contentGroup->size());
+}
+
+void TabbedViewNavigator::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    SkinnableComponent::geometryChange(newGeometry, oldGeometry);
+    layoutNavigators();
+}
+
+void TabbedViewNavigator::activeViewChanged(ViewNavigator* navigator)
+{
+    if (navigator != selectedNavigator())
+        return;
+    View* view = navigator->activeView();
+    const bool shown = !view || view->isTabBarVisible();
+    if (shown == m_isTabBarShown)
+        return;
+    m_isTabBarShown = shown;
+    if (tabBar)
+        tabBar->setVisible(shown);
+    emit tabBarShownChanged();
+}
+
+QUrl TabbedViewNavigator::skinSource() const
+{
+    const QUrl table = SkinnableComponent::skinSource();
+    return table.isEmpty() ? QUrl("qrc:/ui/TabbedViewNavigatorSkin.qml") : table;
+}
+
+} // namespace vindemar

@@ -1,0 +1,56 @@
+import QtQuick
+import Vindemar.Ui
+
+// The selected navigator above a bar of tabs.
+Rectangle {
+    required property QtObject host
+
+    color: Theme.ground
+
+    Item {
+        objectName: "contentGroup"
+        width: parent.width
+        height: parent.height - (tabBar.visible ? tabBar.height : 0)
+    }
+
+    Rectangle {
+        id: tabBar
+
+        objectName: "tabBar"
+        y: parent.height - height
+        width: parent.width
+        height: Theme.touch + Theme.gap
+        color: Theme.card
+
+        Row {
+            anchors.fill: parent
+
+            Repeater {
+                model: host.tabLabels
+
+                Rectangle {
+                    required property int index
+                    required property string modelData
+
+                    width: tabBar.width / Math.max(1, host.tabLabels.length)
+                    height: tabBar.height
+                    color: index === host.selectedIndex ? Theme.accentSoft : "transparent"
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: modelData
+
+                    Text {
+                        anchors.centerIn: parent
+                        text: parent.modelData
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.bodySize
+                        color: Theme.text
+                    }
+
+                    TapHandler {
+                        onTapped: host.selectTab(parent.index)
+                    }
+                }
+            }
+        }
+    }
+}
