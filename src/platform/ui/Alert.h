@@ -46,4 +46,6 @@ private:
     bool m_isAnswered = false;
 };
 
+Q_DECLARE_OPERATORS_FOR_FLAGS(Alert::Choices)
+
 } // namespace vindemar

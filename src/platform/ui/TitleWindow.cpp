@@ -193,8 +193,10 @@ void TitleWindow::placeContent()
         if (m_content && m_content->parentItem() == group)
             m_content->setSize(group->size());
     };
-    connect(group, &QQuickItem::widthChanged, m_content, fill, Qt::UniqueConnection);
-    connect(group, &QQuickItem::heightChanged, m_content, fill, Qt::UniqueConnection);
+    for (const QMetaObject::Connection& connection : m_contentFill)
+        disconnect(connection);
+    m_contentFill = {connect(group, &QQuickItem::widthChanged, m_content, fill),
+                     connect(group, &QQuickItem::heightChanged, m_content, fill)};
     fill();
 }
 

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QVariantMap>
 
+#include <array>
 #include <optional>
 
 namespace vindemar {
@@ -105,6 +106,7 @@ private:
     QVariantMap m_styles;
     QPointer<QQuickItem> m_content;
     QPointer<QQuickItem> m_controlBarContent;
+    std::array<QMetaObject::Connection, 2> m_contentFill;
     bool m_isCloseButtonVisible = true;
     QPointer<PopUpLayer> m_layer;
     std::optional<QPointF> m_dragFrom;

@@ -172,17 +172,6 @@ Item {
             }
         }
 
-        TitleWindowCloseSkin {
-            id: closeButton
-
-            objectName: "closeButton"
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.topMargin: Math.max(0, (frame.titleHeight - height) / 2)
-            anchors.rightMargin: Theme.gap
-            z: 1
-        }
-
         Item {
             id: contentGroup
 
@@ -194,6 +183,17 @@ Item {
             anchors.bottom: bottomGroup.top
             implicitWidth: children.length > 0 ? children[0].implicitWidth : 0
             implicitHeight: children.length > 0 ? children[0].implicitHeight : 0
+        }
+
+        TitleWindowCloseSkin {
+            id: closeButton
+
+            objectName: "closeButton"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.topMargin: Math.max(0, (frame.titleHeight - height) / 2)
+            anchors.rightMargin: Theme.gap
+            z: 1
         }
 
         Item {
