@@ -127,8 +127,11 @@ void PopUpLayer::addPopUp(QQuickItem* popUp, bool modal)
     forgetGone();
     Entry entry{popUp, nullptr, modal, false, m_window ? m_window->activeFocusItem() : nullptr};
     if (modal) {
-        entry.shade = new ModalShade(this);
+        // Made first and then placed, so that it joins the window as a whole component.
+        entry.shade = new ModalShade;
+        entry.shade->setParent(this);
         entry.shade->setSize(size());
+        entry.shade->setParentItem(this);
     }
     popUp->setParent(this);
     popUp->setParentItem(this);

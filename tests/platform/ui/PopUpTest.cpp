@@ -124,6 +124,8 @@ TEST_F(PopUps, AModalPopUpBlocksTapsAndKeepsTheKeyboard)
 
     tap(beneath);
     EXPECT_EQ(beneath->property("taps").toInt(), 0);
+    ASSERT_NE(window.findChild<ModalShade*>(), nullptr);
+    EXPECT_NE(window.findChild<ModalShade*>()->skinRoot(), nullptr) << "the shade is drawn";
 
     // Tab goes round the popUp's own controls: the close button and the content's button.
     pressKey(Qt::Key_Tab);
