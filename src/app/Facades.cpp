@@ -6,6 +6,7 @@
 #include "services/menu/SelectionCommands.h"
 #include "services/notifications/CommonNotifications.h"
 #include "services/notifications/JXNotifications.h"
+#include "shell/PopUps.h"
 #include "shell/commands/ConfigCommands.h"
 #include "shell/commands/LoginCommands.h"
 #include "shell/commands/LogoutCommands.h"
@@ -49,6 +50,8 @@ void initializeOrvelController(OrvelFacade& facade)
         commandFor<ItemDirtyCommand>(ITEM_DIRTY),
         commandFor<ItemCleanCommand>(ITEM_CLEAN),
     });
+    registerPopUpViews(facade);
+    registerPopUpCommands(facade);
 }
 
 CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()

@@ -7,6 +7,7 @@
 #include "platform/core/Launch.h"
 #include "platform/core/Logger.h"
 #include "platform/core/ScriptHostPage.h"
+#include "platform/ui/PopUpLayer.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -124,6 +125,7 @@ int main(int argc, char* argv[])
     window.setTitle("Vindemar");
     window.resize(1024, 768);
     window.setMinimumSize(QSize(640, 480));
+    PopUpLayer::setApplicationWindow(&window);
 
     VindemarPlayerDeck player;
     QQmlEngine::setContextForObject(&player, engine.rootContext());

@@ -54,6 +54,10 @@ TEST_F(Journey, AWrongPasswordIsRefusedAndTheRightOneReachesTheTitleScreen)
     ASSERT_NE(password, nullptr);
     EXPECT_EQ(password->property("text").toString(), "");
     EXPECT_EQ(find("loginKeyInput")->property("text").toString(), LearnerEmail);
+    // The refusal is explained in a pop-up, and closing it keeps the learner where they were.
+    tap(find("closeButton"));
+    waitFor("login");
+    EXPECT_EQ(service.operations().count("logout"), 0);
 
     find("loginKeyInput")->setProperty("text", "");
     logIn(LearnerPassword);

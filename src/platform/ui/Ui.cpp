@@ -17,7 +17,7 @@ void registerUiTypes(QQmlEngine& engine)
         qmlRegisterUncreatableType<SkinnableComponent>(uri, 1, 0, "SkinnableComponent",
                                                        "A component is made by its own class");
         qmlRegisterSingletonType(QUrl("qrc:/ui/Theme.qml"), uri, 1, 0, "Theme");
-        for (const char* control : {"AccentButton", "Card", "Field", "LinkButton", "Spinner"})
+        for (const char* control : {"AccentButton", "Card", "CornerRect", "Field", "LinkButton", "Spinner"})
             qmlRegisterType(QUrl(QString("qrc:/ui/%1.qml").arg(control)), uri, 1, 0, control);
         return true;
     }();

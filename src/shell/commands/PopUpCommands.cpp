@@ -1,0 +1,26 @@
+#include "shell/commands/PopUpCommands.h"
+
+#include "platform/ui/PopUpLayer.h"
+#include "platform/ui/TitleWindow.h"
+#include "shell/OrvelApplication.h"
+
+namespace vindemar {
+
+void CloseAllPopUpsCommand::execute(OrvelApplication* application)
+{
+    PopUpLayer* layer = PopUpLayer::of(application);
+    if (!layer)
+        return;
+    // All are found first: a window leaves the layer as it closes.
+    QList<QPointer<TitleWindow>> windows;
+    for (QQuickItem* popUp : layer->popUps()) {
+        if (auto* window = qobject_cast<TitleWindow*>(popUp))
+            windows << window;
+    }
+    for (const QPointer<TitleWindow>& window : windows) {
+        if (window)
+            window->requestClose();
+    }
+}
+
+} // namespace vindemar

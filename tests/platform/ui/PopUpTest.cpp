@@ -1,0 +1,193 @@
+#include "platform/ui/Alert.h"
+#include "platform/ui/PopUpLayer.h"
+#include "platform/ui/TitleWindow.h"
+#include "tests/support/Screen.h"
+
+#include <QQuickItemGrabResult>
+
+namespace vindemar::test {
+
+namespace {
+
+/// A small content element with one control to tap.
+QQuickItem* smallContent(QQmlEngine& engine)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport QtQuick.Controls.Basic\n"
+                      "Item { implicitWidth: 120; implicitHeight: 40\n"
+                      "  Button { objectName: 'inner'; text: 'Inner'; width: 100; height: 44 } }",
+                      QUrl());
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    EXPECT_NE(item, nullptr) << component.errorString().toStdString();
+    return item;
+}
+
+} // namespace
+
+class PopUps : public Screen {
+protected:
+    PopUps() { show(ground); }
+
+    /// A popUp over the ground, as the pop-ups' openers make them.
+    TitleWindow* open(const QString& styleName, bool modal = true, QQuickItem* content = nullptr)
+    {
+        auto* popUp = new TitleWindow;
+        popUp->setStyleName(styleName);
+        popUp->setContent(content ? content : smallContent(engine));
+        layer()->addPopUp(popUp, modal);
+        layer()->centrePopUp(popUp);
+        settle();
+        return popUp;
+    }
+    PopUpLayer* layer() { return PopUpLayer::of(&ground); }
+
+    QQuickItem ground;
+};
+
+TEST_F(PopUps, FramesKeepTheirMinimumSizesAndAreCentred)
+{
+    const struct {
+        const char* styleName;
+        QSizeF minimum;
+    } cases[] = {
+        {"errorTitleWindow", {458, 155}},
+        {"warningTitleWindow", {280, 155}},
+        {"RecorderTitleWindow", {280, 155}},
+    };
+    for (const auto& row : cases) {
+        TitleWindow* popUp = open(row.styleName);
+        EXPECT_EQ(popUp->size(), row.minimum) << row.styleName;
+        EXPECT_EQ(popUp->position(),
+                  QPointF((1024 - row.minimum.width()) / 2, std::round((768 - row.minimum.height()) / 2)))
+            << row.styleName;
+        layer()->removePopUp(popUp);
+    }
+}
+
+TEST_F(PopUps, TopCornersStayRoundAndOnlyAChangedRadiusReachesTheBottomOnes)
+{
+    TitleWindow* popUp = open("feedbackTitleWindow", false);
+    popUp->setStyle("cornerRadius", 4);
+    settle();
+    EXPECT_EQ(popUp->topRadius(), 12);
+    EXPECT_EQ(popUp->bottomRadius(), 12) << "without a control bar every corner stays 12";
+    EXPECT_EQ(find("background")->property("bottomRadius").toReal(), 12);
+
+    auto* bar = new QQuickItem;
+    popUp->setControlBarContent(bar);
+    settle();
+    EXPECT_EQ(popUp->skinState(), "normalWithControlBar");
+    EXPECT_EQ(popUp->bottomRadius(), 12) << "the same radius again leaves the frame's corners as they were";
+    EXPECT_EQ(popUp->bottomMaskRadius(), 4);
+
+    popUp->setStyle("cornerRadius", 20);
+    settle();
+    EXPECT_EQ(popUp->topRadius(), 12);
+    EXPECT_EQ(popUp->bottomRadius(), 20);
+    EXPECT_EQ(find("background")->property("bottomRadius").toReal(), 20);
+    EXPECT_EQ(find("background")->property("topRadius").toReal(), 12);
+}
+
+TEST_F(PopUps, BorderAndShadowFollowTheirStyles)
+{
+    TitleWindow* popUp = open("markingTitleWindow", false);
+    EXPECT_EQ(popUp->frameInset(), 0);
+    EXPECT_TRUE(find("dropShadow"));
+
+    popUp->setStyle("borderVisible", false);
+    popUp->setStyle("dropShadowVisible", false);
+    settle();
+    EXPECT_EQ(popUp->frameInset(), 1);
+    EXPECT_EQ(find("background")->position(), QPointF(1, 1));
+    EXPECT_FALSE(popUp->isDropShadowShown());
+
+    // A second pop-up puts the first in its inactive state, still without a shadow.
+    open("markingTitleWindow", false);
+    EXPECT_EQ(popUp->skinState(), "inactive");
+    EXPECT_FALSE(popUp->isDropShadowShown());
+}
+
+TEST_F(PopUps, AModalPopUpBlocksTapsAndKeepsTheKeyboard)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport QtQuick.Controls.Basic\n"
+                      "Button { objectName: 'beneath'; property int taps: 0; onClicked: taps++; "
+                      "width: 200; height: 60 }",
+                      QUrl());
+    auto* beneath = qobject_cast<QQuickItem*>(component.create());
+    beneath->setParentItem(&ground);
+    beneath->forceActiveFocus();
+
+    TitleWindow* popUp = open("errorTitleWindow");
+    QQuickItem* inner = find("inner");
+    EXPECT_TRUE(inner->hasActiveFocus());
+
+    tap(beneath);
+    EXPECT_EQ(beneath->property("taps").toInt(), 0);
+    ASSERT_NE(window.findChild<ModalShade*>(), nullptr);
+    EXPECT_NE(window.findChild<ModalShade*>()->skinRoot(), nullptr) << "the shade is drawn";
+
+    // Tab goes round the popUp's own controls: the close button and the content's button.
+    pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(find("closeButton")->hasActiveFocus());
+    pressKey(Qt::Key_Tab);
+    EXPECT_TRUE(inner->hasActiveFocus());
+    pressKey(Qt::Key_Backtab);
+    EXPECT_TRUE(find("closeButton")->hasActiveFocus());
+    beneath->forceActiveFocus();
+    settle();
+    EXPECT_FALSE(beneath->hasActiveFocus());
+
+    int closes = 0;
+    QObject::connect(popUp, &TitleWindow::closeRequested, [&] { ++closes; });
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(closes, 0);
+    tap(find("closeButton"));
+    EXPECT_EQ(closes, 1);
+
+    layer()->removePopUp(popUp);
+    settle();
+    tap(beneath);
+    EXPECT_EQ(beneath->property("taps").toInt(), 1);
+    EXPECT_TRUE(beneath->hasActiveFocus());
+}
+
+TEST_F(PopUps, ContentAsksItsWindowToCloseAndTheMoveAreaDragsIt)
+{
+    TitleWindow* popUp = open("feedbackTitleWindow", false);
+    popUp->setTitle("Feedback");
+    settle();
+    int closes = 0;
+    QObject::connect(popUp, &TitleWindow::closeRequested, [&] { ++closes; });
+    EXPECT_TRUE(TitleWindow::requestCloseFrom(find("inner")));
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(TitleWindow::requestCloseFrom(&ground));
+
+    // The listener keeps the popUp from going above the top of the popUp.
+    QObject::connect(popUp, &TitleWindow::moving,
+                     [](QRectF& bounds) { bounds.moveTop(std::max(0.0, bounds.top())); });
+    QQuickItem* area = find("moveArea");
+    const QPointF from = area->mapToScene(QPointF(20, area->height() / 2));
+    const QPointF start = popUp->position();
+    QTest::mousePress(&window, Qt::LeftButton, {}, from.toPoint());
+    QTest::mouseMove(&window, (from + QPointF(30, 10)).toPoint());
+    QTest::mouseMove(&window, (from + QPointF(60, -2000)).toPoint());
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, (from + QPointF(60, -2000)).toPoint());
+    settle();
+    EXPECT_EQ(popUp->position(), QPointF(start.x() + 60, 0));
+}
+
+TEST_F(PopUps, AnAlertAnswersAndClosesItself)
+{
+    std::optional<Alert::Choice> answer;
+    Alert::show(&ground, "Delete this recording?", "Recorder", Alert::Yes | Alert::No,
+                [&](Alert::Choice choice) { answer = choice; });
+    settle();
+    EXPECT_FALSE(window.findChild<QQuickItem*>("okButton")->isVisible());
+    tap(find("noButton"));
+    EXPECT_EQ(answer, Alert::No);
+    settle();
+    EXPECT_TRUE(layer()->popUps().isEmpty());
+}
+
+} // namespace vindemar::test

@@ -1,0 +1,11 @@
+import QtQuick
+
+Item {
+    required property QtObject host
+
+    states: [
+        State {
+            name: "title"
+        }
+    ]
+}
