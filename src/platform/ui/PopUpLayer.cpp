@@ -84,7 +84,12 @@ PopUpLayer::PopUpLayer(QQuickWindow* window)
             [this] { guarded([this] { keepFocusInModal(); }); });
 }
 
-static QPointer<QQuickWindow> s_applicationWindow;
+static QPointer<QWindow> s_applicationWindow;
+
+QQuickWindow* PopUpLayer::quickWindow() const
+{
+    return qobject_cast<QQuickWindow*>(m_window.data());
+}
 
 PopUpLayer* PopUpLayer::of(const QQuickItem* item)
 {
@@ -99,7 +104,7 @@ void PopUpLayer::setApplicationWindow(QQuickWindow* window)
 PopUpLayer* PopUpLayer::forApplication()
 {
     if (s_applicationWindow)
-        return of(s_applicationWindow.data());
+        return of(qobject_cast<QQuickWindow*>(s_applicationWindow.data()));
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         auto* quick = qobject_cast<QQuickWindow*>(window);
         if (quick && quick->isVisible())
@@ -125,7 +130,7 @@ void PopUpLayer::addPopUp(QQuickItem* popUp, bool modal)
     if (!popUp || entryOf(popUp))
         return;
     forgetGone();
-    Entry entry{popUp, nullptr, modal, false, m_window ? m_window->activeFocusItem() : nullptr};
+    Entry entry{popUp, nullptr, modal, false, quickWindow() ? quickWindow()->activeFocusItem() : nullptr};
     if (modal) {
         // Made first and then placed, so that it joins the window as a whole component.
         entry.shade = new ModalShade;
@@ -247,9 +252,9 @@ void PopUpLayer::focusInto(QQuickItem* popUp, bool forward)
 void PopUpLayer::keepFocusInModal()
 {
     QQuickItem* modal = topmostModal();
-    if (!modal || !m_window)
+    if (!modal || !quickWindow())
         return;
-    if (!isInside(m_window->activeFocusItem(), modal))
+    if (!isInside(quickWindow()->activeFocusItem(), modal))
         focusInto(modal);
 }
 
@@ -269,11 +274,11 @@ bool PopUpLayer::eventFilter(QObject* watched, QEvent* event)
     const QList<QQuickItem*> stops = tabStops(modal);
     if (stops.isEmpty())
         return true;
-    qsizetype at = stops.indexOf(m_window->activeFocusItem());
+    qsizetype at = stops.indexOf(quickWindow()->activeFocusItem());
     if (at < 0) {
         // Focus sits inside a control, such as the text of a field.
         for (qsizetype i = 0; i < stops.size(); ++i) {
-            if (isInside(m_window->activeFocusItem(), stops[i]))
+            if (isInside(quickWindow()->activeFocusItem(), stops[i]))
                 at = i;
         }
     }

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QWindow>
 
 #include <vector>
 
@@ -86,7 +87,9 @@ private:
     void place(const Entry& entry);
     void forgetGone();
 
-    QPointer<QQuickWindow> m_window;
+    /// Held as a plain window, which it still is while it is being destroyed.
+    QPointer<QWindow> m_window;
+    QQuickWindow* quickWindow() const;
     std::vector<Entry> m_entries;
 };
 

@@ -42,6 +42,12 @@ PartBase::PartBase(SkinnableComponent* owner, const char* name, PartRule rule)
     owner->m_parts.push_back(this);
 }
 
+PartBase::~PartBase()
+{
+    // A part goes before its component, whose skin may still tell of its elements' end.
+    std::erase(m_owner->m_parts, this);
+}
+
 SkinnableComponent::SkinnableComponent(QQuickItem* parent)
     : QQuickItem(parent)
 {
@@ -200,8 +206,11 @@ void SkinnableComponent::findParts()
             log().warn("The skin part {0} is of the wrong kind", part->name());
             continue;
         }
-        connect(
-            object, &QObject::destroyed, this, [part] { part->detach(); }, Qt::SingleShotConnection);
+        const auto forget = [this, part] {
+            if (std::ranges::find(m_parts, part) != m_parts.end())
+                part->detach();
+        };
+        connect(object, &QObject::destroyed, this, forget, Qt::SingleShotConnection);
     }
 }
 

@@ -22,7 +22,7 @@ enum PartRule { Required, Optional };
 class PartBase {
 public:
     PartBase(SkinnableComponent* owner, const char* name, PartRule rule);
-    virtual ~PartBase() = default;
+    virtual ~PartBase();
     Q_DISABLE_COPY_MOVE(PartBase)
 
     const char* name() const { return m_name; }
