@@ -4,6 +4,16 @@
 
 #include <gmock/gmock.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The display drivers unload their modules when the window system connection closes, and
+// LeakSanitizer then reports what they kept without naming the module, so no suppression can
+// match it. Keeping every module loaded until exit lets each report name its library.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
+
 int main(int argc, char* argv[])
 {
     testing::InitGoogleMock(&argc, argv);
