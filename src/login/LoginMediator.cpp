@@ -69,6 +69,8 @@ void LoginMediator::onRegister()
     loginView->setVerified(account ? account->verified() : 0);
     const double rootID = config.getRootID();
     loginView->setNoAccount(rootID != rootID || rootID == 0);
+    // The screen comes back after each logout: the last learner's password must not wait in it.
+    loginView->clearData();
 }
 
 } // namespace vindemar

@@ -1,32 +1,50 @@
+#include "app/Facades.h"
 #include "app/Skins.h"
 #include "app/VindemarPlayerDeck.h"
+#include "platform/core/ScriptHostPage.h"
 #include "platform/messaging/StateMachine.h"
+#include "services/notifications/CommonNotifications.h"
+#include "services/records/OrvelError.h"
 #include "tests/support/Screen.h"
 #include "tests/support/online/Online.h"
 
 namespace vindemar::test {
 
+using namespace std::chrono_literals;
+
 /// The real player in a real window, against the stand-in, driven by taps and keys.
 class Journey : public Online, public ScreenDriver {
 protected:
     Journey() { registerSkins(engine); }
+    ~Journey() override { quitPlayer(); }
 
     void launchPlayer()
     {
-        player.onInitialize();
-        show(player);
-        waitFor("login");
+        player.emplace();
+        QObject::connect(&*player, &OrvelApplication::currentStateChanged, &*player,
+                         [this] { shown.append(player->currentState()); });
+        player->onInitialize();
+        show(*player);
+    }
+
+    /// The player closes as the process would end: its facade goes with it.
+    void quitPlayer()
+    {
+        player.reset();
+        delete &PlayerApplicationFacade::getInstance();
+        ScreenDriver::settle();
     }
 
     /// Lets answers and short waits pass until the application shows that state.
     void waitFor(const QString& state)
     {
-        for (int round = 0; round < 60 && player.currentState() != state; ++round) {
+        for (int round = 0; round < 60 && player->currentState() != state; ++round) {
             Online::settle();
             ScreenDriver::settle();
-            clock.advance(std::chrono::milliseconds(100));
+            clock.advance(100ms);
         }
-        ASSERT_EQ(player.currentState(), state);
+        ASSERT_EQ(player->currentState(), state);
+        Online::settle();
         ScreenDriver::settle();
     }
 
@@ -39,31 +57,177 @@ protected:
         ScreenDriver::settle();
     }
 
-    VindemarPlayerDeck player;
+    void send(const Notification& notification)
+    {
+        PlayerApplicationFacade::getInstance().send(notification);
+        Online::settle();
+        ScreenDriver::settle();
+    }
+
+    int sent(const QString& operation) const { return int(service.operations().count(operation)); }
+
+    std::optional<VindemarPlayerDeck> player;
+    /// Every state that the application showed, in order.
+    QStringList shown;
 };
 
-TEST_F(Journey, AWrongPasswordIsRefusedAndTheRightOneReachesTheTitleScreen)
+TEST_F(Journey, AWrongPasswordIsRefusedAndTheRightOneReachesTheTitleScreenAgainAfterALogout)
 {
     launchPlayer();
-    EXPECT_EQ(player.versionNumber(), QCoreApplication::applicationVersion());
+    waitFor("login");
+    EXPECT_EQ(player->versionNumber(), QCoreApplication::applicationVersion());
 
     logIn("not-the-password");
     waitFor("login");
-    EXPECT_EQ(service.operations().count("login"), 1);
-    auto* password = find("passwordInput");
-    ASSERT_NE(password, nullptr);
-    EXPECT_EQ(password->property("text").toString(), "");
+    EXPECT_EQ(sent("login"), 1);
+    EXPECT_EQ(find("passwordInput")->property("text").toString(), "");
     EXPECT_EQ(find("loginKeyInput")->property("text").toString(), LearnerEmail);
     // The refusal is explained in a pop-up, and closing it keeps the learner where they were.
     tap(find("closeButton"));
     waitFor("login");
-    EXPECT_EQ(service.operations().count("logout"), 0);
+    EXPECT_EQ(sent("logout"), 0);
 
     find("loginKeyInput")->setProperty("text", "");
     logIn(LearnerPassword);
     waitFor("title");
-    EXPECT_EQ(service.operations().count("login"), 2);
-    EXPECT_EQ(service.operations().count("startSession"), 1);
+    EXPECT_EQ(sent("login"), 2);
+    EXPECT_EQ(sent("startSession"), 1);
+
+    send(Notification(CommonNotifications::LOGOUT));
+    waitFor("login");
+    EXPECT_EQ(sent("logout"), 1);
+    EXPECT_EQ(find("passwordInput")->property("text").toString(), "");
+
+    find("loginKeyInput")->setProperty("text", "");
+    logIn(LearnerPassword);
+    waitFor("title");
+    // Copy and account are loaded once, at the start; nothing is sent twice.
+    EXPECT_THAT(service.operations(), ElementsAre("getCopy", "getIPMatch", "login", "login", "startSession",
+                                                  "logout", "login", "startSession"));
+}
+
+TEST_F(Journey, LaunchParametersLogInWithoutShowingTheLoginScreen)
+{
+    launch.parameters = {{"email", LearnerEmail}, {"password", LearnerPassword}};
+    launchPlayer();
+    waitFor("title");
+    EXPECT_EQ(shown, QStringList{"title"});
+    EXPECT_EQ(sent("login"), 1);
+}
+
+TEST_F(Journey, AHostPageGivesTheLearnerAndTheCourseToOpen)
+{
+    ScriptHostPage page;
+    page.load(sourcePath("samples/scorm-host.js"));
+    const HostPage::Override asCurrent(page);
+    launch.parameters = {{"prefix", "Campus"}, {"scorm", "true"}};
+
+    launchPlayer();
+    waitFor("title");
+    EXPECT_EQ(shown, QStringList{"title"});
+    EXPECT_EQ(page.evaluate("lms.isConnected"), "true");
+    EXPECT_EQ(sent("xhtmlLoad"), 1);
+
+    send(Notification(CommonNotifications::LOGOUT));
+    EXPECT_EQ(page.evaluate("lms.isConnected"), "false");
+}
+
+TEST_F(Journey, ARememberedLoginNeedsNoPasswordAfterARestart)
+{
+    service.configure("rememberLogin", "true");
+    launchPlayer();
+    waitFor("login");
+    logIn(LearnerPassword);
+    waitFor("title");
+    ASSERT_FALSE(encryptedStore.secrets.isEmpty());
+
+    quitPlayer();
+    shown.clear();
+    launchPlayer();
+    waitFor("title");
+    EXPECT_EQ(shown, QStringList{"title"});
+    EXPECT_EQ(sent("login"), 2);
+}
+
+TEST_F(Journey, EachStartUpFailureStopsTheSpinnerAndSaysWhy)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+    };
+    const Case cases[] = {
+        {"no configuration", [this] { launch.base = launch.base.resolved(QUrl("nowhere/")); }},
+        {"no copy", [this] { service.fail("getCopy", "1"); }},
+        {"no account",
+         [this] {
+             launch.parameters["prefix"] = "Harbour";
+             service.answer("getAccountSettings", amf::Value());
+         }},
+        {"a refused direct login",
+         [this] {
+             launch.parameters.insert({{"email", LearnerEmail}, {"password", "wrong"}});
+         }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        row.fail();
+        launchPlayer();
+        for (int round = 0; round < 10; ++round) {
+            Online::settle();
+            ScreenDriver::settle();
+            clock.advance(100ms);
+        }
+        EXPECT_EQ(player->currentState(), "loading");
+        const QQuickItem* problem = find("startUpProblem");
+        EXPECT_TRUE(problem->isVisible());
+        EXPECT_GT(problem->property("text").toString().size(), 10);
+        const auto* spinner = player->findChild<QQuickItem*>("startUpSpinner");
+        ASSERT_TRUE(spinner);
+        EXPECT_FALSE(spinner->isVisible());
+
+        quitPlayer();
+        service.restore("getCopy");
+        service.restore("getAccountSettings");
+        launch.parameters.clear();
+        launch.base = standIn->base();
+    }
+}
+
+TEST_F(Journey, ClosingAFatalErrorLogsOutAndClosingAnotherDoesNot)
+{
+    launchPlayer();
+    waitFor("login");
+    logIn(LearnerPassword);
+    waitFor("title");
+
+    send(Notification(CommonNotifications::ORVEL_ERROR,
+                      std::make_shared<OrvelError>(1, "The course could not be opened.", false)));
+    tap(find("closeButton"));
+    waitFor("title");
+    EXPECT_EQ(sent("logout"), 0);
+
+    send(Notification(CommonNotifications::ORVEL_ERROR,
+                      std::make_shared<OrvelError>(1, "The session has ended.", true)));
+    tap(find("closeButton"));
+    waitFor("login");
+    EXPECT_EQ(sent("logout"), 1);
+}
+
+TEST_F(Journey, SixHoursAfterTheStartTheLearnerIsBackAtTheLoginScreen)
+{
+    launchPlayer();
+    waitFor("login");
+    logIn(LearnerPassword);
+    waitFor("title");
+
+    // Time passes as it does: each probe is answered before the next is due.
+    for (auto passed = 0s; passed < 6h; passed += 30s) {
+        clock.advance(30s);
+        Online::settle();
+    }
+    waitFor("login");
+    EXPECT_EQ(sent("logout"), 1);
+    EXPECT_TRUE(find("loginButton")->isVisible());
 }
 
 } // namespace vindemar::test

@@ -42,6 +42,7 @@ Rectangle {
 
             Item {
                 Spinner {
+                    objectName: "startUpSpinner"
                     anchors.centerIn: parent
                     running: skin.host.startUpProblem.length === 0
                 }
@@ -54,6 +55,8 @@ Rectangle {
 
                     Text {
                         id: problem
+
+                        objectName: "startUpProblem"
 
                         anchors.fill: parent
                         anchors.margins: Theme.wide
