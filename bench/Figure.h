@@ -27,5 +27,7 @@ struct Figure {
 Measurement timeOf(const QString& label, const std::function<void(benchmark::State&)>& body);
 
 QList<Figure> menuFigures();
+/// Each starts the player, the stand-in and a bare window as processes of their own.
+QList<Figure> startFigures();
 
 } // namespace vindemar::bench

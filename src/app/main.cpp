@@ -11,10 +11,12 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <atomic>
 #include <iostream>
 #include <optional>
 
@@ -82,10 +84,51 @@ QUrl folderUrl(const QString& base)
     return url;
 }
 
+/// Logs, once, how long the learner waited for the first screen they can use: from the start of the
+/// process to the swap of the first frame that shows the login screen, or the title screen for a login
+/// that needed no screen.
+void logFirstScreen(QQuickWindow& window, const VindemarPlayerDeck& player, const QElapsedTimer& sinceStart)
+{
+    struct Progress {
+        QString screen;
+        std::atomic_bool isShown = false;
+        std::atomic_bool isSynchronized = false;
+        std::atomic_bool isLogged = false;
+    };
+    auto progress = std::make_shared<Progress>();
+    QObject::connect(&player, &OrvelApplication::currentStateChanged, &player, [&player, progress] {
+        const QString screen = player.currentState();
+        if (progress->isShown || (screen != "login" && screen != "title"))
+            return;
+        progress->screen = screen;
+        progress->isShown = true;
+    });
+    // Both run on the render thread: the first while this thread waits, so that a frame which was already
+    // under way when the screen changed is not counted.
+    QObject::connect(
+        &window, &QQuickWindow::afterSynchronizing, &window,
+        [progress] {
+            if (progress->isShown)
+                progress->isSynchronized = true;
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [progress, &sinceStart] {
+            if (progress->isSynchronized && !progress->isLogged.exchange(true))
+                Logger("vindemar.Startup")
+                    .info("The {0} screen was drawn {1} ms after the start", progress->screen,
+                          sinceStart.elapsed());
+        },
+        Qt::DirectConnection);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationName("vindemar-player");
     QCoreApplication::setOrganizationName("Vindemar");
@@ -135,6 +178,7 @@ int main(int argc, char* argv[])
     QObject::connect(&window, &QWindow::heightChanged, &player,
                      [&](int height) { player.setHeight(height); });
     player.setParentItem(window.contentItem());
+    logFirstScreen(window, player, sinceStart);
     window.show();
 
     const int status = QGuiApplication::exec();

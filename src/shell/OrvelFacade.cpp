@@ -41,8 +41,7 @@ void OrvelFacade::onViewAdded(QQuickItem* view)
         .info("Auto-mediating with mediator {0} (unique mediator name={1})", found->name, name);
     m_mediatorNameByView.insert(view, name);
     // A view that goes without leaving the display first takes its mediator with it.
-    connect(
-        view, &QObject::destroyed, this, [this, view] { onViewRemoved(view); }, Qt::UniqueConnection);
+    connect(view, &QObject::destroyed, this, [this, view] { onViewRemoved(view); });
     registerMediator(std::move(mediator));
 }
 
