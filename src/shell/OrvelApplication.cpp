@@ -2,6 +2,8 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/Guard.h"
+#include "platform/core/Logger.h"
+#include "platform/ui/Display.h"
 #include "services/notifications/JXNotifications.h"
 #include "shell/OrvelFacade.h"
 
@@ -17,6 +19,16 @@ OrvelApplication::OrvelApplication(QQuickItem* parent)
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
             guarded([this] { onActivate(); });
+    });
+    // Without a facade no view of this window can be mediated; say so for each one that comes or goes.
+    connect(&Display::notice(), &Display::added, this, [this](QQuickItem* item) {
+        if (!m_facade && item != this && window() && item->window() == window())
+            Logger(typeid(*this)).error("facade is not defined");
+    });
+    // A view that has left has no window any more.
+    connect(&Display::notice(), &Display::removed, this, [this](QQuickItem* item) {
+        if (!m_facade && item != this && window())
+            Logger(typeid(*this)).error("facade is not defined");
     });
 }
 

@@ -1,8 +1,10 @@
 #include "app/Facades.h"
 #include "app/Skins.h"
 #include "app/VindemarPlayerDeck.h"
+#include "platform/core/Error.h"
 #include "platform/core/ScriptHostPage.h"
 #include "platform/messaging/StateMachine.h"
+#include "platform/ui/View.h"
 #include "services/notifications/CommonNotifications.h"
 #include "services/records/OrvelError.h"
 #include "tests/support/Screen.h"
@@ -228,6 +230,27 @@ TEST_F(Journey, SixHoursAfterTheStartTheLearnerIsBackAtTheLoginScreen)
     waitFor("login");
     EXPECT_EQ(sent("logout"), 1);
     EXPECT_TRUE(find("loginButton")->isVisible());
+}
+
+TEST_F(Journey, AnotherPlatformStopsTheStartAndNoViewIsMediated)
+{
+    device.runtimeVersion = "WIN 10,0,0,0";
+    player.emplace();
+    try {
+        player->onInitialize();
+        ADD_FAILURE() << "The start went on";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "Unsupported platform - WIN 10,0,0,0");
+    }
+    show(*player);
+    // A view that comes and goes is only reported.
+    View view;
+    view.setParentItem(&*player);
+    ScreenDriver::settle();
+    view.setParentItem(nullptr);
+    EXPECT_EQ(player->currentState(), "loading");
+    EXPECT_EQ(log.lines().filter("facade is not defined").size(), 2);
+    EXPECT_EQ(service.operations().size(), 0);
 }
 
 } // namespace vindemar::test

@@ -120,6 +120,8 @@ class SkinnableComponent : public QQuickItem {
     Q_PROPERTY(QUrl skin READ skin WRITE setSkin NOTIFY skinChanged)
 
 public:
+    /// A parent that is already on the display is told too early for the component to hear it: give the
+    /// parent with `setParentItem` once the component is made.
     explicit SkinnableComponent(QQuickItem* parent = nullptr);
     ~SkinnableComponent() override;
 
