@@ -165,7 +165,7 @@ int main(int argc, char* argv[])
     QQmlEngine engine;
     registerSkins(engine);
     QQuickWindow window;
-    window.setTitle("Vindemar");
+    window.setTitle("Vindemar player");
     window.resize(1024, 768);
     window.setMinimumSize(QSize(640, 480));
     PopUpLayer::setApplicationWindow(&window);
