@@ -1,11 +1,13 @@
 #include "app/Facades.h"
 
 #include "app/StartupCommands.h"
+#include "course/commands/ContentOpenCommand.h"
 #include "login/LoginMediator.h"
 #include "services/documents/DocumentCommands.h"
 #include "services/menu/SelectionCommands.h"
 #include "services/notifications/CommonNotifications.h"
 #include "services/notifications/JXNotifications.h"
+#include "services/notifications/VindemarNotifications.h"
 #include "shell/PopUps.h"
 #include "shell/commands/ConfigCommands.h"
 #include "shell/commands/LoginCommands.h"
@@ -19,6 +21,7 @@ namespace vindemar {
 
 using namespace CommonNotifications;
 using namespace JXNotifications;
+using namespace VindemarNotifications;
 
 void initializeOrvelController(OrvelFacade& facade)
 {
@@ -57,6 +60,9 @@ void initializeOrvelController(OrvelFacade& facade)
 CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()
 {
     initializeOrvelController(*this);
+    registerCommands({
+        commandFor<ContentOpenCommand>(CONTENT_OPEN),
+    });
     mapView<LoginView, LoginMediator>();
 }
 
