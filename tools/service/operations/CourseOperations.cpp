@@ -25,6 +25,8 @@ public:
         if (m_user.isLearner())
             throw Refusal("errorTeachersOnly");
         m_list = xml::parse(readFile(CourseList));
+        m_namespace = m_list.declaredNamespace();
+        m_list.setDeclaredNamespace({});
     }
 
     const StoredUser& teacher() const { return m_user; }
@@ -67,7 +69,12 @@ public:
             throw Error(QString("Cannot write %1: %2").arg(path, file.errorString()));
     }
 
-    void saveList() const { write(m_folder + u'/' + CourseList, XmlDeclaration + m_list.toXMLString()); }
+    void saveList() const
+    {
+        m_list.setDeclaredNamespace(m_namespace);
+        write(m_folder + u'/' + CourseList, XmlDeclaration + m_list.toXMLString());
+        m_list.setDeclaredNamespace({});
+    }
 
 private:
     QString readFile(const QString& name) const
@@ -81,6 +88,7 @@ private:
     StoredUser m_user;
     QString m_folder;
     xml::Node m_list;
+    QString m_namespace;
 };
 
 /// A course element travels as XML, or as the text of its markup.
@@ -98,19 +106,28 @@ QString courseIdOf(const amf::Value& course)
 QString newMenu(const QString& id, const amf::Value& description)
 {
     const QString caption = description["caption"].toText();
-    const xml::Node course = xml::Node::element(
-        "course", {{"id", id}, {"caption", caption.isEmpty() ? QString("New course") : caption}});
+    QString attributes =
+        QString(R"(id="%1" caption="%2")")
+            .arg(id.toHtmlEscaped(), (caption.isEmpty() ? "New course" : caption).toHtmlEscaped());
     for (const char* name : {"description", "class"}) {
         if (const QString value = description[name].toText(); !value.isEmpty())
-            course.setAttribute(name, value);
+            attributes += QString(R"( %1="%2")").arg(name, value.toHtmlEscaped());
     }
-    course.appendChild(xml::Node::element("publication"));
-
-    const xml::Node root = xml::parse("<orvel xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
-                                      "<script id=\"model\" type=\"application/xml\"><menu/></script>"
-                                      "</head><body/></orvel>");
-    root.child("head").child("script").child("menu").appendChild(course);
-    return XmlDeclaration + root.toXMLString();
+    return XmlDeclaration
+           + QString(R"(<orvel xmlns="http://www.w3.org/1999/xhtml">
+    <head>
+        <script id="model" type="application/xml">
+            <menu>
+                <course %1>
+                    <publication/>
+                </course>
+            </menu>
+        </script>
+    </head>
+    <body/>
+</orvel>
+)")
+                 .arg(attributes);
 }
 
 } // namespace
@@ -172,7 +189,7 @@ amf::Value sendWelcomeEmail(Invocation& call)
     const QString courseId = courseIdOf(call.argument(1));
     school.entry(courseId);
     const QString groupId = call.argument(2).toText();
-    if (school.teacher().school().groupLineage(groupId).isEmpty())
+    if (!school.teacher().school().groupLineage(groupId).contains(groupId))
         throw Refusal("errorNotAllowed");
     call.database.run("INSERT INTO welcomeEmails (userId, courseId, groupId, askedAt) VALUES (?, ?, ?, ?)",
                       {school.teacher().id, courseId, groupId, Clock::current().millisecondsSinceEpoch()});
