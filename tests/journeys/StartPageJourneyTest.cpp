@@ -63,7 +63,8 @@ TEST_F(StartPageJourney, OffATabletTheStartPageAddressDeciphersToTheStatedQuery)
                                                             "54.1002.2100.2102");
     ASSERT_EQ(browser.shown.size(), 1);
     const QUrl address(browser.shown.front());
-    EXPECT_EQ(address.toString(QUrl::RemoveQuery), launch.base.toString() + "area1/harbour-english/TMX-Start.php");
+    EXPECT_EQ(address.toString(QUrl::RemoveQuery),
+              launch.base.toString() + "area1/harbour-english/TMX-Start.php");
     EXPECT_FALSE(QUrlQuery(address).queryItemValue("data").contains(LearnerPassword));
 
     const QString page = fetch(browser.shown.front());
