@@ -1,6 +1,7 @@
 #include "app/Facades.h"
 
 #include "app/StartupCommands.h"
+#include "course/commands/ContentOpenCommand.h"
 #include "login/LoginMediator.h"
 #include "services/course/CourseCommands.h"
 #include "services/course/CourseProxy.h"
@@ -22,6 +23,7 @@ namespace vindemar {
 
 using namespace CommonNotifications;
 using namespace JXNotifications;
+using namespace VindemarNotifications;
 
 void initializeOrvelController(OrvelFacade& facade)
 {
@@ -65,6 +67,7 @@ CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()
         commandFor<CourseStartCommand>(MENU_XHTML_LOADED),
         commandFor<UnitStartCommand>(UNIT_START),
         commandFor<CourseResetCommand>(VindemarNotifications::COURSE_RESET),
+        commandFor<ContentOpenCommand>(CONTENT_OPEN),
     });
     mapView<LoginView, LoginMediator>();
 }

@@ -22,10 +22,16 @@ public:
     QString encrypt(const QString& text = {}) const;
     QString encryptURL(const QString& text = {}) const { return safeChars(encrypt(text)); }
 
+    /// What the start pages do: the reverse of `encryptURL`. Throws when the text was not enciphered
+    /// under this key.
+    QString decryptURL(const QString& text) const;
+
     /// Swaps the three characters of Base64 that are not safe in an address.
     static QString safeChars(QString text);
 
 private:
+    QByteArray checkedKey() const;
+
     QString m_type;
     QString m_key;
 };

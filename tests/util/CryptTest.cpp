@@ -18,8 +18,13 @@ TEST_F(Cipher, AgreesWithOpenSsl)
         {"ABCDEFGHABCDEFGH", "1NjWoFZr4mPU2NagVmviYyWRZzsW/xg0"},
         {"prefix=Demo&userName=Zoë&course=12", "nagWX3Wn0AUL1Fo1teOH0Ol/QB96j5pBNENPDo7Zoqrtyq0VvTIs7A=="},
     };
-    for (const auto& [text, enciphered] : cases)
+    for (const auto& [text, enciphered] : cases) {
         EXPECT_EQ(Crypt().encrypt(text), enciphered) << text;
+        EXPECT_EQ(Crypt().decryptURL(Crypt::safeChars(enciphered)), text) << text;
+    }
+    EXPECT_THAT([] { Crypt(Crypt::DES_ECB, "Beeswax!").decryptURL("JZFnOxb_GDQ~"); },
+                FailsWith("another key"));
+    EXPECT_THAT([] { Crypt().decryptURL("JZFnOxb_GD"); }, FailsWith("not enciphered"));
 
     EXPECT_EQ(Crypt(Crypt::DES_ECB, "Honeycomes later").encryptURL(), "JZFnOxb_GDQ~");
     EXPECT_EQ(Crypt::safeChars("a+b/c=="), "a-b_c~~");

@@ -39,6 +39,12 @@ constexpr const char* Schema[] = {
         score INTEGER NOT NULL,
         duration INTEGER NOT NULL,
         dateStamp TEXT NOT NULL))",
+    R"(CREATE TABLE IF NOT EXISTS welcomeEmails (
+        id INTEGER PRIMARY KEY,
+        userId INTEGER NOT NULL REFERENCES users,
+        courseId TEXT NOT NULL,
+        groupId TEXT NOT NULL,
+        askedAt INTEGER NOT NULL))",
 };
 
 } // namespace

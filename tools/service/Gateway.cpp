@@ -27,6 +27,11 @@ Operation operationFor(const amf::Call& call)
         {"stopSession", stopSession},
         {"writeScore", writeScore},
         {"xhtmlLoad", xhtmlLoad},
+        {"courseSessionUpdate", courseSessionUpdate},
+        {"courseCreate", courseCreate},
+        {"courseSave", courseSave},
+        {"courseDelete", courseDelete},
+        {"sendWelcomeEmail", sendWelcomeEmail},
     };
     if (call.source != Gateway::ServiceName || !operations.contains(call.operation))
         throw Refusal("errorNoSuchOperation");

@@ -2,6 +2,7 @@
 
 #include "platform/amf/Packet.h"
 #include "tools/service/Samples.h"
+#include "tools/service/StartPage.h"
 
 #include <QDir>
 #include <QMimeDatabase>
@@ -92,6 +93,15 @@ void StandIn::route()
                    [this](const Request& request, Response& response) { serveGateway(request, response); });
     m_server->Get(std::string(ContentFolder::UrlPath) + ".*", std::bind_front(&StandIn::serveContent, this));
     m_server->Get(R"(/(ios-|android-)?config\.xml)", std::bind_front(&StandIn::serveConfiguration, this));
+    m_server->Get(std::string(StartPage::UrlPath) + R"(([\w-]+)/([\w-]+\.php))", [](const Request& request,
+                                                                                    Response& response) {
+        const auto shown = StartPage::show(QString::fromStdString(request.matches[1]),
+                                           QString::fromStdString(request.matches[2]),
+                                           QString::fromStdString(request.get_param_value("data")));
+        response.status = shown ? shown->status : 404;
+        if (shown)
+            response.set_content(shown->html.toStdString(), "text/html; charset=utf-8");
+    });
     m_server->Get(ProbePage, [](const Request&, Response& response) {
         response.set_content("<!DOCTYPE html><title>Vindemar</title><p>The stand-in is running.\n",
                              "text/html");
@@ -159,7 +169,7 @@ void StandIn::serveConfiguration(const Request& request, Response& response) con
         {"brandingMedia", ContentFolder::UrlPath + QString("{prefix}/assets/")},
         {"remoteDomain", "/Software/"},
         {"remoteGateway", GatewayFolder},
-        {"remoteStartFolder", "/area1/"},
+        {"remoteStartFolder", StartPage::UrlPath},
         {"checkNetworkAvailabilityUrl", ProbePage},
     };
 

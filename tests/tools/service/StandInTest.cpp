@@ -1,6 +1,7 @@
 #include "platform/net/RemotingChannel.h"
 #include "platform/xml/Parser.h"
 #include "tests/support/online/Online.h"
+#include "util/Crypt.h"
 
 #include <QProcess>
 #include <QTcpSocket>
@@ -34,6 +35,7 @@ protected:
         return result.isObject() ? result["group"]["manageables"].list().at(0) : result;
     }
     Value logInLearner() { return logIn({{"email", LearnerEmail}, {"password", LearnerPassword}}); }
+    Value logInTeacher() { return logIn({{"email", TeacherEmail}, {"password", TeacherPassword}}); }
 
     Value load(const QString& filename, const QString& transform = "None",
                const QString& from = "Content/harbour")
@@ -183,6 +185,82 @@ TEST_F(StandIn, TheScheduleOfTheNearestGroupOpensUnitsAndListsTheCourse)
 
     logIn({{"email", TeacherEmail}, {"password", TeacherPassword}});
     EXPECT_EQ(openUnits(""), "abc");
+}
+
+TEST_F(StandIn, OnlyATeacherChangesTheCourses)
+{
+    const QString list = folder.filePath("content/harbour/courses.xml");
+    const Value course = amf::Xml{"<course id=\"1002\" href=\"1002/menu.xml\"/>"};
+    const auto refusals = [&] {
+        return QStringList{call("courseCreate", {Object{{"caption", "Pronunciation"}}}).toText(),
+                           call("courseSave", {"1002/menu.xml", "<orvel/>"}).toText(),
+                           call("courseDelete", {course}).toText(),
+                           call("sendWelcomeEmail", {course, 12}).toText()};
+    };
+
+    EXPECT_EQ(call("courseSessionUpdate", {"1002"}), "fault 107");
+    EXPECT_THAT(refusals(), Each(QString("fault 107")));
+    logInLearner();
+    EXPECT_EQ(call("courseSessionUpdate", {"1002"}), Value());
+    EXPECT_THAT(refusals(), Each(QString("fault 113")));
+    EXPECT_EQ(readFile(list), readFile(sourcePath("samples/content/harbour/courses.xml")));
+    EXPECT_TRUE(QFile::exists(folder.filePath("content/harbour/1002/menu.xml")));
+
+    logInTeacher();
+    EXPECT_EQ(call("sendWelcomeEmail", {course, 12}), true);
+    EXPECT_EQ(call("sendWelcomeEmail", {course, 20}), "fault 108");
+    EXPECT_EQ(call("sendWelcomeEmail", {amf::Xml{"<course id=\"7\"/>"}, 12}), "fault 304");
+}
+
+TEST_F(StandIn, ATeacherCreatesSavesAndDeletesACourse)
+{
+    logInTeacher();
+    const Value created =
+        call("courseCreate", {Object{{"caption", "Pronunciation <clinic>"}, {"class", "sounds"}}});
+    EXPECT_EQ(created, (Object{{"filename", "1004/menu.xml"}, {"id", "1004"}}));
+    const QString menu = folder.filePath("content/harbour/1004/menu.xml");
+    EXPECT_THAT(
+        load("courses.xml", "CourseAttributeCopyTransform").toText(),
+        HasText(
+            R"(<course id="1004" href="1004/menu.xml" caption="Pronunciation &lt;clinic&gt;" class="sounds"/>)"));
+
+    const QString saved = "<orvel xmlns=\"http://www.w3.org/1999/xhtml\"><head/><body>Saved</body></orvel>";
+    EXPECT_EQ(call("courseSave", {"1004/menu.xml", saved})["filename"], "1004/menu.xml");
+    EXPECT_EQ(QString::fromUtf8(readFile(menu)), saved);
+    for (const QString& text : {QString("<orvel><head></orvel>"), QString("<html/>")})
+        EXPECT_EQ(call("courseSave", {"1004/menu.xml", text}), "fault 307") << text;
+    for (const QString name : {"1005/menu.xml", "../../content-secret.xml", "courses.xml"})
+        EXPECT_EQ(call("courseSave", {name, saved}), "fault 304") << name;
+    EXPECT_EQ(QString::fromUtf8(readFile(menu)), saved);
+
+    EXPECT_EQ(call("courseDelete", {amf::Xml{"<course id=\"1004\"/>"}})["id"], "1004");
+    EXPECT_FALSE(QFile::exists(menu));
+    EXPECT_THAT(load("courses.xml").toText(), Not(HasText("1004")));
+    EXPECT_EQ(call("courseDelete", {amf::Xml{"<course id=\"1004\"/>"}}), "fault 304");
+    EXPECT_EQ(call("courseCreate", {Object{}})["id"], "1004");
+}
+
+TEST_F(StandIn, AStartPageShowsWhomItTakesInAndWhere)
+{
+    settings.setValue("startPages", "key", "Marmalade");
+    const auto page = [this](const QByteArray& folderAndPage, const QString& query) {
+        return get("/area1/" + folderAndPage + "?data=" + Crypt().encryptURL(query).toLatin1());
+    };
+    const QString query =
+        "prefix=Harbour&userName=Ann %26 <Bo>&password=p4ss-word&course=12&startingPoint=unit:3";
+
+    using testing::AllOf;
+    EXPECT_THAT(page("harbour-english/TMX-Start.php", query),
+                AllOf(HasText("200 OK"), HasText(R"(<dd id="learner">Ann &amp; &lt;Bo&gt;</dd>)"),
+                      HasText(R"(<dd id="startingPoint">Unit 3</dd>)"), HasText(R"(<dd id="course">12</dd>)"),
+                      Not(HasText("p4ss-word"))));
+    EXPECT_THAT(page("foundation-course/Foundation-Start-2.php", "userName=Ann&startingPoint=ex:7"),
+                HasText(R"(<dd id="startingPoint">Exercise 7</dd>)"));
+    EXPECT_THAT(page("harbour-english/TMX-Start.php", "userName=Ann"),
+                HasText(R"(<dd id="startingPoint">The start of the course</dd>)"));
+    EXPECT_THAT(page("no-such-title/TMX-Start.php", query), HasText("404 Not Found"));
+    EXPECT_THAT(page("harbour-english/menu.xml", query), HasText("404 Not Found"));
+    EXPECT_THAT(get("/area1/harbour-english/TMX-Start.php?data=JZFnOxb_GDQ~"), HasText("400 Bad Request"));
 }
 
 TEST_F(StandIn, TheProgramPrintsItsAddressOrOneLineAboutABadArgument)

@@ -23,6 +23,13 @@ amf::Value updateSession(Invocation& call);
 amf::Value stopSession(Invocation& call);
 amf::Value writeScore(Invocation& call);
 
+// CourseOperations.cpp
+amf::Value courseSessionUpdate(Invocation& call);
+amf::Value courseCreate(Invocation& call);
+amf::Value courseSave(Invocation& call);
+amf::Value courseDelete(Invocation& call);
+amf::Value sendWelcomeEmail(Invocation& call);
+
 // DocumentOperations.cpp
 amf::Value xhtmlLoad(Invocation& call);
 
