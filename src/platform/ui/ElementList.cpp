@@ -37,8 +37,8 @@ void ElementList::watch()
     m_watchers.clear();
     for (const xml::Node& parent : std::as_const(parents)) {
         if (parent)
-            m_watchers.push_back(
-                std::make_unique<xml::Watcher>(parent, [this](const xml::Change& change) { onChange(change); }));
+            m_watchers.push_back(std::make_unique<xml::Watcher>(
+                parent, [this](const xml::Change& change) { onChange(change); }));
     }
 }
 
