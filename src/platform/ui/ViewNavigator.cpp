@@ -156,6 +156,14 @@ View* ViewNavigator::materialise(Entry& entry)
         entry.view = entry.viewClass.make();
         entry.view->setParent(this);
         entry.view->m_navigator = this;
+        // A view may get its title and buttons only when its skin is made.
+        View* view = entry.view;
+        const auto refreshBar = [this, view] {
+            if (view == activeView())
+                updateActionBar();
+        };
+        connect(view, &View::titleChanged, this, refreshBar);
+        connect(view, &View::contentChanged, this, refreshBar);
     }
     return entry.view;
 }
