@@ -3,6 +3,7 @@
 #include "app/Facades.h"
 #include "platform/core/Device.h"
 #include "platform/core/Error.h"
+#include "platform/core/Guard.h"
 #include "platform/core/Launch.h"
 #include "services/notifications/CommonNotifications.h"
 #include "util/RemoteDelegate.h"
@@ -14,6 +15,7 @@ namespace vindemar {
 VindemarPlayerDeck::VindemarPlayerDeck(QQuickItem* parent)
     : PlayerApplication(parent)
 {
+    connectGuarded(&m_swipes, &SwipeDetector::swiped, this, [this](int offsetX) { onGestureSwipe(offsetX); });
 }
 
 void VindemarPlayerDeck::onInitialize()
@@ -45,6 +47,13 @@ void VindemarPlayerDeck::onGestureSwipe(double offsetX)
 void VindemarPlayerDeck::onAddedToStage()
 {
     PlayerApplication::onAddedToStage();
+    m_swipes.watch(window());
+}
+
+void VindemarPlayerDeck::onRemovedFromStage()
+{
+    PlayerApplication::onRemovedFromStage();
+    m_swipes.watch(nullptr);
 }
 
 } // namespace vindemar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/PlayerApplication.h"
+#include "platform/ui/Swipe.h"
 
 namespace vindemar {
 
@@ -18,6 +19,10 @@ public:
 
 protected:
     void onAddedToStage() override;
+    void onRemovedFromStage() override;
+
+private:
+    SwipeDetector m_swipes;
 };
 
 } // namespace vindemar

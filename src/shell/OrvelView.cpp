@@ -7,7 +7,10 @@
 #include "platform/ui/TabbedViewNavigator.h"
 #include "platform/ui/Tweens.h"
 #include "platform/ui/ViewNavigator.h"
+#include "services/documents/Href.h"
 #include "services/documents/XHTML.h"
+
+#include <QQmlListReference>
 
 namespace vindemar {
 
@@ -185,6 +188,12 @@ void OrvelView::setHref(HrefPtr href)
     m_href = std::move(href);
     m_isHrefChanged = true;
     invalidateProperties();
+    emit hrefReferenceChanged();
+}
+
+QString OrvelView::hrefAddress() const
+{
+    return m_href ? m_href->url() : QString();
 }
 
 void OrvelView::setXhtml(XHTMLPtr xhtml)
@@ -242,6 +251,27 @@ QString OrvelView::copy(const QString& key, const CopyReplacements& replace) con
 QUrl OrvelView::skinSource() const
 {
     return m_media == "print" && !m_printingSkin.isEmpty() ? m_printingSkin : View::skinSource();
+}
+
+void OrvelView::skinCreated()
+{
+    // A skin that offers no list of buttons leaves what the view was given.
+    const auto itemsOf = [this](const char* name) -> std::optional<QList<QQuickItem*>> {
+        QQmlListReference list(skinRoot(), name);
+        if (!list.isValid())
+            return std::nullopt;
+        QList<QQuickItem*> items;
+        for (qsizetype index = 0; index < list.count(); ++index) {
+            if (auto* item = qobject_cast<QQuickItem*>(list.at(index)))
+                items.append(item);
+        }
+        return items;
+    };
+    if (const auto actions = itemsOf("actionContent"))
+        setActionContent(*actions);
+    if (const auto navigation = itemsOf("navigationContent"))
+        setNavigationContent(*navigation);
+    emit creationComplete();
 }
 
 void OrvelView::commitProperties()

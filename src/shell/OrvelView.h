@@ -34,6 +34,8 @@ class OrvelView : public View {
         QString productVersion READ productVersion WRITE setProductVersion NOTIFY productVersionChanged)
     Q_PROPERTY(QString productCode READ productCode WRITE setProductCode NOTIFY productCodeChanged)
     Q_PROPERTY(QString media READ media WRITE setMedia NOTIFY mediaChanged)
+    /// The address of the reference, for skins; it changes as soon as a reference is given.
+    Q_PROPERTY(QString href READ hrefAddress NOTIFY hrefReferenceChanged)
 
 public:
     explicit OrvelView(QQuickItem* parent = nullptr);
@@ -51,6 +53,8 @@ public:
     void setNavStateMap(TabbedViewNavigator* navigator, NavStateTable table);
 
     const HrefPtr& href() const { return m_href; }
+    /// Empty without a reference.
+    QString hrefAddress() const;
     /// The very same reference again changes nothing; any other, an equal one or none included, is loaded.
     void setHref(HrefPtr href);
     /// Delivered by the mediator, and laid out in the next commit pass.
@@ -80,7 +84,10 @@ public:
     void markCreationComplete();
 
 signals:
+    /// The reference changed since the last commit pass; announced in the pass.
     void hrefChanged();
+    /// A reference was given, at once.
+    void hrefReferenceChanged();
     void xhtmlReady();
     void productVersionChanged();
     void productCodeChanged();
@@ -98,7 +105,8 @@ protected:
     void commitProperties() override;
     QString getCurrentSkinState() const override;
     QUrl skinSource() const override;
-    void skinCreated() override { emit creationComplete(); }
+    /// Hands the skin's buttons for the action bar to the navigator.
+    void skinCreated() override;
     void onRemovedFromStage() override;
 
     XHTMLPtr m_xhtml;

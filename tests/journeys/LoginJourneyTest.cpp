@@ -10,6 +10,8 @@
 #include "tests/support/Screen.h"
 #include "tests/support/online/Online.h"
 
+#include <QTest>
+
 namespace vindemar::test {
 
 using namespace std::chrono_literals;
@@ -230,6 +232,59 @@ TEST_F(Journey, SixHoursAfterTheStartTheLearnerIsBackAtTheLoginScreen)
     waitFor("login");
     EXPECT_EQ(sent("logout"), 1);
     EXPECT_TRUE(find("loginButton")->isVisible());
+}
+
+TEST_F(Journey, AQuickSidewaysStrokeIsASwipeAndTheControlsBelowStillGetIt)
+{
+    launchPlayer();
+    waitFor("login");
+    struct Swipes : Mediator {
+        Swipes()
+            : Mediator("Swipes")
+        {
+            listen(CommonNotifications::GESTURE_SWIPE_LEFT,
+                   [this](double offset) { seen << "left" << offset; });
+            listen(CommonNotifications::GESTURE_SWIPE_RIGHT,
+                   [this](double offset) { seen << "right" << offset; });
+        }
+        QVariantList seen;
+    };
+    auto& swipes = PlayerApplicationFacade::getInstance().registerMediator<Swipes>();
+
+    QPointingDevice* finger = QTest::createTouchDevice();
+    const auto touchStroke = [&](QPoint from, QPoint to, std::chrono::milliseconds lasting) {
+        QTest::touchEvent(&window, finger).press(0, from);
+        clock.advance(lasting / 2);
+        QTest::touchEvent(&window, finger).move(0, (from + to) / 2);
+        clock.advance(lasting / 2);
+        QTest::touchEvent(&window, finger).move(0, to);
+        QTest::touchEvent(&window, finger).release(0, to);
+    };
+    const auto mouseStroke = [&](QPoint from, QPoint to, std::chrono::milliseconds lasting) {
+        QTest::mousePress(&window, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&window, (from + to) / 2);
+        clock.advance(lasting);
+        QTest::mouseMove(&window, to);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, to);
+    };
+    const QPoint middle(512, 384);
+
+    touchStroke(middle, middle + QPoint(-200, 20), 200ms);
+    mouseStroke(middle, middle + QPoint(150, -30), 300ms);
+    EXPECT_EQ(swipes.seen, (QVariantList{"left", -1.0, "right", 1.0}));
+
+    // Too slow, too short, or more up than across: no swipe.
+    touchStroke(middle, middle + QPoint(-200, 0), 2s);
+    mouseStroke(middle, middle + QPoint(30, 0), 100ms);
+    touchStroke(middle, middle + QPoint(80, 200), 100ms);
+    EXPECT_EQ(swipes.seen.size(), 4);
+
+    // A stroke that starts on a field still reaches it.
+    QQuickItem* password = find("passwordInput");
+    const QPoint onField = password->mapToScene(password->boundingRect().center()).toPoint();
+    mouseStroke(onField, onField + QPoint(200, 0), 100ms);
+    EXPECT_TRUE(password->hasActiveFocus());
+    EXPECT_EQ(swipes.seen.size(), 6);
 }
 
 TEST_F(Journey, AnotherPlatformStopsTheStartAndNoViewIsMediated)

@@ -2,6 +2,7 @@
 #include "tests/support/Screen.h"
 
 #include <QQmlComponent>
+#include <QQmlExpression>
 
 namespace vindemar::test {
 
@@ -10,6 +11,12 @@ namespace {
 QUrl chrome(const QString& name)
 {
     return QUrl("qrc:/chrome/" + name + ".qml");
+}
+
+/// What a loader of a scroll bar's part has made.
+QQuickItem* skinOf(QQuickItem* loader)
+{
+    return loader ? loader->property("item").value<QQuickItem*>() : nullptr;
 }
 
 } // namespace
@@ -38,7 +45,7 @@ TEST_F(Chrome, TheActionBarTakesItsButtonSpacingOnceAndOnlyWhenItIsANumberOtherT
     for (const auto& [spacing, expected] : std::vector<std::pair<QVariant, double>>{
              {QVariant(), 8}, {QVariant(0), 8}, {QVariant(14), 14}, {QVariant("junk"), 8}}) {
         ActionBar bar;
-        bar.setSkin(chrome("PaddedActionBar"));
+        bar.setSkin(chrome("PaddableActionBarSkin"));
         bar.setButtonSpacing(spacing);
         bar.ensureSkin();
         EXPECT_EQ(bar.navigationGroup->property("spacing").toDouble(), expected)
@@ -50,14 +57,27 @@ TEST_F(Chrome, TheActionBarTakesItsButtonSpacingOnceAndOnlyWhenItIsANumberOtherT
     }
 }
 
+TEST_F(Chrome, ThePaddableBarIsTheToolkitsBarWithItsNamesAndEliding)
+{
+    ActionBar bar;
+    bar.setSkin(chrome("PaddableActionBarSkin"));
+    bar.ensureSkin();
+    ASSERT_TRUE(bar.backButton && bar.titleDisplay && bar.navigationGroup && bar.actionGroup);
+    QQuickItem* back = bar.backButton->item();
+    QQmlExpression accessibleName(qmlContext(back), back, "Accessible.name");
+    EXPECT_EQ(accessibleName.evaluate().toString(), "Back");
+    EXPECT_EQ(bar.titleDisplay->item()->property("elide").toInt(), int(Qt::ElideRight));
+}
+
 TEST_F(Chrome, ScrollBarsKeepTheirMinimumSizesAndShowTheirStates)
 {
     struct Case {
         const char* skin;
         QSizeF minimum;
     };
-    for (const Case& bar : {Case{"VerticalScrollBar", {10, 35}}, Case{"HorizontalScrollBar", {35, 10}},
-                            Case{"GreyVerticalScrollBar", {15, 35}}}) {
+    for (const Case& bar :
+         {Case{"VerticalScrollBarSkin", {10, 35}}, Case{"HorizontalScrollBarSkin", {35, 10}},
+          Case{"GreyVerticalScrollBarSkin", {15, 35}}}) {
         auto scrollBar = make(bar.skin, {{"size", 0.5}});
         ASSERT_TRUE(scrollBar);
         scrollBar->setProperty("implicitWidth", 1);
@@ -66,13 +86,21 @@ TEST_F(Chrome, ScrollBarsKeepTheirMinimumSizesAndShowTheirStates)
         EXPECT_GE(scrollBar->height(), bar.minimum.height()) << bar.skin;
         EXPECT_EQ(scrollBar->state(), "normal");
 
+        auto* track = skinOf(scrollBar->findChild<QQuickItem*>("track"));
         auto* thumb = scrollBar->findChild<QQuickItem*>("thumb");
         auto* increment = scrollBar->findChild<QQuickItem*>("incrementButton");
-        ASSERT_TRUE(thumb && increment);
+        ASSERT_TRUE(track && thumb && increment);
+        ASSERT_TRUE(skinOf(thumb) && skinOf(increment)) << bar.skin;
+        EXPECT_TRUE(skinOf(increment)->findChild<QQuickItem*>("labelDisplay"));
+        for (QQuickItem* part : {track, skinOf(thumb), skinOf(increment)})
+            EXPECT_EQ(part->state(), "up");
+        EXPECT_EQ(skinOf(increment)->opacity(), 1);
+
         scrollBar->setEnabled(false);
         EXPECT_EQ(scrollBar->state(), "disabled");
         EXPECT_EQ(scrollBar->opacity(), 0.5);
         EXPECT_TRUE(thumb->isVisible() || !scrollBar->isVisible());
+        EXPECT_EQ(skinOf(thumb)->state(), "disabled");
 
         scrollBar->setEnabled(true);
         scrollBar->setProperty("size", 1.0);
@@ -80,7 +108,23 @@ TEST_F(Chrome, ScrollBarsKeepTheirMinimumSizesAndShowTheirStates)
         EXPECT_EQ(scrollBar->opacity(), 0.5);
         EXPECT_FALSE(thumb->property("visible").toBool());
         EXPECT_FALSE(increment->isEnabled());
+        EXPECT_EQ(skinOf(increment)->state(), "disabled");
+        EXPECT_EQ(skinOf(increment)->opacity(), 0.5);
     }
+}
+
+TEST_F(Chrome, TheArrowsScrollAndTheGreyThumbNamesItsFill)
+{
+    auto scrollBar = make("GreyVerticalScrollBarSkin", {{"size", 0.25}, {"height", 200}});
+    ASSERT_TRUE(scrollBar);
+    auto* thumb = skinOf(scrollBar->findChild<QQuickItem*>("thumb"));
+    ASSERT_TRUE(thumb);
+    EXPECT_TRUE(thumb->findChild<QObject*>("rectFill"));
+
+    auto* increment = skinOf(scrollBar->findChild<QQuickItem*>("incrementButton"));
+    ASSERT_TRUE(increment);
+    QMetaObject::invokeMethod(increment, "clicked");
+    EXPECT_GT(scrollBar->property("position").toReal(), 0);
 }
 
 } // namespace vindemar::test

@@ -1,4 +1,5 @@
 #include "platform/messaging/StateMachine.h"
+#include "services/documents/Href.h"
 #include "shell/OrvelFacade.h"
 #include "shell/OrvelMediator.h"
 #include "tests/support/Screen.h"
@@ -16,6 +17,15 @@ protected:
     QUrl skinSource() const override
     {
         return QUrl::fromLocalFile(sourcePath("tests/platform/ui/skins/BareSkin.qml"));
+    }
+};
+class ButtonsView : public OrvelView {
+    Q_OBJECT
+
+protected:
+    QUrl skinSource() const override
+    {
+        return QUrl::fromLocalFile(sourcePath("tests/shell/skins/ButtonsSkin.qml"));
     }
 };
 class DerivedView : public PlainView {
@@ -85,6 +95,35 @@ TEST_F(Mediation, ADerivedClassGetsNoneAndMovingAViewGivesItANewOne)
     ASSERT_EQ(journal.size(), 3);
     EXPECT_TRUE(journal[1].startsWith("remove PlainMediator"));
     EXPECT_TRUE(journal[2].startsWith("register PlainMediator"));
+}
+
+TEST_F(Mediation, AViewTakesItsSkinsButtonsAndBindingsSeeANewReferenceAtOnce)
+{
+    const auto names = [](const QList<QQuickItem*>& items) {
+        QStringList names;
+        for (const QQuickItem* item : items)
+            names << item->objectName();
+        return names;
+    };
+    auto* kept = new QQuickItem;
+    PlainView plain;
+    plain.setActionContent({kept});
+    plain.setParentItem(window.contentItem());
+    EXPECT_EQ(plain.actionContent(), QList<QQuickItem*>{kept}) << "a skin without buttons leaves them";
+    delete kept;
+
+    ButtonsView view;
+    view.setParentItem(window.contentItem());
+    EXPECT_EQ(names(view.actionContent()), QStringList{"save"});
+    EXPECT_EQ(names(view.navigationContent()), (QStringList{"menu", "help"}));
+
+    int announced = 0;
+    QObject::connect(&view, &OrvelView::hrefChanged, [&] { ++announced; });
+    view.setHref(std::make_shared<Href>(Href::XHTML, "unit.xhtml", "courses"));
+    EXPECT_EQ(find("address")->property("text").toString(), "courses/unit.xhtml");
+    EXPECT_EQ(announced, 0) << "the mediator hears of it in the commit pass";
+    settle();
+    EXPECT_EQ(announced, 1);
 }
 
 TEST_F(Mediation, EveryNotificationButTheMachinesOwnIsOfferedAsAnActionFirst)

@@ -27,8 +27,11 @@ SlideViewTransition::SlideViewTransition(SlideDirection direction, Mode mode)
 void SlideViewTransition::prepareForCapture()
 {
     m_play = {};
-    if (m_mode == Mode::Uncover && scene().endView)
-        scene().endView->setZ(-1);
+    if (View* end = scene().endView) {
+        m_play.endZ = end->z();
+        if (m_mode == Mode::Uncover)
+            end->setZ(-1);
+    }
 }
 
 void SlideViewTransition::captureStartValues()
@@ -42,24 +45,31 @@ void SlideViewTransition::captureStartValues()
                              && (start->overlaysControls() != end->overlaysControls()
                                  || start->isTabBarVisible() != end->isTabBarVisible());
 
-    // The pictures show the screen as it was, without the view that is about to arrive.
-    const bool isEndVisible = end && end->isVisible();
-    if (end)
-        end->setVisible(false);
-    m_play.scene = Snapshot::grabScene(on.navigator->window());
-    if (end)
-        end->setVisible(isEndVisible);
-
-    if (m_mode != Mode::Push) {
-        QQuickItem* area = on.tabBar && !m_play.isTabBarSliding && on.targetContent ? on.targetContent.data()
-                                                                                    : on.target.data();
-        m_play.areaSnapshot = Snapshot::of(m_play.scene, area, 0, nullptr);
-    } else if (on.actionBar) {
-        m_play.actionBarSnapshot = Snapshot::of(m_play.scene, on.actionBar, barMargin, nullptr);
-    }
-    if (on.tabBar) {
-        m_play.tabBarSnapshot = Snapshot::of(m_play.scene, on.tabBar, barMargin, nullptr);
+    if (on.tabBar)
         m_play.tabBar = {isInLayout(on.tabBar), cachesAsBitmap(on.tabBar)};
+    // Only the whole-navigator slide shows pictures: of the old screen under or over the new one, of the
+    // old action bar leaving, and of the old tab bar when the tab bar slides in.
+    if (on.isWhole) {
+        const bool picturesArea = m_mode != Mode::Push;
+        const bool picturesTabBar = on.tabBar && m_play.isTabBarSliding && m_mode != Mode::Uncover;
+        const bool picturesActionBar = m_mode == Mode::Push && on.actionBar;
+        // The pictures show the screen as it was, without the view that is about to arrive.
+        const bool isEndVisible = end && end->isVisible();
+        if (end)
+            end->setVisible(false);
+        const QImage screen = Snapshot::grabScene(on.navigator->window());
+        if (end)
+            end->setVisible(isEndVisible);
+        if (picturesArea) {
+            QQuickItem* area = on.tabBar && !m_play.isTabBarSliding && on.targetContent
+                                   ? on.targetContent.data()
+                                   : on.target.data();
+            m_play.areaSnapshot = Snapshot::of(screen, area, 0, nullptr);
+        }
+        if (picturesActionBar)
+            m_play.actionBarSnapshot = Snapshot::of(screen, on.actionBar, barMargin, nullptr);
+        if (picturesTabBar)
+            m_play.tabBarSnapshot = Snapshot::of(screen, on.tabBar, barMargin, nullptr);
     }
     if (start) {
         m_play.start.isInLayout = isInLayout(start);
@@ -347,7 +357,7 @@ void SlideViewTransition::cleanUp()
     if (end) {
         if (m_mode != Mode::Uncover)
             end->setPosition(m_play.enteringBase);
-        end->setZ(0);
+        end->setZ(m_play.endZ);
     }
     delete m_play.layer;
     delete m_play.actionBarSnapshot;

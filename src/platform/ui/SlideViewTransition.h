@@ -3,7 +3,6 @@
 #include "platform/ui/ViewTransition.h"
 
 #include <QColor>
-#include <QImage>
 
 #include <optional>
 #include <vector>
@@ -72,7 +71,7 @@ private:
         BarRecord tabBar;
         bool isTabBarSliding = false;
         bool isWhole = false;
-        QImage scene;
+        qreal endZ = 0;
         QPointer<Snapshot> actionBarSnapshot;
         QPointer<Snapshot> tabBarSnapshot;
         QPointer<Snapshot> areaSnapshot;

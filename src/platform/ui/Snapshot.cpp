@@ -1,5 +1,7 @@
 #include "platform/ui/Snapshot.h"
 
+#include "platform/ui/PopUpLayer.h"
+
 #include <QQuickWindow>
 #include <QSGImageNode>
 
@@ -7,7 +9,20 @@ namespace vindemar {
 
 QImage Snapshot::grabScene(QQuickWindow* window)
 {
-    return window && window->isExposed() ? window->grabWindow() : QImage();
+    if (!window || !window->isExposed())
+        return {};
+    // A pop-up that happens to lie over an element is not part of it.
+    QList<QQuickItem*> hidden;
+    for (QQuickItem* item : window->contentItem()->childItems()) {
+        if (qobject_cast<PopUpLayer*>(item) && item->isVisible()) {
+            item->setVisible(false);
+            hidden.append(item);
+        }
+    }
+    QImage image = window->grabWindow();
+    for (QQuickItem* item : hidden)
+        item->setVisible(true);
+    return image;
 }
 
 Snapshot* Snapshot::of(const QImage& scene, QQuickItem* element, int margin, QQuickItem* layer)

@@ -128,6 +128,15 @@ void ViewNavigator::change(int removed, std::optional<ViewClass> added, ViewTran
         scene.targetContent = m_tabbed->contentGroup.get();
         scene.tabBar = m_tabbed->tabBar.get();
     }
+    // The bars slide with the views when they change with them.
+    const bool tabBarMoves = start && scene.tabBar
+                             && (start->isTabBarVisible() != end->isTabBarVisible()
+                                 || start->overlaysControls() != end->overlaysControls());
+    const bool barChanges =
+        actionBar
+        && (!start || start->title() != end->title() || start->actionContent() != end->actionContent()
+            || start->navigationContent() != end->navigationContent());
+    scene.isWhole = tabBarMoves || barChanges;
     transition->begin(scene);
     transition->prepareForCapture();
     transition->captureStartValues();
@@ -137,15 +146,8 @@ void ViewNavigator::change(int removed, std::optional<ViewClass> added, ViewTran
     transition->captureEndValues();
     transition->prepareForPlay();
 
-    const bool tabBarMoves = start && scene.tabBar
-                             && (start->isTabBarVisible() != end->isTabBarVisible()
-                                 || start->overlaysControls() != end->overlaysControls());
-    const bool barChanges =
-        actionBar
-        && (!start || start->title() != end->title() || start->actionContent() != end->actionContent()
-            || start->navigationContent() != end->navigationContent());
     QAbstractAnimation* effect =
-        tabBarMoves || barChanges ? transition->createWholeNavigatorEffect() : transition->createViewEffect();
+        scene.isWhole ? transition->createWholeNavigatorEffect() : transition->createViewEffect();
     m_playing = transition;
     transition->play(effect, [this] { finishTransition(); });
 }
@@ -156,6 +158,14 @@ View* ViewNavigator::materialise(Entry& entry)
         entry.view = entry.viewClass.make();
         entry.view->setParent(this);
         entry.view->m_navigator = this;
+        // A view may get its title and buttons only when its skin is made.
+        View* view = entry.view;
+        const auto refreshBar = [this, view] {
+            if (view == activeView())
+                updateActionBar();
+        };
+        connect(view, &View::titleChanged, this, refreshBar);
+        connect(view, &View::contentChanged, this, refreshBar);
     }
     return entry.view;
 }

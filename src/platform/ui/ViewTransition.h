@@ -29,6 +29,8 @@ struct TransitionScene {
     QPointer<QQuickItem> targetSkin;
     QPointer<QQuickItem> targetContent;
     QPointer<QQuickItem> tabBar;
+    /// Whether the navigator will ask for the whole-navigator effect rather than the view effect.
+    bool isWhole = false;
 };
 
 /// The animation that a navigator plays when it changes its view. The navigator calls its steps in this

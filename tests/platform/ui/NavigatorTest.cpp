@@ -1,5 +1,6 @@
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/ItemFlags.h"
+#include "platform/ui/PopUpLayer.h"
 #include "platform/ui/SlideViewTransition.h"
 #include "platform/ui/Snapshot.h"
 #include "platform/ui/TabbedViewNavigator.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/ViewNavigator.h"
 #include "tests/support/Screen.h"
 
+#include <QQmlComponent>
 #include <QVariantAnimation>
 
 namespace vindemar::test {
@@ -227,6 +229,53 @@ TEST_F(Navigators, APopToTheRightBringsTheViewInFromTheLeftAndTheOldBarSlidesOut
     pop.finishNow();
     EXPECT_EQ(navigator->activeView()->x(), 0);
     EXPECT_EQ(navigator->length(), 1);
+}
+
+TEST_F(Navigators, AnUncoverPutsTheViewBelowBackAtItsOwnDepth)
+{
+    View* first = navigator->activeView();
+    navigator->pushView(ViewClass::of<Second>());
+    first->setZ(3);
+    SlideViewTransition uncover(SlideDirection::Right, Mode::Uncover);
+    navigator->popView(&uncover);
+    halfway(uncover);
+    EXPECT_LT(first->z(), 0) << "beneath the leaving view while it slides away";
+    uncover.finishNow();
+    EXPECT_EQ(first->z(), 3);
+}
+
+TEST_F(Navigators, APictureOfTheOldBarLeavesOutThePopUpsAboveIt)
+{
+    settle();
+    auto* popUp = new QQuickItem;
+    popUp->setFlag(QQuickItem::ItemHasContents);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nRectangle { color: '#FF0000'; width: 800; height: 600 }", QUrl());
+    auto* red = qobject_cast<QQuickItem*>(component.create());
+    ASSERT_TRUE(red);
+    red->setParentItem(popUp);
+    popUp->setSize({800, 600});
+    PopUpLayer::of(&tabs)->addPopUp(popUp, false);
+    settle();
+
+    SlideViewTransition push;
+    navigator->pushView(ViewClass::of<Second>(), &push);
+    halfway(push);
+    const Snapshot* picture = nullptr;
+    for (QQuickItem* layer : tabs.skinRoot()->childItems()) {
+        for (QQuickItem* child : layer->childItems()) {
+            if (auto* snapshot = qobject_cast<Snapshot*>(child))
+                picture = snapshot;
+        }
+    }
+    ASSERT_TRUE(picture);
+    ASSERT_FALSE(picture->image().isNull());
+    const QImage image = picture->image();
+    const QColor middle = image.pixelColor(image.width() / 2, image.height() / 2);
+    EXPECT_NE(middle, QColor(Qt::red));
+    EXPECT_TRUE(popUp->isVisible());
+    push.finishNow();
+    PopUpLayer::of(&tabs)->removePopUp(popUp);
 }
 
 TEST_F(Navigators, TheFirstViewSlidesInAloneAndANewPushEndsTheRunningSlide)

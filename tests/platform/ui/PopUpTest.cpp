@@ -22,6 +22,17 @@ QQuickItem* smallContent(QQmlEngine& engine)
     return item;
 }
 
+QQuickItem* findIn(QQuickItem* item, const QString& objectName)
+{
+    if (item->objectName() == objectName)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findIn(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class PopUps : public Screen {
@@ -40,6 +51,8 @@ protected:
         return popUp;
     }
     PopUpLayer* layer() { return PopUpLayer::of(&ground); }
+    /// The element of that name on the screen, or null.
+    QQuickItem* shown(const QString& objectName) { return findIn(window.contentItem(), objectName); }
 
     QQuickItem ground;
 };
@@ -86,6 +99,31 @@ TEST_F(PopUps, TopCornersStayRoundAndOnlyAChangedRadiusReachesTheBottomOnes)
     EXPECT_EQ(popUp->bottomRadius(), 20);
     EXPECT_EQ(find("background")->property("bottomRadius").toReal(), 20);
     EXPECT_EQ(find("background")->property("topRadius").toReal(), 12);
+}
+
+TEST_F(PopUps, TheControlBarAndItsMaskExistOnlyWhileThereIsABar)
+{
+    TitleWindow* popUp = open("feedbackTitleWindow", false);
+    popUp->setStyle("cornerRadius", 4);
+    settle();
+    EXPECT_TRUE(shown("topGroupMask") && shown("topMaskRect"));
+    for (const char* name : {"bottomGroup", "controlBarGroup", "bottomGroupMask", "bottomMaskRect"})
+        EXPECT_FALSE(shown(name)) << name;
+
+    auto* bar = new QQuickItem(popUp);
+    for (int round = 0; round < 2; ++round) {
+        popUp->setControlBarContent(bar);
+        settle();
+        ASSERT_TRUE(shown("bottomGroup") && shown("bottomGroupMask"));
+        EXPECT_EQ(bar->parentItem(), shown("controlBarGroup")) << "round " << round;
+        EXPECT_EQ(shown("bottomMaskRect")->property("topRadius").toReal(), 12);
+        EXPECT_EQ(shown("bottomMaskRect")->property("bottomRadius").toReal(), 4);
+
+        popUp->setControlBarContent(nullptr);
+        settle();
+        EXPECT_FALSE(shown("bottomGroup"));
+        EXPECT_FALSE(shown("bottomMaskRect"));
+    }
 }
 
 TEST_F(PopUps, BorderAndShadowFollowTheirStyles)

@@ -26,10 +26,6 @@ Button {
                 target: fillTop
                 color: Qt.lighter(Theme.accent, 1.12)
             }
-            PropertyChanges {
-                target: highlight
-                opacity: 0.5
-            }
         },
         State {
             name: "down"
@@ -41,10 +37,6 @@ Button {
             PropertyChanges {
                 target: fillBottom
                 color: Theme.accentPressed
-            }
-            PropertyChanges {
-                target: highlight
-                opacity: 0.1
             }
             PropertyChanges {
                 target: highlightStroke
@@ -107,8 +99,6 @@ Button {
         }
 
         Rectangle {
-            id: highlight
-
             objectName: "highlight"
             anchors.left: parent.left
             anchors.right: parent.right

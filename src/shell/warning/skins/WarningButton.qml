@@ -9,9 +9,16 @@ Button {
 
     property string accessibleName: text
     property url symbol
+    /// The label's colour while the button is up, over, or selected and up or disabled.
     property color labelColor: Theme.text
-    property color overColor: Theme.ground
-    property real highlightOpacity: 0.6
+    readonly property color upFillTop: Theme.card
+    readonly property color upFillBottom: Theme.ground
+    readonly property color upBorderTop: Theme.line
+    readonly property color upBorderBottom: Qt.darker(Theme.line, 1.1)
+    property color overFillTop: upFillTop
+    property color overFillBottom: upFillBottom
+    property color overBorderTop: upBorderTop
+    property color overBorderBottom: upBorderBottom
     property real symbolOpacity: 1
     property bool selected: false
 
@@ -38,12 +45,24 @@ Button {
             name: "overStates"
 
             PropertyChanges {
-                target: fill
-                color: button.overColor
+                target: fillTop
+                color: button.overFillTop
             }
             PropertyChanges {
-                target: highlight
-                opacity: 0.66
+                target: fillBottom
+                color: button.overFillBottom
+            }
+            PropertyChanges {
+                target: borderTop
+                color: button.overBorderTop
+            }
+            PropertyChanges {
+                target: borderBottom
+                color: button.overBorderBottom
+            }
+            PropertyChanges {
+                target: highlightTop
+                color: Qt.rgba(1, 1, 1, 0.66)
             }
             PropertyChanges {
                 target: button
@@ -62,13 +81,12 @@ Button {
             name: "downStates"
 
             PropertyChanges {
-                target: fill
-                color: Qt.darker(button.overColor, 1.08)
-                opacity: 0.99
+                target: fillTop
+                color: Qt.rgba(button.upFillTop.r, button.upFillTop.g, button.upFillTop.b, 0.99)
             }
             PropertyChanges {
-                target: highlight
-                opacity: 0.6375 * 0.3
+                target: fillBottom
+                color: Qt.rgba(button.upFillBottom.r, button.upFillBottom.g, button.upFillBottom.b, 0.6375)
             }
         },
         State {
@@ -91,17 +109,51 @@ Button {
 
     background: Item {
         Rectangle {
-            id: fill
-
-            objectName: "fill"
+            objectName: "border"
             anchors.fill: parent
             radius: height / 2
-            color: Theme.card
+            border.color: button.activeFocus ? Theme.accent : "transparent"
+            border.width: button.activeFocus ? 2 : 0
+
+            gradient: Gradient {
+                GradientStop {
+                    id: borderTop
+
+                    position: 0
+                    color: button.upBorderTop
+                }
+                GradientStop {
+                    id: borderBottom
+
+                    position: 1
+                    color: button.upBorderBottom
+                }
+            }
         }
 
         Rectangle {
-            id: highlight
+            objectName: "fill"
+            anchors.fill: parent
+            anchors.margins: 1
+            radius: height / 2
 
+            gradient: Gradient {
+                GradientStop {
+                    id: fillTop
+
+                    position: 0
+                    color: button.upFillTop
+                }
+                GradientStop {
+                    id: fillBottom
+
+                    position: 1
+                    color: button.upFillBottom
+                }
+            }
+        }
+
+        Rectangle {
             objectName: "highlight"
             anchors.left: parent.left
             anchors.right: parent.right
@@ -109,17 +161,19 @@ Button {
             anchors.margins: 2
             height: parent.height / 2 - 2
             radius: height / 2
-            color: "#FFFFFF"
-            opacity: button.highlightOpacity
-        }
 
-        Rectangle {
-            objectName: "border"
-            anchors.fill: parent
-            radius: height / 2
-            color: "transparent"
-            border.color: Theme.line
-            border.width: button.activeFocus ? 2 : 1
+            gradient: Gradient {
+                GradientStop {
+                    id: highlightTop
+
+                    position: 0
+                    color: Qt.rgba(1, 1, 1, 0.9)
+                }
+                GradientStop {
+                    position: 1
+                    color: Qt.rgba(1, 1, 1, 0)
+                }
+            }
         }
     }
 
@@ -149,7 +203,8 @@ Button {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodySize
                 font.weight: Font.DemiBold
-                color: button.labelColor
+                objectName: "label"
+                color: ["up", "over", "upAndSelected", "disabledAndSelected"].includes(button.state) ? button.labelColor : Theme.text
             }
         }
     }

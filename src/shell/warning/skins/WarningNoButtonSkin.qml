@@ -4,5 +4,5 @@ import QtQuick
 WarningButton {
     symbol: "WarningCross.svg"
     labelColor: "#401011"
-    overColor: "#FBE3E4"
+    overFillBottom: "#E1535A"
 }

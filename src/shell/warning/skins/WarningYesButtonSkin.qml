@@ -4,5 +4,8 @@ import QtQuick
 WarningButton {
     symbol: "WarningTick.svg"
     labelColor: "#1F3300"
-    overColor: "#EAF6D6"
+    overFillTop: "#8CCC29"
+    overFillBottom: "#76C400"
+    overBorderTop: "#76C400"
+    overBorderBottom: "#A1EB2F"
 }

@@ -131,16 +131,6 @@ Item {
             height: frame.titleHeight
 
             CornerRect {
-                id: topMaskRect
-
-                objectName: "topMaskRect"
-                anchors.fill: parent
-                topRadius: frame.host.topRadius
-                bottomRadius: 0
-                visible: false
-            }
-
-            CornerRect {
                 objectName: "tbFill"
                 anchors.fill: parent
                 visible: frame.showsTitle
@@ -185,6 +175,34 @@ Item {
             implicitHeight: children.length > 0 ? children[0].implicitHeight : 0
         }
 
+        // The control bar exists only in the states that have one.
+        Loader {
+            id: bottomGroup
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: frame.barHeight
+            active: frame.withControls
+
+            sourceComponent: Item {
+                objectName: "bottomGroup"
+
+                CornerRect {
+                    anchors.fill: parent
+                    topRadius: 0
+                    bottomRadius: frame.host.bottomMaskRadius
+                    color: Theme.ground
+                }
+
+                Item {
+                    objectName: "controlBarGroup"
+                    anchors.fill: parent
+                    anchors.margins: Theme.gap
+                }
+            }
+        }
+
         TitleWindowCloseSkin {
             id: closeButton
 
@@ -195,29 +213,43 @@ Item {
             anchors.rightMargin: Theme.gap
             z: 1
         }
+    }
 
-        Item {
-            id: bottomGroup
+    // The masks give the title area and the control bar their corners.
+    Item {
+        objectName: "topGroupMask"
+        x: frame.inset
+        y: frame.inset
+        width: contents.width
+        height: frame.titleHeight
+        visible: false
 
-            objectName: "bottomGroup"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            height: frame.barHeight
-            visible: frame.withControls
+        CornerRect {
+            id: topMaskRect
+
+            objectName: "topMaskRect"
+            anchors.fill: parent
+            topRadius: frame.host.topRadius
+            bottomRadius: 0
+        }
+    }
+
+    Loader {
+        x: frame.inset
+        y: frame.height - frame.inset - height
+        width: contents.width
+        height: frame.barHeight
+        active: frame.withControls
+
+        sourceComponent: Item {
+            objectName: "bottomGroupMask"
+            visible: false
 
             CornerRect {
                 objectName: "bottomMaskRect"
                 anchors.fill: parent
-                topRadius: 0
+                topRadius: frame.host.topRadius
                 bottomRadius: frame.host.bottomMaskRadius
-                color: Theme.ground
-            }
-
-            Item {
-                objectName: "controlBarGroup"
-                anchors.fill: parent
-                anchors.margins: Theme.gap
             }
         }
     }

@@ -2,15 +2,20 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Vindemar.Ui
 
-// A scroll bar with a track, a thumb and an arrow button at each end. It is "inactive" while there is
-// nothing to scroll: no thumb, arrows that do not respond, half opacity; "disabled" is half opacity.
+// A scroll bar with a track, a thumb and an arrow button at each end, each drawn by its own skin. It is
+// "inactive" while there is nothing to scroll: no thumb, arrows that do not respond, half opacity;
+// "disabled" is half opacity.
 ScrollBar {
     id: bar
 
     property int minimumThickness: 10
     readonly property int minimumLength: 35
-    property color tint: Theme.line
-    property color thumbTint: Theme.mutedText
+    property Component trackSkin: VerticalScrollBarTrackSkin {
+    }
+    property Component thumbSkin: VerticalScrollBarThumbSkin {
+    }
+    property Component arrowSkin: DirectionButton {
+    }
     readonly property bool isVertical: orientation === Qt.Vertical
     readonly property int arrowSize: isVertical ? width : height
 
@@ -62,22 +67,25 @@ ScrollBar {
         }
     ]
 
-    background: Rectangle {
-        objectName: "track"
-        color: bar.tint
-        radius: Math.min(width, height) / 2
+    background: Item {
+        Loader {
+            objectName: "track"
+            anchors.fill: parent
+            sourceComponent: bar.trackSkin
+            onLoaded: item.host = bar
+        }
 
-        DirectionButton {
+        Loader {
             id: decrement
 
             objectName: "decrementButton"
             width: bar.arrowSize
             height: bar.arrowSize
-            tint: bar.thumbTint
-            onClicked: bar.decrease()
+            sourceComponent: bar.arrowSkin
+            onLoaded: item.direction = bar.isVertical ? Qt.UpArrow : Qt.LeftArrow
         }
 
-        DirectionButton {
+        Loader {
             id: increment
 
             objectName: "incrementButton"
@@ -85,25 +93,32 @@ ScrollBar {
             y: bar.isVertical ? parent.height - height : 0
             width: bar.arrowSize
             height: bar.arrowSize
-            tint: bar.thumbTint
-            onClicked: bar.increase()
+            sourceComponent: bar.arrowSkin
+            onLoaded: item.direction = bar.isVertical ? Qt.DownArrow : Qt.RightArrow
+        }
+
+        Connections {
+            function onClicked() {
+                bar.decrease();
+            }
+
+            target: decrement.item
+        }
+
+        Connections {
+            function onClicked() {
+                bar.increase();
+            }
+
+            target: increment.item
         }
     }
 
-    contentItem: Rectangle {
+    contentItem: Loader {
         id: thumb
 
         objectName: "thumb"
-        implicitWidth: bar.minimumThickness
-        implicitHeight: bar.minimumThickness
-        radius: Math.min(width, height) / 2
-        color: bar.thumbTint
-
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 2
-            radius: parent.radius
-            color: Qt.lighter(bar.thumbTint, bar.pressed ? 1.1 : 1.3)
-        }
+        sourceComponent: bar.thumbSkin
+        onLoaded: item.host = bar
     }
 }

@@ -1,7 +1,6 @@
 import QtQuick
-import Vindemar.Ui
 
 // The vertical scroll bar, tinted by the chrome colour.
-ChromeScrollBar {
+ScrollBarSkin {
     orientation: Qt.Vertical
 }

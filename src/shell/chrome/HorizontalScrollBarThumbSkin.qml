@@ -1,0 +1,5 @@
+import QtQuick
+
+// The thumb of the horizontal scroll bar.
+ScrollBarThumb {
+}

@@ -1,0 +1,5 @@
+import QtQuick
+
+// The track of the horizontal scroll bar.
+ScrollBarTrack {
+}

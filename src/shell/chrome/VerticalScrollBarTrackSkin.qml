@@ -1,0 +1,5 @@
+import QtQuick
+
+// The track of the vertical scroll bar.
+ScrollBarTrack {
+}
