@@ -1,6 +1,8 @@
 #include "app/Facades.h"
 
 #include "app/StartupCommands.h"
+#include "course/CourseSelectorMediator.h"
+#include "course/TitleMediator.h"
 #include "login/LoginMediator.h"
 #include "services/documents/DocumentCommands.h"
 #include "services/menu/SelectionCommands.h"
@@ -58,6 +60,8 @@ CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()
 {
     initializeOrvelController(*this);
     mapView<LoginView, LoginMediator>();
+    mapView<TitleView, TitleMediator>();
+    mapView<CourseSelectorView, CourseSelectorMediator>();
 }
 
 PlayerApplicationFacade::PlayerApplicationFacade()

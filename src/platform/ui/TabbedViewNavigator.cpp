@@ -25,13 +25,70 @@ TabbedViewNavigator::~TabbedViewNavigator()
 
 void TabbedViewNavigator::addNavigator(ViewNavigator* navigator, const QString& label)
 {
+    if (std::ranges::find(m_navigators, navigator) != m_navigators.end())
+        return;
     navigator->setParent(this);
     navigator->m_tabbed = this;
+    navigator->setLabel(label);
     m_navigators.push_back(navigator);
     m_labels << label;
+    connect(navigator, &ViewNavigator::labelChanged, this, [this] {
+        m_labels.clear();
+        for (const ViewNavigator* each : m_navigators)
+            m_labels << each->label();
+        emit navigatorsChanged();
+    });
     emit navigatorsChanged();
     if (m_selectedIndex < 0)
         select(0);
+}
+
+void TabbedViewNavigator::removeNavigator(ViewNavigator* navigator)
+{
+    const auto found = std::ranges::find(m_navigators, navigator);
+    if (found == m_navigators.end())
+        return;
+    ViewNavigator* selected = selectedNavigator();
+    const auto index = found - m_navigators.begin();
+    m_navigators.erase(found);
+    m_labels.removeAt(index);
+    disconnect(navigator, &ViewNavigator::labelChanged, this, nullptr);
+    navigator->setParentItem(nullptr);
+    emit navigatorsChanged();
+    if (selected == navigator) {
+        m_selectedIndex = -1;
+        if (!m_navigators.empty())
+            select(0);
+        else
+            emit tabChanged();
+    } else if (selected) {
+        m_selectedIndex = int(std::ranges::find(m_navigators, selected) - m_navigators.begin());
+        emit tabChanged();
+    }
+}
+
+QList<QObject*> TabbedViewNavigator::tabs() const
+{
+    QList<QObject*> tabs;
+    for (ViewNavigator* navigator : m_navigators)
+        tabs << navigator;
+    return tabs;
+}
+
+void TabbedViewNavigator::setTabs(const QList<QObject*>& tabs)
+{
+    QList<ViewNavigator*> wanted;
+    for (QObject* object : tabs) {
+        if (auto* navigator = qobject_cast<ViewNavigator*>(object))
+            wanted << navigator;
+    }
+    const std::vector<ViewNavigator*> current = m_navigators;
+    for (ViewNavigator* navigator : current) {
+        if (!wanted.contains(navigator))
+            removeNavigator(navigator);
+    }
+    for (ViewNavigator* navigator : wanted)
+        addNavigator(navigator, navigator->label());
 }
 
 ViewNavigator* TabbedViewNavigator::selectedNavigator() const
@@ -41,8 +98,12 @@ ViewNavigator* TabbedViewNavigator::selectedNavigator() const
 
 void TabbedViewNavigator::selectTab(int index)
 {
-    if (index < 0 || index >= int(m_navigators.size()) || index == m_selectedIndex)
+    if (index < 0 || index >= int(m_navigators.size()))
         return;
+    if (index == m_selectedIndex) {
+        reselectTab(index);
+        return;
+    }
     if (!m_confirmsTabChange) {
         select(index);
         return;
@@ -56,6 +117,11 @@ void TabbedViewNavigator::selectTab(int index)
         if (confirmed && self && live && *live == request)
             self->select(index);
     });
+}
+
+void TabbedViewNavigator::reselectTab(int index)
+{
+    m_navigators[size_t(index)]->popToFirstView();
 }
 
 void TabbedViewNavigator::select(int index)
