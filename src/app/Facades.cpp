@@ -4,10 +4,13 @@
 #include "course/CourseSelectorMediator.h"
 #include "course/TitleMediator.h"
 #include "login/LoginMediator.h"
+#include "services/course/CourseCommands.h"
+#include "services/course/CourseProxy.h"
 #include "services/documents/DocumentCommands.h"
 #include "services/menu/SelectionCommands.h"
 #include "services/notifications/CommonNotifications.h"
 #include "services/notifications/JXNotifications.h"
+#include "services/notifications/VindemarNotifications.h"
 #include "shell/PopUps.h"
 #include "shell/commands/ConfigCommands.h"
 #include "shell/commands/LoginCommands.h"
@@ -59,6 +62,12 @@ void initializeOrvelController(OrvelFacade& facade)
 CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()
 {
     initializeOrvelController(*this);
+    registerProxy<CourseProxy>();
+    registerCommands({
+        commandFor<CourseStartCommand>(MENU_XHTML_LOADED),
+        commandFor<UnitStartCommand>(UNIT_START),
+        commandFor<CourseResetCommand>(VindemarNotifications::COURSE_RESET),
+    });
     mapView<LoginView, LoginMediator>();
     mapView<TitleView, TitleMediator>();
     mapView<CourseSelectorView, CourseSelectorMediator>();

@@ -1,4 +1,4 @@
-#include "platform/ui/ElementList.h"
+#include "platform/xml/ElementList.h"
 
 namespace vindemar {
 

@@ -1,0 +1,36 @@
+#include "platform/xml/ElementList.h"
+
+#include "platform/xml/Parser.h"
+
+#include <QSignalSpy>
+
+#include <gmock/gmock.h>
+
+namespace vindemar::test {
+
+TEST(ElementList, RowsAreTheNodesThemselvesAndRedrawWhenTheyChange)
+{
+    const xml::Node course = xml::parse("<course><unit caption='One'/><note/><unit caption='Two'/></course>");
+    const auto units = ElementList::childrenOf(course, "unit");
+    ASSERT_EQ(units->count(), 2);
+    EXPECT_EQ(
+        units->data(units->index(1), ElementList::ElementRole).value<ListedElement>().attribute("caption"),
+        "Two");
+
+    QSignalSpy redrawn(units.get(), &QAbstractItemModel::dataChanged);
+    course.firstChild().setAttribute("caption", "First");
+    ASSERT_EQ(redrawn.size(), 1);
+    EXPECT_EQ(redrawn[0][0].toModelIndex().row(), 0);
+    course.child("note").setAttribute("caption", "Not listed");
+    EXPECT_EQ(redrawn.size(), 1);
+
+    // A row goes in after the last one, before whatever follows it in the tree.
+    course.appendChild(xml::Node::element("end"));
+    units->append(xml::Node::element("unit", {{"caption", "Three"}}));
+    EXPECT_EQ(course.lastChild().previousSibling().attribute("caption"), "Three");
+    units->removeAt(0);
+    EXPECT_EQ(units->count(), 2);
+    EXPECT_EQ(course.firstChild().localName(), "note");
+}
+
+} // namespace vindemar::test
