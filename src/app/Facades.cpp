@@ -1,6 +1,7 @@
 #include "app/Facades.h"
 
 #include "app/StartupCommands.h"
+#include "course/CourseMediator.h"
 #include "course/CourseSelectorMediator.h"
 #include "course/TitleMediator.h"
 #include "login/LoginMediator.h"
@@ -71,6 +72,7 @@ CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()
     mapView<LoginView, LoginMediator>();
     mapView<TitleView, TitleMediator>();
     mapView<CourseSelectorView, CourseSelectorMediator>();
+    mapView<CourseView, CourseMediator>();
 }
 
 PlayerApplicationFacade::PlayerApplicationFacade()

@@ -2,7 +2,7 @@
 
 #include "course/CourseDeleteEvent.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/ElementList.h"
+#include "platform/xml/ElementList.h"
 #include "shell/OrvelView.h"
 
 #include <memory>

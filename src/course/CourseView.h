@@ -3,7 +3,7 @@
 #include "course/PublishButton.h"
 #include "course/UnitDeleteEvent.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/ElementList.h"
+#include "platform/xml/ElementList.h"
 #include "services/records/Group.h"
 #include "shell/OrvelView.h"
 

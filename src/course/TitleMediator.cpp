@@ -1,5 +1,6 @@
 #include "course/TitleMediator.h"
 
+#include "services/documents/XHTML.h"
 #include "services/menu/OrvelProxy.h"
 #include "services/notifications/CommonNotifications.h"
 #include "services/notifications/JXNotifications.h"
@@ -11,7 +12,11 @@ using namespace JXNotifications;
 TitleMediator::TitleMediator(QString name, TitleView* view)
     : OrvelMediator(std::move(name), view)
 {
-    listen(COURSE_STARTED, [this] {
+    listen(COURSE_STARTED, [this](const StartedCourse& started) {
+        // A menu without a course has nothing to show; the course list reports it.
+        const auto* menu = std::get_if<XHTMLPtr>(&started);
+        if (menu && (!*menu || !(*menu)->selectOne("script#model[type='application/xml'] course")))
+            return;
         if (auto* title = viewAs<TitleView>())
             title->showCourseView();
     });

@@ -19,15 +19,28 @@ TabbedViewNavigator::TabbedViewNavigator(QQuickItem* parent)
 
 TabbedViewNavigator::~TabbedViewNavigator()
 {
-    for (ViewNavigator* navigator : m_navigators)
-        delete navigator;
+    // Those that a skin made are the skin's.
+    for (ViewNavigator* navigator : std::vector(m_navigators)) {
+        if (navigator->parent() == this)
+            delete navigator;
+    }
 }
 
 void TabbedViewNavigator::addNavigator(ViewNavigator* navigator, const QString& label)
 {
     if (std::ranges::find(m_navigators, navigator) != m_navigators.end())
         return;
-    navigator->setParent(this);
+    if (!navigator->parent())
+        navigator->setParent(this);
+    connect(navigator, &QObject::destroyed, this, [this, navigator] {
+        const auto found = std::ranges::find(m_navigators, navigator);
+        if (found == m_navigators.end())
+            return;
+        m_labels.removeAt(found - m_navigators.begin());
+        m_navigators.erase(found);
+        if (m_selectedIndex >= int(m_navigators.size()))
+            m_selectedIndex = int(m_navigators.size()) - 1;
+    });
     navigator->m_tabbed = this;
     navigator->setLabel(label);
     m_navigators.push_back(navigator);
@@ -52,7 +65,7 @@ void TabbedViewNavigator::removeNavigator(ViewNavigator* navigator)
     const auto index = found - m_navigators.begin();
     m_navigators.erase(found);
     m_labels.removeAt(index);
-    disconnect(navigator, &ViewNavigator::labelChanged, this, nullptr);
+    disconnect(navigator, nullptr, this, nullptr);
     navigator->setParentItem(nullptr);
     emit navigatorsChanged();
     if (selected == navigator) {
