@@ -42,10 +42,10 @@ void CourseSelectorView::updateViewFromXHTML(const XHTMLPtr& xhtml)
     xml::NodeList rows;
     for (const xml::Node& group : xhtml->xml().children("courses"))
         rows += group.children("course");
-    auto courses = std::make_unique<ElementList>(rows);
-    if (courseList)
-        courseList->setModel(courses.get());
-    m_courses = std::move(courses);
+    // The list lets go of the old rows before they go.
+    auto old = std::move(m_courses);
+    m_courses = std::make_unique<ElementList>(rows);
+    showList();
     stopLoading();
 }
 
@@ -64,8 +64,11 @@ void CourseSelectorView::stopLoading()
 
 void CourseSelectorView::showList()
 {
-    if (courseList)
-        courseList->setModel(m_courses.get());
+    if (!courseList)
+        return;
+    courseList->setModel(m_courses.get());
+    // Nothing is chosen until the learner taps.
+    courseList->setCurrentIndex(-1);
 }
 
 void CourseSelectorView::onCourseDelete(const CourseDeleteEvent& event)

@@ -1,21 +1,31 @@
 #include "app/Facades.h"
 #include "app/Skins.h"
 #include "app/VindemarPlayerDeck.h"
-#include "platform/ui/TabbedViewNavigator.h"
 #include "services/notifications/CommonNotifications.h"
 #include "tests/support/Screen.h"
 #include "tests/support/online/Online.h"
 
-#include <QQuickItemGrabResult>
+#include <QFile>
+
+#include <filesystem>
 
 namespace vindemar::test {
 
 using namespace std::chrono_literals;
 
-/// The learner's road from the login to a course and its units, on the real window against the stand-in.
+/// The learner's road from the login into courses and their units, on the real window against the
+/// stand-in, with two more courses beside the sample: one whose first unit is locked, and one whose menu
+/// holds no course.
 class CourseJourney : public Online, public ScreenDriver {
 protected:
-    CourseJourney() { registerSkins(engine); }
+    CourseJourney()
+    {
+        registerSkins(engine);
+        const std::filesystem::path content = folder.filePath("content/harbour").toStdString();
+        std::filesystem::copy(sourcePath("tests/journeys/content").toStdString(), content,
+                              std::filesystem::copy_options::recursive
+                                  | std::filesystem::copy_options::overwrite_existing);
+    }
     ~CourseJourney() override
     {
         player.reset();
@@ -30,19 +40,32 @@ protected:
         show(*player);
     }
 
-    void pass()
+    /// Lets answers, frames and a little time pass.
+    void pass(std::chrono::milliseconds span = 1s)
     {
-        for (int round = 0; round < 10; ++round) {
+        for (auto passed = 0ms; passed < span; passed += 100ms) {
             Online::settle();
             ScreenDriver::settle();
             clock.advance(100ms);
+        }
+        Online::settle();
+        ScreenDriver::settle();
+    }
+
+    /// Time goes by in steps, so that the requests under way are answered as they would be.
+    void wait(std::chrono::seconds span)
+    {
+        for (auto passed = 0s; passed < span; passed += 1s) {
+            clock.advance(1s);
+            Online::settle();
+            ScreenDriver::settle();
         }
     }
 
     void waitFor(const QString& state)
     {
         for (int round = 0; round < 60 && player->currentState() != state; ++round)
-            pass();
+            pass(100ms);
         ASSERT_EQ(player->currentState(), state);
         pass();
     }
@@ -55,9 +78,19 @@ protected:
         waitFor("title");
     }
 
+    /// Waits for the login screen again, and clears the name left in it.
+    void logOut()
+    {
+        tap(find("logoutButton"));
+        waitFor("login");
+        find("loginKeyInput")->setProperty("text", "");
+    }
+
     QQuickItem* row(const QString& listName, int index)
     {
-        auto* list = find(listName);
+        QQuickItem* list = find(listName);
+        if (!list)
+            return nullptr;
         QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
         ScreenDriver::settle();
         QQuickItem* item = nullptr;
@@ -66,14 +99,28 @@ protected:
         return item;
     }
 
+    void open(int course)
+    {
+        tap(row("courseList", course));
+        pass();
+    }
+
     int current(const QString& listName) { return find(listName)->property("currentIndex").toInt(); }
 
-    /// A picture of the window, for a person to look at, when VINDEMAR_SHOTS names a folder.
+    bool isShown(const QString& name) const
+    {
+        const auto items = window.contentItem()->findChildren<QQuickItem*>(name);
+        return std::ranges::any_of(items, [](const QQuickItem* item) { return item->isVisible(); });
+    }
+
+    QString shownText(const QString& name) { return find(name)->property("text").toString(); }
+
+    /// A picture of the window for a person to look at, when VINDEMAR_SHOTS names a folder.
     void shoot(const QString& name)
     {
-        const QString folder = qEnvironmentVariable("VINDEMAR_SHOTS");
-        if (!folder.isEmpty())
-            window.grabWindow().save(folder + "/" + name + ".png");
+        const QString shots = qEnvironmentVariable("VINDEMAR_SHOTS");
+        if (!shots.isEmpty())
+            window.grabWindow().save(shots + "/" + name + ".png");
     }
 
     int sent(const QString& operation) const { return int(service.operations().count(operation)); }
@@ -81,21 +128,120 @@ protected:
     std::optional<VindemarPlayerDeck> player;
 };
 
-TEST_F(CourseJourney, ALearnerOpensACourseAndMovesToAnotherUnit)
+TEST_F(CourseJourney, ALearnerOpensACourseMovesBetweenUnitsGoesBackAndOpensAnother)
+{
+    launchPlayer();
+    waitFor("login");
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit == 0 ? "first login" : "after a logout and login");
+        logIn();
+        shoot("list");
+        EXPECT_EQ(find("courseList")->property("count").toInt(), 3);
+        EXPECT_FALSE(isShown("unitList"));
+
+        open(0);
+        shoot("course");
+        EXPECT_EQ(shownText("courseCaptionLabel"), "English for Travel");
+        EXPECT_EQ(current("unitList"), 0) << "the first available unit starts";
+        tap(row("unitList", 1));
+        EXPECT_EQ(current("unitList"), 1);
+
+        // A tap on the selected tab brings the list back, fetched afresh.
+        const int loads = sent("xhtmlLoad");
+        tap(find("myCoursesViewNavigatorTab"));
+        pass();
+        EXPECT_EQ(sent("xhtmlLoad"), loads + 1);
+        EXPECT_FALSE(isShown("unitList"));
+
+        open(1);
+        shoot("locked");
+        EXPECT_EQ(shownText("courseCaptionLabel"), "Business Emails");
+        EXPECT_EQ(current("unitList"), 1) << "its first unit is locked";
+        tap(row("unitList", 0));
+        EXPECT_EQ(current("unitList"), 1) << "a locked unit starts nothing";
+        tap(row("unitList", 2));
+        EXPECT_EQ(current("unitList"), 2);
+        logOut();
+    }
+}
+
+TEST_F(CourseJourney, TheCourseSessionIsKeptAliveEveryMinuteWhileACourseIsOpen)
 {
     launchPlayer();
     waitFor("login");
     logIn();
-    shoot("list");
-    EXPECT_EQ(sent("xhtmlLoad"), 1) << "the course list";
+    open(0);
+    wait(57s);
+    EXPECT_EQ(sent("courseSessionUpdate"), 0) << "not at once";
+    wait(4s);
+    EXPECT_EQ(sent("courseSessionUpdate"), 1);
+    wait(60s);
+    EXPECT_EQ(sent("courseSessionUpdate"), 2);
+
+    tap(find("myCoursesViewNavigatorTab"));
+    pass();
+    wait(130s);
+    EXPECT_EQ(sent("courseSessionUpdate"), 2) << "nothing once the list is back";
+}
+
+TEST_F(CourseJourney, AfterARefusedOrAnUnreadableMenuTheLearnerSeesWhyAndPicksAgain)
+{
+    launchPlayer();
+    waitFor("login");
+    logIn();
+
+    service.fail("xhtmlLoad", "305", "Locked for editing.");
+    open(0);
+    EXPECT_EQ(shownText("errorText"), "Locked for editing.");
+    tap(find("closeButton"));
+    pass();
+    service.restore("xhtmlLoad");
+    EXPECT_FALSE(isShown("unitList"));
+
+    open(2);
+    EXPECT_THAT(shownText("errorText").toStdString(), testing::HasSubstr("It holds no course."));
+    EXPECT_FALSE(isShown("unitList"));
+    tap(find("closeButton"));
+    pass();
+    EXPECT_EQ(player->currentState(), "title") << "the learner is still logged in";
+
+    open(0);
+    shoot("after-unreadable");
+    EXPECT_TRUE(isShown("unitList")) << "the list took the tap, and the unreadable menu was let go";
+    EXPECT_EQ(shownText("courseCaptionLabel"), "English for Travel");
+}
+
+TEST_F(CourseJourney, ALogoutWhileAMenuIsLoadingOpensNothing)
+{
+    launchPlayer();
+    waitFor("login");
+    logIn();
+
+    service.hold("xhtmlLoad");
     tap(row("courseList", 0));
+    PlayerApplicationFacade::getInstance().send(Notification(CommonNotifications::LOGOUT));
+    service.release();
+    waitFor("login");
     pass();
-    shoot("course");
-    EXPECT_EQ(sent("xhtmlLoad"), 2) << "the course's menu";
-    EXPECT_EQ(current("unitList"), 0) << "the first available unit starts";
-    tap(row("unitList", 1));
+    EXPECT_EQ(player->currentState(), "login");
+
+    find("loginKeyInput")->setProperty("text", "");
+    logIn();
+    shoot("after-held");
+    EXPECT_TRUE(isShown("courseList"));
+    EXPECT_FALSE(isShown("unitList"));
+}
+
+TEST_F(CourseJourney, ADirectStartOpensItsCourse)
+{
+    launch.parameters = {{"email", LearnerEmail}, {"password", LearnerPassword}, {"course", "1001"}};
+    launchPlayer();
+    waitFor("title");
     pass();
-    EXPECT_EQ(current("unitList"), 1);
+    shoot("direct");
+    EXPECT_TRUE(isShown("unitList"));
+    EXPECT_EQ(shownText("courseCaptionLabel"), "English for Travel");
+    EXPECT_EQ(current("unitList"), 0);
 }
 
 } // namespace vindemar::test

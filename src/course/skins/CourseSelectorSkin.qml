@@ -22,9 +22,9 @@ Rectangle {
         id: title
 
         objectName: "courseListTitleLabel"
-        x: Theme.wide
+        x: list.x
         y: Theme.wide
-        width: parent.width - Theme.wide * 2 - 120
+        width: list.width
         font.family: Theme.fontFamily
         font.pixelSize: Theme.headlineSize
         font.weight: Font.DemiBold
