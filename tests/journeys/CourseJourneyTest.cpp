@@ -107,10 +107,16 @@ protected:
 
     int current(const QString& listName) { return find(listName)->property("currentIndex").toInt(); }
 
-    bool isShown(const QString& name) const
+    /// Whether an item of that name is on the screen and visible.
+    bool isShown(const QString& name) const { return isShownIn(window.contentItem(), name); }
+    static bool isShownIn(const QQuickItem* item, const QString& name)
     {
-        const auto items = window.contentItem()->findChildren<QQuickItem*>(name);
-        return std::ranges::any_of(items, [](const QQuickItem* item) { return item->isVisible(); });
+        if (!item->isVisible())
+            return false;
+        if (item->objectName() == name)
+            return true;
+        const auto children = item->childItems();
+        return std::ranges::any_of(children, [&](const QQuickItem* child) { return isShownIn(child, name); });
     }
 
     QString shownText(const QString& name) { return find(name)->property("text").toString(); }
@@ -138,6 +144,7 @@ TEST_F(CourseJourney, ALearnerOpensACourseMovesBetweenUnitsGoesBackAndOpensAnoth
         shoot("list");
         EXPECT_EQ(find("courseList")->property("count").toInt(), 3);
         EXPECT_FALSE(isShown("unitList"));
+        EXPECT_TRUE(isShown("courseList"));
 
         open(0);
         shoot("course");
