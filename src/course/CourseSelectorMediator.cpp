@@ -3,7 +3,6 @@
 #include "services/config/ConfigProxy.h"
 #include "services/copy/CopyProxy.h"
 #include "services/documents/XHTML.h"
-#include "services/documents/XHTMLProxy.h"
 #include "services/notifications/CommonNotifications.h"
 #include "services/notifications/JXNotifications.h"
 #include "services/notifications/VindemarNotifications.h"
@@ -53,12 +52,7 @@ void CourseSelectorMediator::onRegister()
 
     // A list that was left disabled by a menu that never arrived must not stay so.
     setEnabled(true);
-    // A course that is on its way, as a direct start's is, opens once it arrives: closing the course
-    // now would drop it.
-    if (proxy<XHTMLProxy>().isLoadingMenu())
-        setEnabled(false);
-    else
-        sendNotification(COURSE_RESET);
+    sendNotification(COURSE_RESET);
     view->setHref(
         std::make_shared<Href>(Href::XHTML, "courses.xml", proxy<ConfigProxy>().getContentPath(), true));
 }

@@ -193,29 +193,36 @@ TEST_F(CourseJourney, TheCourseSessionIsKeptAliveEveryMinuteWhileACourseIsOpen)
 
 TEST_F(CourseJourney, AfterARefusedOrAnUnreadableMenuTheLearnerSeesWhyAndPicksAgain)
 {
+    const struct {
+        const char* name;
+        int course;
+        std::function<void(ServiceScript&)> spoil;
+        QString shown;
+    } cases[] = {
+        {"refused", 0, [](ServiceScript& script) { script.fail("xhtmlLoad", "305", "Locked for editing."); },
+         "Locked for editing."},
+        {"without a course", 2, [](ServiceScript&) {}, "It holds no course."},
+    };
     launchPlayer();
     waitFor("login");
     logIn();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        each.spoil(service);
+        open(each.course);
+        EXPECT_THAT(shownText("errorText").toStdString(), testing::HasSubstr(each.shown.toStdString()));
+        tap(find("closeButton"));
+        pass();
+        service.restore("xhtmlLoad");
+        EXPECT_EQ(player->currentState(), "title") << "the learner is still logged in";
+        EXPECT_FALSE(isShown("unitList"));
 
-    service.fail("xhtmlLoad", "305", "Locked for editing.");
-    open(0);
-    EXPECT_EQ(shownText("errorText"), "Locked for editing.");
-    tap(find("closeButton"));
-    pass();
-    service.restore("xhtmlLoad");
-    EXPECT_FALSE(isShown("unitList"));
-
-    open(2);
-    EXPECT_THAT(shownText("errorText").toStdString(), testing::HasSubstr("It holds no course."));
-    EXPECT_FALSE(isShown("unitList"));
-    tap(find("closeButton"));
-    pass();
-    EXPECT_EQ(player->currentState(), "title") << "the learner is still logged in";
-
-    open(0);
-    shoot("after-unreadable");
-    EXPECT_TRUE(isShown("unitList")) << "the list took the tap, and the unreadable menu was let go";
-    EXPECT_EQ(shownText("courseCaptionLabel"), "English for Travel");
+        open(0);
+        EXPECT_TRUE(isShown("unitList")) << "the list took the tap, and nothing of the failed menu was kept";
+        EXPECT_EQ(shownText("courseCaptionLabel"), "English for Travel");
+        tap(find("myCoursesViewNavigatorTab"));
+        pass();
+    }
 }
 
 TEST_F(CourseJourney, ALogoutWhileAMenuIsLoadingOpensNothing)

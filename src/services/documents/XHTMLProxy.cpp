@@ -36,7 +36,6 @@ void XHTMLProxy::reset()
 {
     m_loadedResources.clear();
     m_urlLoads.clear();
-    m_menuLoads.clear();
     m_loads = std::make_unique<QObject>();
 }
 
@@ -79,14 +78,8 @@ void XHTMLProxy::loadFromService(const HrefPtr& href)
             amf::Object{{"totalNumber", proxy<ConfigProxy>().getRandomizedTestQuestionTotalNumber()}};
     }
 
-    if (href->type == Href::MENU_XHTML)
-        m_menuLoads.insert(href);
-    const auto onFault = [this, href](const amf::Fault& fault) {
-        m_menuLoads.erase(href);
-        onServiceFault(fault, *href);
-    };
+    const auto onFault = [this, href](const amf::Fault& fault) { onServiceFault(fault, *href); };
     const auto onResult = [this, href, onFault](const amf::Value& result) {
-        m_menuLoads.erase(href);
         using enum amf::Value::Kind;
         if (result.kind() == Text || result.kind() == Xml || result.kind() == Bytes)
             parseAndStore(href, result.toText());

@@ -37,8 +37,6 @@ public:
 
     /// Empties the cache and drops the answer to every load under way. Registered transforms stay.
     void reset();
-    /// Whether a course menu is on its way from the service.
-    bool isLoadingMenu() const { return !m_menuLoads.empty(); }
 
     /// Called before a load starts, and before a document is announced.
     Hook beforeXHTMLLoadFunction;
@@ -67,7 +65,6 @@ private:
 
     std::map<HrefPtr, XHTMLPtr> m_loadedResources;
     std::set<HrefPtr> m_urlLoads;
-    std::set<HrefPtr> m_menuLoads;
     QList<TransformDefinition> m_transformDefinitions;
     /// The receiver of every load's answer, replaced at each reset.
     std::unique_ptr<QObject> m_loads = std::make_unique<QObject>();
