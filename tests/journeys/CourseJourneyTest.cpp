@@ -2,6 +2,7 @@
 #include "app/Skins.h"
 #include "app/VindemarPlayerDeck.h"
 #include "services/notifications/CommonNotifications.h"
+#include "services/notifications/JXNotifications.h"
 #include "tests/support/Screen.h"
 #include "tests/support/online/Online.h"
 
@@ -170,6 +171,30 @@ TEST_F(CourseJourney, ALearnerOpensACourseMovesBetweenUnitsGoesBackAndOpensAnoth
         EXPECT_EQ(current("unitList"), 2);
         logOut();
     }
+}
+
+TEST_F(CourseJourney, UnsavedChangesAreOnlyLostOnceTheLearnerSaysSo)
+{
+    launchPlayer();
+    waitFor("login");
+    logIn();
+    open(0);
+    PlayerApplicationFacade::getInstance().send(Notification(JXNotifications::ITEM_DIRTY, "xhtml"));
+
+    tap(find("myCoursesViewNavigatorTab"));
+    pass();
+    EXPECT_EQ(shownText("warningMessage"),
+              "This course has changes that are not saved. If you leave now, they will be lost.");
+    tap(find("noButton"));
+    pass();
+    EXPECT_TRUE(isShown("unitList")) << "no keeps the course";
+
+    tap(find("myCoursesViewNavigatorTab"));
+    pass();
+    tap(find("yesButton"));
+    pass();
+    EXPECT_FALSE(isShown("unitList"));
+    EXPECT_TRUE(isShown("courseList"));
 }
 
 TEST_F(CourseJourney, TheCourseSessionIsKeptAliveEveryMinuteWhileACourseIsOpen)
