@@ -126,8 +126,19 @@ protected:
     void shoot(const QString& name)
     {
         const QString shots = qEnvironmentVariable("VINDEMAR_SHOTS");
-        if (!shots.isEmpty())
-            window.grabWindow().save(shots + "/" + name + ".png");
+        if (shots.isEmpty())
+            return;
+        const QSize size = window.size();
+        for (const QSize other : {size, QSize(768, 1024), QSize(1280, 800)}) {
+            window.resize(other);
+            player->setSize(other);
+            ScreenDriver::settle();
+            window.grabWindow().save(
+                QString("%1/%2-%3x%4.png").arg(shots, name).arg(other.width()).arg(other.height()));
+        }
+        window.resize(size);
+        player->setSize(size);
+        ScreenDriver::settle();
     }
 
     int sent(const QString& operation) const { return int(service.operations().count(operation)); }

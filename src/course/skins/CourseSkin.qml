@@ -33,7 +33,7 @@ Rectangle {
         x: Theme.padding
         y: Theme.padding
         width: skin.isNarrow ? parent.width - Theme.padding * 2 : Math.min(340, parent.width * 0.36)
-        height: skin.isNarrow ? Math.min(parent.height * 0.4, unitVGroup.implicitHeight + Theme.padding * 2) : parent.height - Theme.padding * 2
+        height: skin.isNarrow ? Math.min(parent.height * 0.4, caption.height + list.contentHeight + Theme.gap + Theme.padding * 2) : parent.height - Theme.padding * 2
 
         Column {
             id: unitVGroup
@@ -71,7 +71,6 @@ Rectangle {
                 objectName: "unitList"
                 width: parent.width
                 height: parent.height - caption.height - parent.spacing
-                implicitHeight: contentHeight
                 clip: true
                 currentIndex: -1
                 spacing: 2

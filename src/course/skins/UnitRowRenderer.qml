@@ -94,10 +94,10 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: Theme.padding
         spacing: 4
-        visible: row.index < row.list.count - 1
+        visible: row.index < row.list.count - 1 && !row.isCurrent
 
         Repeater {
-            model: Math.max(0, Math.floor((row.width - Theme.padding * 2) / 8))
+            model: Math.max(0, Math.floor((row.width - Theme.padding * 2) / 6))
 
             Rectangle {
                 width: 2
