@@ -70,6 +70,8 @@ CourseView::CourseView(QQuickItem* parent)
         button.onClicked(this, [this] {
             if (publishSelectionGroup && publishSelectionGroup->item())
                 publishSelectionGroup->item()->setOpacity(1);
+            m_isHidden = false;
+            m_isOutsideClick = false;
         });
     });
     publishChangeButton.whenAdded([this](Button& button) {
@@ -227,6 +229,7 @@ void CourseView::deleteUnit(const xml::Node& unit, int rows, int index)
 
 void CourseView::publishNow(const QDate& today)
 {
+    m_isItemClick = true;
     const xml::Node element = course();
     if (element && canPublish()) {
         xml::Node publication = element.child("publication");
@@ -247,8 +250,57 @@ void CourseView::publishNow(const QDate& today)
     }
 }
 
+void CourseView::onAddedToStage()
+{
+    OrvelView::onAddedToStage();
+    m_watchedWindow = window();
+    if (m_watchedWindow)
+        m_watchedWindow->installEventFilter(this);
+}
+
+void CourseView::onRemovedFromStage()
+{
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
+    m_watchedWindow = nullptr;
+    OrvelView::onRemovedFromStage();
+}
+
+bool CourseView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::TouchEnd) {
+        auto* pointer = static_cast<QPointerEvent*>(event);
+        if (pointer->pointCount() > 0) {
+            const QPointF position = pointer->point(0).scenePosition();
+            // The controls under the finger come first.
+            QMetaObject::invokeMethod(
+                this, [this, position] { onDisplayTap(position); }, Qt::QueuedConnection);
+        }
+    }
+    return OrvelView::eventFilter(watched, event);
+}
+
+void CourseView::onDisplayTap(const QPointF& scenePosition)
+{
+    QQuickItem* menu = publishSelectionGroup ? publishSelectionGroup->item() : nullptr;
+    if (!menu)
+        return;
+    if (menu->opacity() > 0 && menu->contains(menu->mapFromScene(scenePosition)) && !m_isItemClick)
+        m_isOutsideClick = false;
+    if (m_isOutsideClick) {
+        menu->setOpacity(0);
+        m_isHidden = true;
+        if (publishCourseButton)
+            publishCourseButton->setChecked(false);
+    } else {
+        m_isOutsideClick = true;
+        m_isItemClick = false;
+    }
+}
+
 void CourseView::openSettings()
 {
+    m_isItemClick = true;
     if (canPublish() && config() && config()->illustrationCloseFlag)
         emit helpPublish();
     if (LaterScreens::settings.isNull() || !navigator()) {

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QPointer>
+#include <QQuickWindow>
 
 namespace vindemar {
 
@@ -73,6 +74,9 @@ signals:
 protected:
     void updateViewFromXHTML(const XHTMLPtr& xhtml) override;
     QString getCurrentSkinState() const override;
+    void onAddedToStage() override;
+    void onRemovedFromStage() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void startFirstAvailableUnit();
@@ -80,6 +84,9 @@ private:
     void onUnitDelete(const UnitDeleteEvent& event);
     void deleteUnit(const xml::Node& unit, int rows, int index);
     void showCaption();
+    /// Every tap on the display, once the controls under it have had it: it arms the publish menu or
+    /// closes it.
+    void onDisplayTap(const QPointF& scenePosition);
 
     QPointer<ElementList> m_units;
     GroupPtr m_group;
@@ -87,6 +94,10 @@ private:
     /// Set once the first unit has been started; before, the list's own choice of a row starts nothing.
     bool m_isSelecting = false;
     int m_selectedRow = -1;
+    QPointer<QQuickWindow> m_watchedWindow;
+    bool m_isOutsideClick = false;
+    bool m_isItemClick = false;
+    bool m_isHidden = false;
 };
 
 } // namespace vindemar

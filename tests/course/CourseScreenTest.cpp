@@ -7,6 +7,8 @@
 #include "services/documents/XHTML.h"
 #include "tests/support/Screen.h"
 
+#include <QTest>
+
 namespace vindemar::test {
 
 namespace {
@@ -183,6 +185,27 @@ TEST_F(CourseScreen, OneClickPublishingRunsForAYearAndLeavesAPublishedCourseAlon
     tap(find("oneClickPublishButton"));
     EXPECT_EQ(document->select("publication group").size(), 1);
     EXPECT_EQ(published, 1);
+}
+
+TEST_F(CourseScreen, ThePublishMenuClosesOnATapOutsideItOrOnAnItemButNotOnItsBackground)
+{
+    showCourse("<unit id='a'/>", builderSkin(), "<publication><group id='1'/></publication>");
+    QQuickItem* menu = find("publishSelectionGroup");
+    const auto tapAt = [this](QQuickItem* item, QPointF point) {
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, item->mapToScene(point).toPoint());
+        settle();
+    };
+    tap(find("publishCourseButton"));
+    EXPECT_EQ(menu->opacity(), 1);
+    tapAt(menu, {250, 80});
+    EXPECT_EQ(menu->opacity(), 1) << "its background keeps it open";
+    tapAt(find("unitList"), {150, 250});
+    EXPECT_EQ(menu->opacity(), 0);
+    EXPECT_FALSE(find("publishCourseButton")->property("checked").toBool());
+
+    tap(find("publishCourseButton"));
+    tap(find("oneClickPublishButton"));
+    EXPECT_EQ(menu->opacity(), 0) << "an item closes it";
 }
 
 TEST_F(CourseScreen, TheSettingsOpenOnTheCoursesNavigatorAfterTheHelpForAnUnpublishedCourse)

@@ -200,6 +200,12 @@ void Button::setLabel(const QString& label)
     write("text", label);
 }
 
+void Button::setChecked(bool checked)
+{
+    if (object() && object()->metaObject()->indexOfProperty("checked") >= 0)
+        write("checked", checked);
+}
+
 void Button::onClicked(QObject* receiver, std::function<void()> function) const
 {
     onSignal("clicked()", receiver, std::move(function));

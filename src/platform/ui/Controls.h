@@ -82,6 +82,8 @@ public:
 
     QString label() const;
     void setLabel(const QString& label);
+    /// For a button that stays down until it is tapped again.
+    void setChecked(bool checked);
     void onClicked(QObject* receiver, std::function<void()> function) const;
 
 private:

@@ -35,10 +35,22 @@ Item {
             height: 44
         }
 
-        PublishButton {
-            objectName: "oneClickPublishButton"
-            width: 200
-            height: 44
+        Button {
+            objectName: "publishCourseButton"
+            checkable: true
+        }
+
+        Rectangle {
+            objectName: "publishSelectionGroup"
+            width: 300
+            height: 100
+            opacity: 0
+
+            PublishButton {
+                objectName: "oneClickPublishButton"
+                width: 200
+                height: 44
+            }
         }
 
         ListView {
