@@ -261,6 +261,24 @@ TEST_F(CourseJourney, AfterARefusedOrAnUnreadableMenuTheLearnerSeesWhyAndPicksAg
     }
 }
 
+TEST_F(CourseJourney, AMenuThatCannotBeParsedEndsTheSessionButNotTheList)
+{
+    launchPlayer();
+    waitFor("login");
+    logIn();
+    service.answer("xhtmlLoad", "<orvel><head>");
+    open(0);
+    EXPECT_THAT(shownText("errorText").toStdString(), testing::HasSubstr("could not be read"));
+    service.restore("xhtmlLoad");
+    tap(find("closeButton"));
+    waitFor("login");
+
+    find("loginKeyInput")->setProperty("text", "");
+    logIn();
+    open(0);
+    EXPECT_TRUE(isShown("unitList")) << "the list that waited for the broken menu takes taps again";
+}
+
 TEST_F(CourseJourney, ALogoutWhileAMenuIsLoadingOpensNothing)
 {
     launchPlayer();
