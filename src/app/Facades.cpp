@@ -1,6 +1,9 @@
 #include "app/Facades.h"
 
 #include "app/StartupCommands.h"
+#include "course/CourseMediator.h"
+#include "course/CourseSelectorMediator.h"
+#include "course/TitleMediator.h"
 #include "course/commands/ContentOpenCommand.h"
 #include "login/LoginMediator.h"
 #include "services/course/CourseCommands.h"
@@ -70,6 +73,9 @@ CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()
         commandFor<ContentOpenCommand>(CONTENT_OPEN),
     });
     mapView<LoginView, LoginMediator>();
+    mapView<TitleView, TitleMediator>();
+    mapView<CourseSelectorView, CourseSelectorMediator>();
+    mapView<CourseView, CourseMediator>();
 }
 
 PlayerApplicationFacade::PlayerApplicationFacade()

@@ -1,6 +1,11 @@
 #include "app/Skins.h"
 
 #include "app/VindemarPlayerDeck.h"
+#include "course/CancelableTabbedViewNavigator.h"
+#include "course/CourseSelectorView.h"
+#include "course/CourseView.h"
+#include "course/PublishButton.h"
+#include "course/TitleView.h"
 #include "login/LoginView.h"
 #include "platform/ui/SkinTable.h"
 #include "platform/ui/Ui.h"
@@ -15,11 +20,20 @@ void registerSkins(QQmlEngine& engine)
     static const bool once = [] {
         constexpr auto uri = "Vindemar.Player";
         qmlRegisterType<LoginView>(uri, 1, 0, "LoginView");
+        qmlRegisterType<TitleView>(uri, 1, 0, "TitleView");
+        qmlRegisterType<CancelableTabbedViewNavigator>(uri, 1, 0, "CancelableTabbedViewNavigator");
+        qmlRegisterType<PublishButton>(uri, 1, 0, "PublishButton");
+        for (const char* skin : {"CourseListItemButton", "CourseListItemRenderer", "LogOutButton",
+                                 "UnitListContainer", "UnitRowRenderer"})
+            qmlRegisterType(QUrl(QString("qrc:/course/%1.qml").arg(skin)), uri, 1, 0, skin);
         qmlRegisterUncreatableType<VindemarPlayerDeck>(uri, 1, 0, "VindemarPlayerDeck",
                                                        "There is one player");
 
         SkinTable::add<VindemarPlayerDeck>(QUrl("qrc:/app/PlayerApplicationSkin.qml"));
         SkinTable::add<LoginView>(QUrl("qrc:/login/LoginSkin.qml"));
+        SkinTable::add<TitleView>(QUrl("qrc:/course/TitleSkin.qml"));
+        SkinTable::add<CourseSelectorView>(QUrl("qrc:/course/CourseSelectorSkin.qml"));
+        SkinTable::add<CourseView>(QUrl("qrc:/course/CourseSkin.qml"));
         return true;
     }();
     Q_UNUSED(once)

@@ -106,8 +106,10 @@ TEST_F(Journey, AWrongPasswordIsRefusedAndTheRightOneReachesTheTitleScreenAgainA
     logIn(LearnerPassword);
     waitFor("title");
     // Copy and account are loaded once, at the start; nothing is sent twice.
-    EXPECT_THAT(service.operations(), ElementsAre("getCopy", "getIPMatch", "login", "login", "startSession",
-                                                  "logout", "login", "startSession"));
+    // The title screen fetches the course list each time it shows.
+    EXPECT_THAT(service.operations(),
+                ElementsAre("getCopy", "getIPMatch", "login", "login", "startSession", "xhtmlLoad", "logout",
+                            "login", "startSession", "xhtmlLoad"));
 }
 
 TEST_F(Journey, LaunchParametersLogInWithoutShowingTheLoginScreen)
@@ -130,7 +132,7 @@ TEST_F(Journey, AHostPageGivesTheLearnerAndTheCourseToOpen)
     waitFor("title");
     EXPECT_EQ(shown, QStringList{"title"});
     EXPECT_EQ(page.evaluate("lms.isConnected"), "true");
-    EXPECT_EQ(sent("xhtmlLoad"), 1);
+    EXPECT_EQ(sent("xhtmlLoad"), 2) << "the course's menu and the course list";
 
     send(Notification(CommonNotifications::LOGOUT));
     EXPECT_EQ(page.evaluate("lms.isConnected"), "false");

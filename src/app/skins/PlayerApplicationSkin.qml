@@ -83,7 +83,7 @@ Rectangle {
         StateContent {
             active: skin.state === "title"
 
-            Item {
+            TitleView {
                 objectName: "titleView"
             }
         }

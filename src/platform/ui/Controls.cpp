@@ -27,6 +27,52 @@ private:
     std::function<void()> m_function;
 };
 
+/// The same for the signals by which a list's rows ask for something.
+class RowRelay : public QObject {
+    Q_OBJECT
+
+public:
+    RowRelay(QObject* receiver, std::function<void(const QString&, int)> onRequest,
+             std::function<void(int, int)> onMove)
+        : QObject(receiver)
+        , m_onRequest(std::move(onRequest))
+        , m_onMove(std::move(onMove))
+    {
+    }
+
+public slots:
+    void request(const QString& kind, int row)
+    {
+        guarded([&] {
+            if (m_onRequest)
+                m_onRequest(kind, row);
+        });
+    }
+    void move(int from, int to)
+    {
+        guarded([&] {
+            if (m_onMove)
+                m_onMove(from, to);
+        });
+    }
+
+private:
+    std::function<void(const QString&, int)> m_onRequest;
+    std::function<void(int, int)> m_onMove;
+};
+
+void connectRows(QObject* list, const char* signal, QObject* relay, const char* slot)
+{
+    const QMetaObject* type = list->metaObject();
+    const int index = type->indexOfSignal(QMetaObject::normalizedSignature(signal));
+    if (index < 0)
+        return;
+    const QMetaMethod method =
+        relay->metaObject()->method(relay->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot)));
+    QObject::connect(list, type->method(index), relay, method);
+    QObject::connect(list, &QObject::destroyed, relay, &QObject::deleteLater);
+}
+
 } // namespace
 
 QQuickItem* Control::item() const
@@ -154,6 +200,12 @@ void Button::setLabel(const QString& label)
     write("text", label);
 }
 
+void Button::setChecked(bool checked)
+{
+    if (object() && object()->metaObject()->indexOfProperty("checked") >= 0)
+        write("checked", checked);
+}
+
 void Button::onClicked(QObject* receiver, std::function<void()> function) const
 {
     onSignal("clicked()", receiver, std::move(function));
@@ -194,6 +246,59 @@ void Picture::setSource(const QUrl& source)
 void BusyIndicator::setRunning(bool running)
 {
     write("running", running);
+}
+
+std::optional<List> List::wrap(QObject* object)
+{
+    if (!object || object->metaObject()->indexOfProperty("currentIndex") < 0
+        || object->metaObject()->indexOfProperty("model") < 0)
+        return std::nullopt;
+    return List(object);
+}
+
+void List::setModel(QObject* model)
+{
+    write("model", QVariant::fromValue(model));
+}
+
+int List::currentIndex() const
+{
+    return read("currentIndex").toInt();
+}
+
+void List::setCurrentIndex(int index)
+{
+    write("currentIndex", index);
+}
+
+void List::setDragEnabled(bool enabled)
+{
+    if (object() && object()->metaObject()->indexOfProperty("dragEnabled") >= 0)
+        write("dragEnabled", enabled);
+}
+
+void List::onCurrentIndexChanged(QObject* receiver, std::function<void()> function) const
+{
+    onSignal("currentIndexChanged()", receiver, std::move(function));
+}
+
+void List::onTapped(QObject* receiver, std::function<void()> function) const
+{
+    onSignal("tapped()", receiver, std::move(function));
+}
+
+void List::onRowRequest(QObject* receiver, std::function<void(const QString&, int)> function) const
+{
+    if (object())
+        connectRows(object(), "rowRequest(QString,int)", new RowRelay(receiver, std::move(function), {}),
+                    "request(QString,int)");
+}
+
+void List::onRowMoved(QObject* receiver, std::function<void(int, int)> function) const
+{
+    if (object())
+        connectRows(object(), "rowMoved(int,int)", new RowRelay(receiver, {}, std::move(function)),
+                    "move(int,int)");
 }
 
 } // namespace vindemar

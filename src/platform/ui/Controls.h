@@ -82,6 +82,8 @@ public:
 
     QString label() const;
     void setLabel(const QString& label);
+    /// For a button that stays down until it is tapped again.
+    void setChecked(bool checked);
     void onClicked(QObject* receiver, std::function<void()> function) const;
 
 private:
@@ -127,6 +129,30 @@ public:
     }
 
     void setRunning(bool running);
+
+private:
+    friend class Control;
+    using Control::Control;
+};
+
+/// A list of rows over a model. The skin says which row is current and when the row area is tapped; a
+/// row may ask its list for something done to it, by a word and its row number.
+class List : public Control {
+public:
+    static std::optional<List> wrap(QObject* object);
+
+    void setModel(QObject* model);
+    int currentIndex() const;
+    /// -1 for none.
+    void setCurrentIndex(int index);
+    /// Whether a row can be pressed, held and dragged to another place.
+    void setDragEnabled(bool enabled);
+    void onCurrentIndexChanged(QObject* receiver, std::function<void()> function) const;
+    /// A tap in the area of the rows, on a row or below the last one.
+    void onTapped(QObject* receiver, std::function<void()> function) const;
+    void onRowRequest(QObject* receiver, std::function<void(const QString&, int)> function) const;
+    /// A row pressed, held and dropped at another place.
+    void onRowMoved(QObject* receiver, std::function<void(int, int)> function) const;
 
 private:
     friend class Control;

@@ -19,19 +19,89 @@ TabbedViewNavigator::TabbedViewNavigator(QQuickItem* parent)
 
 TabbedViewNavigator::~TabbedViewNavigator()
 {
-    for (ViewNavigator* navigator : m_navigators)
-        delete navigator;
+    // Those that a skin made are the skin's.
+    for (ViewNavigator* navigator : std::vector(m_navigators)) {
+        if (navigator->parent() == this)
+            delete navigator;
+    }
 }
 
 void TabbedViewNavigator::addNavigator(ViewNavigator* navigator, const QString& label)
 {
-    navigator->setParent(this);
+    if (std::ranges::find(m_navigators, navigator) != m_navigators.end())
+        return;
+    if (!navigator->parent())
+        navigator->setParent(this);
+    connect(navigator, &QObject::destroyed, this, [this, navigator] {
+        const auto found = std::ranges::find(m_navigators, navigator);
+        if (found == m_navigators.end())
+            return;
+        m_labels.removeAt(found - m_navigators.begin());
+        m_navigators.erase(found);
+        if (m_selectedIndex >= int(m_navigators.size()))
+            m_selectedIndex = int(m_navigators.size()) - 1;
+    });
     navigator->m_tabbed = this;
+    navigator->setLabel(label);
     m_navigators.push_back(navigator);
     m_labels << label;
+    connect(navigator, &ViewNavigator::labelChanged, this, [this] {
+        m_labels.clear();
+        for (const ViewNavigator* each : m_navigators)
+            m_labels << each->label();
+        emit navigatorsChanged();
+    });
     emit navigatorsChanged();
     if (m_selectedIndex < 0)
         select(0);
+}
+
+void TabbedViewNavigator::removeNavigator(ViewNavigator* navigator)
+{
+    const auto found = std::ranges::find(m_navigators, navigator);
+    if (found == m_navigators.end())
+        return;
+    ViewNavigator* selected = selectedNavigator();
+    const auto index = found - m_navigators.begin();
+    m_navigators.erase(found);
+    m_labels.removeAt(index);
+    disconnect(navigator, nullptr, this, nullptr);
+    navigator->setParentItem(nullptr);
+    emit navigatorsChanged();
+    if (selected == navigator) {
+        m_selectedIndex = -1;
+        if (!m_navigators.empty())
+            select(0);
+        else
+            emit tabChanged();
+    } else if (selected) {
+        m_selectedIndex = int(std::ranges::find(m_navigators, selected) - m_navigators.begin());
+        emit tabChanged();
+    }
+}
+
+QList<QObject*> TabbedViewNavigator::tabs() const
+{
+    QList<QObject*> tabs;
+    for (ViewNavigator* navigator : m_navigators)
+        tabs << navigator;
+    return tabs;
+}
+
+void TabbedViewNavigator::setTabs(const QList<QObject*>& tabs)
+{
+    QList<ViewNavigator*> wanted;
+    for (QObject* object : tabs) {
+        if (auto* navigator = qobject_cast<ViewNavigator*>(object))
+            wanted << navigator;
+    }
+    const std::vector<ViewNavigator*> current = m_navigators;
+    for (ViewNavigator* navigator : current) {
+        if (!wanted.contains(navigator))
+            removeNavigator(navigator);
+    }
+    for (ViewNavigator* navigator : wanted)
+        addNavigator(navigator, navigator->label());
 }
 
 ViewNavigator* TabbedViewNavigator::selectedNavigator() const
@@ -41,8 +111,12 @@ ViewNavigator* TabbedViewNavigator::selectedNavigator() const
 
 void TabbedViewNavigator::selectTab(int index)
 {
-    if (index < 0 || index >= int(m_navigators.size()) || index == m_selectedIndex)
+    if (index < 0 || index >= int(m_navigators.size()))
         return;
+    if (index == m_selectedIndex) {
+        reselectTab(index);
+        return;
+    }
     if (!m_confirmsTabChange) {
         select(index);
         return;
@@ -56,6 +130,11 @@ void TabbedViewNavigator::selectTab(int index)
         if (confirmed && self && live && *live == request)
             self->select(index);
     });
+}
+
+void TabbedViewNavigator::reselectTab(int index)
+{
+    m_navigators[size_t(index)]->popToFirstView();
 }
 
 void TabbedViewNavigator::select(int index)

@@ -21,6 +21,9 @@ class TabbedViewNavigator : public SkinnableComponent {
     Q_PROPERTY(QStringList tabLabels READ tabLabels NOTIFY navigatorsChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY tabChanged)
     Q_PROPERTY(bool isTabBarShown READ isTabBarShown NOTIFY tabBarShownChanged)
+    /// The navigators that have a tab, in order: a skin places them. Each keeps its label and its stack
+    /// while it has no tab.
+    Q_PROPERTY(QList<QObject*> tabs READ tabs WRITE setTabs NOTIFY navigatorsChanged)
 
 public:
     Part<QQuickItem> contentGroup{this, "contentGroup", Required};
@@ -34,13 +37,18 @@ public:
 
     /// Takes the navigator, under a tab of that label.
     void addNavigator(ViewNavigator* navigator, const QString& label);
+    /// Takes the navigator's tab away; the navigator is kept, off the display.
+    void removeNavigator(ViewNavigator* navigator);
     const std::vector<ViewNavigator*>& navigators() const { return m_navigators; }
+    QList<QObject*> tabs() const;
+    void setTabs(const QList<QObject*>& tabs);
     QStringList tabLabels() const { return m_labels; }
 
     /// -1 while there is no navigator.
     int selectedIndex() const { return m_selectedIndex; }
     ViewNavigator* selectedNavigator() const;
-    /// Selects a tab, after confirmation when that is asked for; an index out of range does nothing.
+    /// Selects a tab, after confirmation when that is asked for; an index out of range does nothing. A tap
+    /// on the selected tab takes its navigator back to its first view.
     Q_INVOKABLE void selectTab(int index);
 
     void setConfirmsTabChange(bool confirms) { m_confirmsTabChange = confirms; }
@@ -55,6 +63,8 @@ signals:
     void tabBarShownChanged();
 
 protected:
+    /// A tap on the tab that is selected already.
+    virtual void reselectTab(int index);
     /// The table's skin, or the toolkit's own.
     QUrl skinSource() const override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;

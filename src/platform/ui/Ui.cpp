@@ -3,6 +3,8 @@
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/Skinnable.h"
 #include "platform/ui/StateContent.h"
+#include "platform/ui/TabbedViewNavigator.h"
+#include "platform/ui/ViewNavigator.h"
 
 #include <QQmlEngine>
 
@@ -14,6 +16,8 @@ void registerUiTypes(QQmlEngine& engine)
         constexpr auto uri = "Vindemar.Ui";
         qmlRegisterType<StateContent>(uri, 1, 0, "StateContent");
         qmlRegisterType<ActionBar>(uri, 1, 0, "ActionBar");
+        qmlRegisterType<ViewNavigator>(uri, 1, 0, "ViewNavigator");
+        qmlRegisterType<TabbedViewNavigator>(uri, 1, 0, "TabbedViewNavigator");
         qmlRegisterUncreatableType<SkinnableComponent>(uri, 1, 0, "SkinnableComponent",
                                                        "A component is made by its own class");
         qmlRegisterSingletonType(QUrl("qrc:/ui/Theme.qml"), uri, 1, 0, "Theme");

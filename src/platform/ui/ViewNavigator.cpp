@@ -30,6 +30,14 @@ ViewNavigator::~ViewNavigator()
         delete entry.view;
 }
 
+void ViewNavigator::setLabel(const QString& label)
+{
+    if (label == m_label)
+        return;
+    m_label = label;
+    emit labelChanged();
+}
+
 void ViewNavigator::setFirstView(ViewClass viewClass)
 {
     m_firstView = std::move(viewClass);

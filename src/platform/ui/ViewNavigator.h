@@ -20,6 +20,7 @@ class TabbedViewNavigator;
 class ViewNavigator : public SkinnableComponent {
     Q_OBJECT
     Q_PROPERTY(int length READ length NOTIFY lengthChanged)
+    Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
 
 public:
     Part<QQuickItem> contentGroup{this, "contentGroup", Required};
@@ -30,6 +31,10 @@ public:
 
     explicit ViewNavigator(QQuickItem* parent = nullptr);
     ~ViewNavigator() override;
+
+    /// What its tab says, when a tabbed navigator holds it.
+    QString label() const { return m_label; }
+    void setLabel(const QString& label);
 
     const ViewClass& firstView() const { return m_firstView; }
     /// The view the stack starts with; it is made when the navigator first shows.
@@ -63,6 +68,7 @@ public:
 
 signals:
     void lengthChanged();
+    void labelChanged();
     /// The active view is another one; sent once its transition, if any, has ended.
     void viewChanged();
 
@@ -87,6 +93,7 @@ private:
     void layoutViews();
     void finishTransition();
 
+    QString m_label;
     ViewClass m_firstView;
     std::vector<Entry> m_stack;
     QPointer<ViewTransition> m_defaultPush;

@@ -85,6 +85,29 @@ void ElementList::removeAt(int row)
     emit countChanged();
 }
 
+void ElementList::move(int from, int to)
+{
+    if (from < 0 || from >= count() || to < 0 || to >= count() || from == to)
+        return;
+    const xml::Node node = m_nodes.at(from);
+    const xml::Node target = m_nodes.at(to);
+    const xml::Node parent = target.parent();
+    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+    m_nodes.move(from, to);
+    if (parent) {
+        node.remove();
+        if (to > from) {
+            if (const xml::Node after = target.nextSibling())
+                parent.insertChild(node, after);
+            else
+                parent.appendChild(node);
+        } else {
+            parent.insertChild(node, target);
+        }
+    }
+    endMoveRows();
+}
+
 int ElementList::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : count();

@@ -58,6 +58,8 @@ public:
     void append(const xml::Node& node);
     /// Takes the node out of the list and out of its tree.
     void removeAt(int row);
+    /// Moves a row, and its node in the tree, to stand at row `to`.
+    void move(int from, int to);
 
     Q_INVOKABLE QString attribute(int row, const QString& name) const { return at(row).attribute(name); }
 

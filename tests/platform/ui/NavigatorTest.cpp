@@ -143,6 +143,32 @@ TEST_F(Navigators, ATabChangeWaitsForItsConfirmationAndOnlyTheLatestAnswerCounts
     EXPECT_FALSE(tabs.isTabBarShown());
 }
 
+TEST_F(Navigators, ATapOnTheSelectedTabGoesBackToItsFirstView)
+{
+    navigator->pushView(ViewClass::of<Second>(), nullptr);
+    tabs.selectTab(0);
+    EXPECT_EQ(navigator->length(), 1);
+    EXPECT_EQ(tabs.selectedIndex(), 0);
+}
+
+TEST_F(Navigators, ATabThatASkinTakesAwayKeepsItsNavigatorAndComesBackAsItWas)
+{
+    tabs.selectTab(1);
+    other->pushView(ViewClass::of<Second>(), nullptr);
+    QList<QObject*> both = tabs.tabs();
+    tabs.setTabs({navigator});
+    EXPECT_EQ(tabs.tabLabels(), QStringList{"Courses"});
+    EXPECT_EQ(tabs.selectedIndex(), 0) << "the first tab is selected when the selected one goes";
+    EXPECT_EQ(other->window(), nullptr);
+
+    tabs.setTabs(both);
+    EXPECT_EQ(tabs.tabLabels(), (QStringList{"Courses", "Progress"}));
+    EXPECT_EQ(tabs.selectedIndex(), 0);
+    EXPECT_EQ(other->length(), 2);
+    other->setLabel("Scores");
+    EXPECT_EQ(tabs.tabLabels(), (QStringList{"Courses", "Scores"}));
+}
+
 struct SlideCase {
     const char* name;
     Mode mode;

@@ -33,4 +33,26 @@ TEST(ElementList, RowsAreTheNodesThemselvesAndRedrawWhenTheyChange)
     EXPECT_EQ(course.firstChild().localName(), "note");
 }
 
+TEST(ElementList, AMovedRowMovesItsNodeAmongTheOthersAndLeavesOtherNodesWhereTheyWere)
+{
+    const xml::Node course =
+        xml::parse("<course><unit id='a'/><note/><unit id='b'/><unit id='c'/><end/></course>");
+    const auto units = ElementList::childrenOf(course, "unit");
+    const auto order = [&] {
+        QStringList names;
+        for (const xml::Node& child : course.children())
+            names << (child.hasAttribute("id") ? child.attribute("id") : child.localName());
+        return names;
+    };
+
+    units->move(0, 2);
+    EXPECT_EQ(order(), (QStringList{"note", "b", "c", "a", "end"}));
+    EXPECT_EQ(units->at(2).attribute("id"), "a");
+    units->move(2, 0);
+    EXPECT_EQ(order(), (QStringList{"note", "a", "b", "c", "end"}));
+    units->move(1, 1);
+    units->move(0, 3);
+    EXPECT_EQ(units->at(0).attribute("id"), "a") << "a row beyond the end moves nothing";
+}
+
 } // namespace vindemar::test

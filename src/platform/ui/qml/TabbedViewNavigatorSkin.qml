@@ -32,6 +32,7 @@ Rectangle {
                     required property int index
                     required property string modelData
 
+                    objectName: (host.tabs[index] ? host.tabs[index].objectName : "") + "Tab"
                     width: tabBar.width / Math.max(1, host.tabLabels.length)
                     height: tabBar.height
                     color: index === host.selectedIndex ? Theme.accentSoft : "transparent"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "course/CancelableTabbedViewNavigator.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/ViewNavigator.h"
+#include "shell/OrvelView.h"
+
+namespace vindemar {
+
+/// The frame that a learner works in once logged in: the my-courses tab, with the course list and then
+/// the open course, the progress tab once a course is open, and the logout control.
+class TitleView : public OrvelView {
+    Q_OBJECT
+
+public:
+    Part<CancelableTabbedViewNavigator> sectionNavigator{this, "sectionNavigator", Required};
+    Part<ViewNavigator> myCoursesViewNavigator{this, "myCoursesViewNavigator", Optional};
+    Part<ViewNavigator> progressViewNavigator{this, "progressViewNavigator", Optional};
+    Part<ViewNavigator> cloudViewNavigator{this, "cloudViewNavigator", Optional};
+    Part<ViewNavigator> helpViewNavigator{this, "helpViewNavigator", Optional};
+    Part<Button> logoutButton{this, "logoutButton", Optional};
+
+    explicit TitleView(QQuickItem* parent = nullptr);
+
+    /// Moves on to the open course; nothing changes while it is shown already.
+    void showCourseView();
+
+signals:
+    /// Asks whether unsaved changes may be lost before `continuation` runs.
+    void dirtyWarningShow(const vindemar::CancelableTabbedViewNavigator::Continuation& continuation);
+    void logout();
+
+private:
+    void setUpTab(ViewNavigator& navigator, const char* name, const ViewClass& firstView);
+};
+
+} // namespace vindemar

@@ -1,0 +1,95 @@
+import QtQuick
+import Vindemar.Ui
+
+// The course's units in a card at the side; the unit that plays takes the rest of the screen.
+Rectangle {
+    id: skin
+
+    required property QtObject host
+    readonly property bool isNarrow: width < height
+
+    color: Theme.ground
+    state: "disabled"
+    states: [
+        State {
+            name: "disabled"
+        },
+        State {
+            name: "normal"
+        },
+        State {
+            name: "uniteditor"
+        },
+        State {
+            name: "unitplayer"
+        }
+    ]
+    Component.onCompleted: host.previewVisible = true
+
+    UnitListContainer {
+        id: unitContainer
+
+        objectName: "unitContainer"
+        x: Theme.padding
+        y: Theme.padding
+        width: skin.isNarrow ? parent.width - Theme.padding * 2 : Math.min(340, parent.width * 0.36)
+        height: skin.isNarrow ? Math.min(parent.height * 0.4, caption.height + list.contentHeight + Theme.gap + Theme.padding * 2) : parent.height - Theme.padding * 2
+
+        Column {
+            id: unitVGroup
+
+            objectName: "unitVGroup"
+            parent: unitContainer.contentGroup
+            anchors.fill: parent
+            anchors.margins: Theme.padding
+            spacing: Theme.gap
+
+            Text {
+                id: caption
+
+                objectName: "courseCaptionLabel"
+                width: parent.width
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.titleSize
+                font.weight: Font.DemiBold
+                color: Theme.text
+                wrapMode: Text.WordWrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                Accessible.role: Accessible.Heading
+            }
+
+            ListView {
+                id: list
+
+                property bool dragEnabled: false
+
+                signal rowRequest(string kind, int row)
+                signal rowMoved(int from, int to)
+
+                objectName: "unitList"
+                width: parent.width
+                height: parent.height - caption.height - parent.spacing
+                clip: true
+                currentIndex: -1
+                spacing: 2
+                boundsBehavior: Flickable.StopAtBounds
+                Accessible.role: Accessible.List
+                Accessible.name: caption.text
+
+                delegate: UnitRowRenderer {
+                    width: ListView.view.width
+                }
+            }
+        }
+    }
+
+    Item {
+        objectName: "unitView"
+        x: skin.isNarrow ? Theme.padding : unitContainer.x + unitContainer.width + Theme.padding
+        y: skin.isNarrow ? unitContainer.y + unitContainer.height + Theme.padding : Theme.padding
+        width: skin.isNarrow ? parent.width - Theme.padding * 2 : parent.width - x - Theme.padding
+        height: parent.height - y - Theme.padding
+    }
+}
