@@ -214,9 +214,12 @@ void CourseView::deleteUnit(const xml::Node& unit, int rows, int index)
     if (!m_units)
         return;
     if (rows > 1) {
+        // The list moves its current row as the unit goes; the one selection change is announced below.
+        const bool wasSelecting = std::exchange(m_isSelecting, false);
         m_units->removeAt(m_units->indexOf(unit));
         if (index != 0 && unitList)
             unitList->setCurrentIndex(index - 1);
+        m_isSelecting = wasSelecting;
         m_selectedRow = unitList ? unitList->currentIndex() : -1;
         if (const xml::Node selected = selectedUnit())
             emit unitSelect(selected);

@@ -161,6 +161,16 @@ TEST_F(CourseScreen, DeletingTheOnlyUnitEmptiesItAndDeletingTheFirstOfSeveralRem
     EXPECT_EQ(document->selectOne("course").children("unit").size(), 1);
 }
 
+TEST_F(CourseScreen, DeletingALaterUnitStartsTheOneBeforeItOnce)
+{
+    showCourse("<unit id='a'/><unit id='b'/><unit id='c'/>", builderSkin());
+    started.clear();
+    tap(find("deleteUnit1"));
+    tap(find("yesButton"));
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(startedIds(), QStringList{"a"});
+}
+
 TEST_F(CourseScreen, OneClickPublishingRunsForAYearAndLeavesAPublishedCourseAlone)
 {
     showCourse("<unit id='a'/>", builderSkin());

@@ -99,11 +99,17 @@ TEST_F(CourseSelector, ATapPicksThatCourseAndADisabledListTakesNone)
     EXPECT_EQ(picked, QStringList{"2"});
     tap(row(1));
     EXPECT_EQ(picked, (QStringList{"2", "2"})) << "the chosen course can be tapped again";
+    // Below the last row, the chosen course is sent again, as after a menu that failed to load.
+    QQuickItem* list = find("courseList");
+    QTest::mouseClick(&window, Qt::LeftButton, {},
+                      list->mapToScene(QPointF(list->width() / 2, list->height() - 20)).toPoint());
+    settle();
+    EXPECT_EQ(picked, (QStringList{"2", "2", "2"}));
 
     view.setEnabled(false);
     settle();
     tap(row(0));
-    EXPECT_EQ(picked, (QStringList{"2", "2"}));
+    EXPECT_EQ(picked, (QStringList{"2", "2", "2"}));
     EXPECT_EQ(view.skinState(), "disabled");
 }
 

@@ -53,6 +53,15 @@ Rectangle {
         Accessible.role: Accessible.List
         Accessible.name: title.text
 
+        // A tap in the row area below the last row sends the chosen course again.
+        TapHandler {
+            onTapped: point => {
+                const at = point.position;
+                if (list.indexAt(at.x + list.contentX, at.y + list.contentY) === -1)
+                    list.tapped();
+            }
+        }
+
         delegate: CourseListItemRenderer {
             width: ListView.view.width
             onChosen: {
