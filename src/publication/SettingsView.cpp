@@ -66,12 +66,6 @@ SettingsView::SettingsView(QQuickItem* parent)
     labelWith(contactEmailLabel, "contactEmailLabel");
     labelWith(contactNumberLabel, "contactNumberLabel");
     labelWith(directURLLabel, "directURLLabel");
-    labelWith(allUnitAvaRadioButton, "allUnitAvaRadioButton");
-    labelWith(unitSuccessiveRadioButton, "unitSuccessiveRadioButton");
-    labelWith(yesRadioButton, "yesRadioButton");
-    labelWith(noRadioButton, "noRadioButton");
-    labelWith(sendAlertEmailCheckbox, "sendAlertEmailCheckbox");
-    labelWith(clearEndDateButton, "clearEndDateButton");
 
     tabBar.whenAdded([this](TabBar& bar) {
         bar.setTabs({copy("publishDatesLabel"), copy("notificationsLabel"), copy("aboutLabel")});
@@ -107,6 +101,7 @@ SettingsView::SettingsView(QQuickItem* parent)
     editAbout(aboutEmailTextInput, "email", false);
     editAbout(aboutContactNumberTextInput, "contact", false);
     sendAlertEmailCheckbox.whenAdded([this](Toggle& box) {
+        box.setLabel(copy("sendAlertEmailCheckbox"));
         box.onClicked(this, [this, &box] {
             if (m_isPopulating || !course())
                 return;
@@ -125,6 +120,7 @@ SettingsView::SettingsView(QQuickItem* parent)
         field.onCommitted(this, [this, &field] { commitDate(field, "endDate"); });
     });
     clearEndDateButton.whenAdded([this](Button& button) {
+        button.setLabel(copy("clearEndDateButton"));
         button.onClicked(this, [this] {
             if (m_isPopulating)
                 return;
@@ -136,14 +132,17 @@ SettingsView::SettingsView(QQuickItem* parent)
             scheduleChanged();
         });
     });
-    allUnitAvaRadioButton.whenAdded(
-        [this](Toggle& radio) { radio.onClicked(this, [this] { chooseAllAtOnce(true); }); });
-    unitSuccessiveRadioButton.whenAdded(
-        [this](Toggle& radio) { radio.onClicked(this, [this] { chooseAllAtOnce(false); }); });
-    yesRadioButton.whenAdded(
-        [this](Toggle& radio) { radio.onClicked(this, [this] { choosePastUnits(true); }); });
-    noRadioButton.whenAdded(
-        [this](Toggle& radio) { radio.onClicked(this, [this] { choosePastUnits(false); }); });
+    const auto radio = [this](Part<Toggle>& part, const char* key, void (SettingsView::*choose)(bool),
+                              bool value) {
+        part.whenAdded([this, key, choose, value](Toggle& button) {
+            button.setLabel(copy(key));
+            button.onClicked(this, [this, choose, value] { (this->*choose)(value); });
+        });
+    };
+    radio(allUnitAvaRadioButton, "allUnitAvaRadioButton", &SettingsView::chooseAllAtOnce, true);
+    radio(unitSuccessiveRadioButton, "unitSuccessiveRadioButton", &SettingsView::chooseAllAtOnce, false);
+    radio(yesRadioButton, "yesRadioButton", &SettingsView::choosePastUnits, true);
+    radio(noRadioButton, "noRadioButton", &SettingsView::choosePastUnits, false);
 }
 
 SettingsView::~SettingsView()

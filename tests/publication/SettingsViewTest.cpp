@@ -25,7 +25,7 @@ class KeyedCopy : public CopyProvider {
 public:
     QString getCopyForId(const QString& id, const CopyReplacements&) const override
     {
-        return id == "pathTMX" ? "/courses" : id;
+        return id == "pathTMX" ? "courses" : id;
     }
     QString getLanguageCode() const override { return "EN"; }
     QString getDefaultLanguageCode() const override { return "EN"; }
@@ -53,7 +53,7 @@ protected:
     {
         registerPublicationSkins(engine);
         settings.prefix = "harbour";
-        settings.remoteStartFolder = "https://learn.example";
+        settings.remoteStartFolder = "https://learn.example/";
         view.setConfig(&settings);
         view.setCopyProvider(&texts);
         QObject::connect(&view, &SettingsView::dirty, &view, [this] { emitted << "dirty"; });
@@ -253,6 +253,7 @@ TEST_F(PublicationSettings, TheFieldsShowTheStoredScheduleAndEveryChangeToItCoun
         R"(<group id="12" seePastUnits="true" unitInterval="0" startDate="2026-03-01" endDate="2026-04-01"/>)"
         R"(<group id="13" seePastUnits="false" unitInterval="07" startDate="2026-03-01" endDate="null"/>)");
     tap(find("group Morning A"));
+    EXPECT_EQ(find("allUnitAvaRadioButton")->property("text").toString(), "allUnitAvaRadioButton");
     EXPECT_TRUE(find("allUnitAvaRadioButton")->property("checked").toBool());
     EXPECT_FALSE(find("yesRadioButton")->isEnabled());
     EXPECT_EQ(find("unitIntervalTextInput")->property("text").toString(), "");

@@ -11,7 +11,8 @@ Item {
 
     required property QtObject host
     readonly property real cellWidth: width / 7
-    readonly property real cellHeight: Math.max(Theme.touch, (height - header.height - days.height - Theme.gap) / 6)
+    // The days are not tapped, so they may be shorter than a finger.
+    readonly property real cellHeight: Math.max(30, (height - header.height - days.height - Theme.gap) / 6)
 
     component Arrow: Button {
         id: arrow
@@ -177,25 +178,25 @@ Item {
                     border.width: 2
                     border.color: Theme.accent
 
-                    Text {
-                        id: number
-
-                        x: 6
-                        y: 3
-                        text: day.dayText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.smallSize
-                        font.weight: Font.DemiBold
-                        color: Theme.text
-                    }
-
+                    // The day's number leads, and its marks follow on the same line while there is room.
                     Flow {
                         anchors.fill: parent
-                        anchors.topMargin: number.height + 5
-                        anchors.leftMargin: 4
-                        anchors.rightMargin: 4
+                        anchors.margins: 4
                         spacing: 3
                         clip: true
+
+                        Text {
+                            id: number
+
+                            height: 16
+                            rightPadding: 2
+                            text: day.dayText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.smallSize
+                            font.weight: Font.DemiBold
+                            color: Theme.text
+                            verticalAlignment: Text.AlignVCenter
+                        }
 
                         Repeater {
                             model: day.labels
@@ -204,7 +205,7 @@ Item {
                                 required property string modelData
 
                                 width: mark.implicitWidth + 8
-                                height: mark.implicitHeight + 2
+                                height: 16
                                 radius: 4
                                 color: Theme.accent
 

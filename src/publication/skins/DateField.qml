@@ -18,10 +18,7 @@ Button {
     }
 
     function open() {
-        const shown = field.date ? field.date : new Date();
-        years.currentIndex = shown.getFullYear() - years.first;
-        months.currentIndex = shown.getMonth();
-        dayTumbler.currentIndex = shown.getDate() - 1;
+        picker.shown = field.date ? field.date : new Date();
         picker.open();
     }
 
@@ -55,7 +52,15 @@ Button {
 
         parent: T.Overlay.overlay
         anchors.centerIn: parent
+        property date shown
+
         modal: true
+        // The wheels take their places once they are laid out; the day last, as its count follows the month.
+        onOpened: {
+            years.currentIndex = shown.getFullYear() - years.first;
+            months.currentIndex = shown.getMonth();
+            dayTumbler.currentIndex = shown.getDate() - 1;
+        }
         padding: Theme.wide
         width: 380
 
@@ -109,6 +114,7 @@ Button {
                 spacing: Theme.gap
 
                 LinkButton {
+                    objectName: field.objectName + "Cancel"
                     text: qsTr("Cancel")
                     onClicked: picker.close()
                 }
@@ -140,6 +146,8 @@ Button {
                 required property var modelData
                 required property int index
 
+                width: wheel.availableWidth
+                height: wheel.availableHeight / wheel.visibleItemCount
                 text: wheel.textOf ? wheel.textOf(modelData) : modelData
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodySize

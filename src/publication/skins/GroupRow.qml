@@ -22,6 +22,8 @@ ItemDelegate {
 
     objectName: "group " + name
     implicitHeight: Theme.touch + 4
+    topPadding: 0
+    bottomPadding: 0
     leftPadding: Theme.gap + level * Theme.padding
     rightPadding: Theme.gap
     Accessible.name: name
@@ -35,47 +37,52 @@ ItemDelegate {
     contentItem: Row {
         spacing: 4
 
-        Button {
-            id: disclosure
-
+        Item {
+            anchors.verticalCenter: parent.verticalCenter
             width: 32
             height: Theme.touch
             visible: row.hasChildren
-            Accessible.name: row.open ? qsTr("Close") : qsTr("Open")
-            onClicked: row.tree.toggle(row.index)
+            Accessible.role: Accessible.Button
+            Accessible.name: row.open ? qsTr("Close %1").arg(row.name) : qsTr("Open %1").arg(row.name)
 
-            background: Item {
+            TapHandler {
+                onTapped: row.tree.toggle(row.index)
             }
 
-            contentItem: Item {
-                Shape {
-                    anchors.centerIn: parent
-                    width: 12
-                    height: 12
-                    rotation: row.open ? 90 : 0
-                    antialiasing: true
+            Shape {
+                anchors.centerIn: parent
+                width: 12
+                height: 12
+                rotation: row.open ? 90 : 0
+                antialiasing: true
 
-                    ShapePath {
-                        fillColor: Theme.mutedText
-                        strokeColor: "transparent"
-                        startX: 3
-                        startY: 1
+                Behavior on rotation  {
+                    NumberAnimation {
+                        duration: 120
+                    }
+                }
 
-                        PathLine {
-                            x: 10
-                            y: 6
-                        }
+                ShapePath {
+                    fillColor: Theme.mutedText
+                    strokeColor: "transparent"
+                    startX: 3
+                    startY: 1
 
-                        PathLine {
-                            x: 3
-                            y: 11
-                        }
+                    PathLine {
+                        x: 10
+                        y: 6
+                    }
+
+                    PathLine {
+                        x: 3
+                        y: 11
                     }
                 }
             }
         }
 
         Item {
+            anchors.verticalCenter: parent.verticalCenter
             width: 32
             height: Theme.touch
             visible: !row.hasChildren
@@ -116,6 +123,7 @@ ItemDelegate {
             id: remove
 
             objectName: "delete " + row.name
+            anchors.verticalCenter: parent.verticalCenter
             width: Theme.touch
             height: Theme.touch
             visible: row.bold

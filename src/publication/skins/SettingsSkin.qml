@@ -11,6 +11,8 @@ Rectangle {
 
     required property QtObject host
     readonly property bool narrow: width < 900
+    // Upright, the groups sit above the schedule rather than beside it.
+    readonly property bool portrait: width < height
 
     component Heading: Text {
         font.family: Theme.fontFamily
@@ -220,8 +222,8 @@ Rectangle {
             id: groups
 
             visible: skin.state !== "about"
-            width: skin.narrow ? 250 : 300
-            height: parent.height
+            width: skin.portrait ? parent.width : skin.narrow ? 270 : 300
+            height: skin.portrait ? Math.min(parent.height / 3, 260) : parent.height
 
             Heading {
                 id: groupPrompt
@@ -254,10 +256,10 @@ Rectangle {
             id: schedule
 
             visible: skin.state === "calendar" || skin.state === "normal"
-            anchors.left: groups.right
-            anchors.leftMargin: Theme.padding
-            anchors.right: parent.right
-            height: parent.height
+            x: skin.portrait ? 0 : groups.width + Theme.padding
+            y: skin.portrait ? groups.height + Theme.padding : 0
+            width: parent.width - x
+            height: parent.height - y
 
             Card {
                 id: dates
@@ -275,68 +277,107 @@ Rectangle {
                     columnSpacing: Theme.wide
                     rowSpacing: 4
 
+                    // The release column is the wider: its second choice carries the interval field.
+                    readonly property real leftWidth: (width - columnSpacing) * 0.58
+                    readonly property real rightWidth: width - columnSpacing - leftWidth
+
                     Heading {
+                        Layout.preferredWidth: datesLayout.leftWidth
                         objectName: "startDateLabel"
-                        Layout.fillWidth: true
                     }
 
                     Heading {
+                        Layout.preferredWidth: datesLayout.rightWidth
                         objectName: "endDateLabel"
-                        Layout.fillWidth: true
                     }
 
                     DateField {
+                        Layout.preferredWidth: datesLayout.leftWidth
                         objectName: "startDateField"
-                        Layout.fillWidth: true
-                        placeholder: "–"
+                        placeholder: qsTr("Choose a day")
                     }
 
                     RowLayout {
-                        Layout.fillWidth: true
+                        Layout.preferredWidth: datesLayout.rightWidth
                         spacing: Theme.gap
 
                         DateField {
                             objectName: "endDateField"
                             Layout.fillWidth: true
-                            placeholder: "–"
+                            Layout.minimumWidth: 120
+                            placeholder: qsTr("Choose a day")
                         }
 
-                        LinkButton {
+                        // A cross beside the field; its text is what it reads out.
+                        Button {
+                            id: clearEnd
+
                             objectName: "clearEndDateButton"
+                            Layout.preferredWidth: Theme.touch
+                            Layout.preferredHeight: Theme.touch
+                            opacity: enabled ? 1 : 0.5
+                            Accessible.name: text
+                            ToolTip.visible: hovered
+                            ToolTip.text: text
+
+                            background: Rectangle {
+                                radius: width / 2
+                                color: clearEnd.down ? Theme.line : clearEnd.hovered ? Theme.ground : Theme.card
+                                border.width: 1
+                                border.color: Theme.line
+                            }
+
+                            contentItem: Item {
+                                Repeater {
+                                    model: [45, -45]
+
+                                    Rectangle {
+                                        required property int modelData
+
+                                        anchors.centerIn: parent
+                                        width: 14
+                                        height: 2
+                                        radius: 1
+                                        rotation: modelData
+                                        color: Theme.mutedText
+                                    }
+                                }
+                            }
                         }
                     }
 
                     Item {
-                        Layout.fillWidth: true
+                        Layout.preferredWidth: datesLayout.leftWidth
                     }
 
                     Note {
+                        Layout.preferredWidth: datesLayout.rightWidth
                         objectName: "endDateInstruLabel"
-                        Layout.fillWidth: true
                     }
 
                     Heading {
+                        Layout.preferredWidth: datesLayout.leftWidth
                         objectName: "unitIntervalLabel"
-                        Layout.fillWidth: true
                         Layout.topMargin: Theme.gap
                     }
 
                     Heading {
+                        Layout.preferredWidth: datesLayout.rightWidth
                         objectName: "seePastUnitLabel"
-                        Layout.fillWidth: true
                         Layout.topMargin: Theme.gap
                     }
 
                     Column {
+                        Layout.preferredWidth: datesLayout.leftWidth
                         objectName: "unitIntervalGroup"
-                        Layout.fillWidth: true
                         Layout.alignment: Qt.AlignTop
 
                         Choice {
                             objectName: "allUnitAvaRadioButton"
                         }
 
-                        Row {
+                        Flow {
+                            width: parent.width
                             spacing: Theme.gap
 
                             Choice {
@@ -359,8 +400,8 @@ Rectangle {
                     }
 
                     Column {
+                        Layout.preferredWidth: datesLayout.rightWidth
                         objectName: "seePastUnitsGroup"
-                        Layout.fillWidth: true
                         Layout.alignment: Qt.AlignTop
 
                         Choice {
@@ -391,9 +432,9 @@ Rectangle {
 
         Card {
             visible: skin.state === "email"
-            anchors.left: groups.right
-            anchors.leftMargin: Theme.padding
-            anchors.right: parent.right
+            x: skin.portrait ? 0 : groups.width + Theme.padding
+            y: skin.portrait ? groups.height + Theme.padding : 0
+            width: parent.width - x
             height: emails.implicitHeight + 2 * Theme.wide
 
             Column {
@@ -555,6 +596,7 @@ Rectangle {
                         Input {
                             objectName: "aboutAuthorTextInput"
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 100
                             accessibleName: authorLabel.text
                         }
 
@@ -562,12 +604,14 @@ Rectangle {
                             id: emailLabel
 
                             objectName: "contactEmailLabel"
+                            Layout.topMargin: skin.narrow ? Theme.gap : 0
                             Layout.fillWidth: true
                         }
 
                         Input {
                             objectName: "aboutEmailTextInput"
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 100
                             inputMethodHints: Qt.ImhEmailCharactersOnly
                             accessibleName: emailLabel.text
                         }
@@ -576,12 +620,14 @@ Rectangle {
                             id: numberLabel
 
                             objectName: "contactNumberLabel"
+                            Layout.topMargin: skin.narrow ? Theme.gap : 0
                             Layout.fillWidth: true
                         }
 
                         Input {
                             objectName: "aboutContactNumberTextInput"
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 100
                             inputMethodHints: Qt.ImhDialableCharactersOnly
                             accessibleName: numberLabel.text
                         }
