@@ -90,7 +90,7 @@ SettingsView::SettingsView(QQuickItem* parent)
         });
     });
     groupTree.whenAdded([this](DataGroup& tree) { tree.setModel(QVariant::fromValue(&m_tree)); });
-    connect(&m_tree, &GroupTree::selectionChanged, this, [this] { invalidateProperties(); });
+    connect(&m_tree, &GroupTree::selectionChanged, this, [this] { repopulate(); });
     connect(&m_tree, &GroupTree::deleteRequested, this,
             [this](const GroupPtr& group) { deleteSettings(group); });
     calendar.whenAdded([](Calendar& month) { month.setFirstOfMonth(QDateTime::currentDateTime()); });
@@ -170,13 +170,14 @@ void SettingsView::editAbout(Part<TextInput>& part, const char* attribute, bool 
         input.onEditingFinished(this, [this, attribute, recommit, &input] {
             if (m_isPopulating || !course())
                 return;
+            // Leaving a field without changing it is no edit: an absent text reads as empty.
             const QString text = StringUtils::trim(input.text());
-            if (course().attribute(attribute) == text && course().hasAttribute(attribute))
+            if (course().attribute(attribute) == text)
                 return;
             course().setAttribute(attribute, text);
             emit dirty();
             if (recommit)
-                invalidateProperties();
+                repopulate();
         });
     });
 }
@@ -185,11 +186,17 @@ void SettingsView::setGroupTrees(QList<GroupPtr> groups)
 {
     m_hasGroups = true;
     m_tree.setGroups(std::move(groups));
-    invalidateProperties();
+    repopulate();
 }
 
 void SettingsView::updateViewFromXHTML(const XHTMLPtr&)
 {
+    m_needsPopulate = true;
+}
+
+void SettingsView::repopulate()
+{
+    m_needsPopulate = true;
     invalidateProperties();
 }
 
@@ -289,7 +296,9 @@ QString SettingsView::directStartURL()
 void SettingsView::commitProperties()
 {
     OrvelView::commitProperties();
-    populate();
+    // A pass for the skin state alone leaves the fields be, and so what is being typed into them.
+    if (std::exchange(m_needsPopulate, false))
+        populate();
 }
 
 QString SettingsView::getCurrentSkinState() const
@@ -384,7 +393,7 @@ void SettingsView::showPreview()
 void SettingsView::scheduleChanged()
 {
     emit dirty();
-    invalidateProperties();
+    repopulate();
     m_tree.refresh();
 }
 
@@ -479,7 +488,7 @@ void SettingsView::save()
     else if (const xml::Node menu = m_xhtml->selectOne(MenuSelector))
         menu.appendChild(copy);
     m_course = {};
-    invalidateProperties();
+    repopulate();
     emit saveCourse();
     emit back();
 }

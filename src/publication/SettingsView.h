@@ -94,6 +94,8 @@ protected:
 private:
     xml::Node publication();
     xml::Node groupElement(const QString& id);
+    /// Shows the copy in the fields at the next commit.
+    void repopulate();
     void populate();
     void showSchedule();
     void showPreview();
@@ -112,6 +114,7 @@ private:
     xml::Node m_course;
     bool m_hasGroups = false;
     bool m_isPopulating = false;
+    bool m_needsPopulate = true;
 };
 
 } // namespace vindemar

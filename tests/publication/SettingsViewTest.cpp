@@ -307,6 +307,9 @@ TEST_F(PublicationSettings, TheAboutTextsAreStoredTrimmedAndTheStartAddressIsEsc
     pressKey(Qt::Key_Tab);
     EXPECT_EQ(view.course().attribute("caption"), "");
     EXPECT_EQ(view.course().attribute("author"), "Ruth Lindqvist");
+    // The description was passed through but not changed.
+    EXPECT_FALSE(view.course().hasAttribute("description"));
+    EXPECT_EQ(emitted, (QStringList{"dirty", "dirty"}));
 
     EXPECT_EQ(find("directStartURLLabel")->property("text").toString(),
               "https://learn.example/courses/Player.php?prefix=harbour&course=c1");
