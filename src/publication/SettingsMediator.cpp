@@ -5,6 +5,7 @@
 #include "platform/ui/ViewNavigator.h"
 #include "services/course/CourseProxy.h"
 #include "services/login/LoginProxy.h"
+#include "services/notifications/CommonNotifications.h"
 #include "services/notifications/JXNotifications.h"
 #include "shell/OrvelFacade.h"
 
@@ -15,6 +16,17 @@ namespace vindemar {
 SettingsMediator::SettingsMediator(QString name, SettingsView* view)
     : OrvelMediator(std::move(name), view)
 {
+    // A menu that arrives after the screen is given to it; a copy already taken stays.
+    listen(JXNotifications::MENU_XHTML_LOADED, [this](const XHTMLPtr& menu) {
+        if (auto* settings = viewAs<SettingsView>(); settings && menu)
+            settings->setXhtml(menu);
+    });
+    listen(CommonNotifications::LOGGED_IN, [this] {
+        auto* settings = viewAs<SettingsView>();
+        const auto* login = facade().retrieveProxy<LoginProxy>();
+        if (settings && login)
+            settings->setGroupTrees(login->groupTrees());
+    });
 }
 
 void SettingsMediator::onRegister()

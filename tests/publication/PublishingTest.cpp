@@ -115,4 +115,26 @@ TEST_F(Publishing, TheWelcomeEmailIsAskedForTheSelectedGroup)
     EXPECT_THAT(service.argumentsOf("sendWelcomeEmail").at(0).toText(), HasText(R"(<course id="c1")"));
 }
 
+TEST_F(Publishing, ALaterMenuOrLoginReachesTheScreenButTheCopyTakenStays)
+{
+    view.setGroupTrees({});
+    settleAll();
+    EXPECT_TRUE(view.groups().groups().isEmpty());
+    logIn({.email = TeacherEmail, .password = TeacherPassword});
+    settleAll();
+    EXPECT_FALSE(view.groups().groups().isEmpty());
+
+    auto reloaded =
+        std::make_shared<XHTML>(xml::parse(QString(Menu).replace("English for Travel", "Travel English")));
+    facade->sendNotification(JXNotifications::MENU_XHTML_LOADED, reloaded);
+    settleAll();
+    EXPECT_EQ(view.course().attribute("caption"), "English for Travel");
+
+    SettingsView fresh;
+    facade->registerMediator<SettingsMediator>("FreshSettingsMediator", &fresh);
+    facade->sendNotification(JXNotifications::MENU_XHTML_LOADED, reloaded);
+    EXPECT_EQ(fresh.course().attribute("caption"), "Travel English");
+    facade->removeMediator("FreshSettingsMediator");
+}
+
 } // namespace vindemar::test
