@@ -210,6 +210,23 @@ TEST_F(PublicationSettings, AGroupWithIncompleteOrContradictorySettingsIsRedAndB
     EXPECT_EQ(emitted, QStringList{"dirty"});
 }
 
+TEST_F(PublicationSettings, ABranchClosesAndOpensAndTheSelectionOutlivesIt)
+{
+    open();
+    tap(find("group Morning A"));
+    EXPECT_EQ(view.groups().rowCount(), 6);
+    tap(find("toggle Morning classes"));
+    EXPECT_EQ(view.groups().rowCount(), 4);
+    EXPECT_EQ(view.groups().selectedRow(), -1);
+    EXPECT_EQ(view.selectedGroup().attribute("id"), "12");
+    tap(find("toggle All classes"));
+    EXPECT_EQ(view.groups().rowCount(), 2);
+    tap(find("toggle All classes"));
+    tap(find("toggle Morning classes"));
+    EXPECT_EQ(view.groups().rowCount(), 6);
+    EXPECT_EQ(view.groups().selectedRow(), 2);
+}
+
 TEST_F(PublicationSettings, AGroupIsJudgedByItsFirstElement)
 {
     struct Case {

@@ -41,6 +41,7 @@ ItemDelegate {
             anchors.verticalCenter: parent.verticalCenter
             width: 32
             height: Theme.touch
+            objectName: "toggle " + row.name
             visible: row.hasChildren
             Accessible.role: Accessible.Button
             Accessible.name: row.open ? qsTr("Close %1").arg(row.name) : qsTr("Open %1").arg(row.name)
