@@ -89,7 +89,8 @@ SettingsView::SettingsView(QQuickItem* parent)
                 emit sendEmail(course(), toNumber(group->id()));
         });
     });
-    groupTree.whenAdded([this](DataGroup& tree) { tree.setModel(QVariant::fromValue(&m_tree)); });
+    // The tree shows once there is a course to publish as well as groups to publish it to.
+    groupTree.whenAdded([this](DataGroup&) { m_isTreeShown = false; });
     connect(&m_tree, &GroupTree::selectionChanged, this, [this] { repopulate(); });
     connect(&m_tree, &GroupTree::deleteRequested, this,
             [this](const GroupPtr& group) { deleteSettings(group); });
@@ -325,6 +326,10 @@ void SettingsView::populate()
         sendAlertEmailCheckbox->setChecked(copy && copy.attribute("sendNotifications") == "true");
     if (directStartURLLabel)
         directStartURLLabel->setText(copy ? directStartURL() : QString());
+    if (groupTree && !m_isTreeShown && copy && m_hasGroups) {
+        groupTree->setModel(QVariant::fromValue(&m_tree));
+        m_isTreeShown = true;
+    }
     showSchedule();
     showPreview();
     if (saveButton)

@@ -115,6 +115,7 @@ private:
     bool m_hasGroups = false;
     bool m_isPopulating = false;
     bool m_needsPopulate = true;
+    bool m_isTreeShown = false;
 };
 
 } // namespace vindemar

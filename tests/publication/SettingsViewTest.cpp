@@ -358,16 +358,19 @@ TEST_F(PublicationSettings, TheWelcomeEmailGoesToTheSelectedGroupOnly)
 
 TEST_F(PublicationSettings, TheScreenWaitsForItsDocumentAndGroupsAndGivesACourseAPublication)
 {
+    view.setGroupTrees({group("30", "Readers")});
     show(view);
     EXPECT_FALSE(canTapSave());
     EXPECT_TRUE(view.calendar->dataProvider().empty());
+    EXPECT_EQ(find("groupTree")->property("count").toInt(), 0);
 
     const QString bare = R"(<orvel><head><script id="model" type="application/xml"><menu>
         <course id="c9"><unit id="u1"/></course></menu></script></head><body/></orvel>)";
     document = std::make_shared<XHTML>(xml::parse(bare));
     view.setXhtml(document);
     settle();
-    EXPECT_FALSE(canTapSave());
+    EXPECT_TRUE(canTapSave());
+    EXPECT_EQ(find("groupTree")->property("count").toInt(), 1);
     view.setGroupTrees({});
     settle();
     EXPECT_TRUE(canTapSave());
