@@ -115,9 +115,11 @@ SettingsView::SettingsView(QQuickItem* parent)
     unitIntervalTextInput.whenAdded(
         [this](TextInput& input) { input.onEditingFinished(this, [this] { commitInterval(); }); });
     startDateField.whenAdded([this](DateField& field) {
+        field.setTexts(copy("chooseDayPrompt"), copy("setDateButton"), copy("cancelButton"));
         field.onCommitted(this, [this, &field] { commitDate(field, "startDate"); });
     });
     endDateField.whenAdded([this](DateField& field) {
+        field.setTexts(copy("noEndDatePrompt"), copy("setDateButton"), copy("cancelButton"));
         field.onCommitted(this, [this, &field] { commitDate(field, "endDate"); });
     });
     clearEndDateButton.whenAdded([this](Button& button) {

@@ -291,6 +291,8 @@ TEST_F(PublicationSettings, TheFieldsShowTheStoredScheduleAndEveryChangeToItCoun
     EXPECT_TRUE(find("yesRadioButton")->isEnabled());
     EXPECT_EQ(find("unitIntervalTextInput")->property("text").toString(), "07");
     EXPECT_FALSE(find("endDateField")->property("date").isValid());
+    EXPECT_EQ(find("endDateField")->property("text").toString(), "noEndDatePrompt");
+    EXPECT_EQ(find("startDateField")->property("text").toString(), "1 March 2026");
     EXPECT_EQ(calendarMarks(), (QStringList{"U1 2026-03-01", "U2 2026-03-08", "U3 2026-03-15"}));
 
     pick("endDateField", QDate(2026, 3, 1));

@@ -250,6 +250,13 @@ void DateField::setDate(const QDate& date)
     write("date", date.isValid() ? QVariant(QDateTime(date, QTime(12, 0))) : QVariant());
 }
 
+void DateField::setTexts(const QString& placeholder, const QString& confirm, const QString& cancel)
+{
+    write("placeholder", placeholder);
+    write("confirmText", confirm);
+    write("cancelText", cancel);
+}
+
 void DateField::onCommitted(QObject* receiver, std::function<void()> function) const
 {
     onSignal("committed()", receiver, std::move(function));

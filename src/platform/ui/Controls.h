@@ -160,6 +160,8 @@ public:
     /// Invalid while the field holds no day.
     QDate date() const;
     void setDate(const QDate& date);
+    /// What the field shows without a day, and the picker's two buttons.
+    void setTexts(const QString& placeholder, const QString& confirm, const QString& cancel);
     /// The user picked a day, or emptied the field.
     void onCommitted(QObject* receiver, std::function<void()> function) const;
 

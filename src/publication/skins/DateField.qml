@@ -9,6 +9,8 @@ Button {
 
     property var date: null
     property string placeholder: ""
+    property string confirmText: qsTr("Set date")
+    property string cancelText: qsTr("Cancel")
     property string accessibleName: ""
 
     signal committed
@@ -115,13 +117,13 @@ Button {
 
                 LinkButton {
                     objectName: field.objectName + "Cancel"
-                    text: qsTr("Cancel")
+                    text: field.cancelText
                     onClicked: picker.close()
                 }
 
                 AccentButton {
                     objectName: field.objectName + "Set"
-                    text: qsTr("Set date")
+                    text: field.confirmText
                     onClicked: {
                         const year = years.first + years.currentIndex;
                         const day = Math.min(dayTumbler.currentIndex + 1, field.daysIn(months.currentIndex, year));

@@ -294,7 +294,6 @@ Rectangle {
                     DateField {
                         Layout.preferredWidth: datesLayout.leftWidth
                         objectName: "startDateField"
-                        placeholder: qsTr("Choose a day")
                     }
 
                     RowLayout {
@@ -305,7 +304,6 @@ Rectangle {
                             objectName: "endDateField"
                             Layout.fillWidth: true
                             Layout.minimumWidth: 120
-                            placeholder: qsTr("Choose a day")
                         }
 
                         // A cross beside the field; its text is what it reads out.
