@@ -238,6 +238,11 @@ void TextInput::onTextChanged(QObject* receiver, std::function<void()> function)
     onSignal("textChanged()", receiver, std::move(function));
 }
 
+void TextInput::onEditingFinished(QObject* receiver, std::function<void()> function) const
+{
+    onSignal("editingFinished()", receiver, std::move(function));
+}
+
 void Picture::setSource(const QUrl& source)
 {
     write("source", source);
@@ -299,6 +304,100 @@ void List::onRowMoved(QObject* receiver, std::function<void(int, int)> function)
     if (object())
         connectRows(object(), "rowMoved(int,int)", new RowRelay(receiver, {}, std::move(function)),
                     "move(int,int)");
+}
+
+std::optional<Toggle> Toggle::wrap(QObject* object)
+{
+    if (!object || object->metaObject()->indexOfProperty("checked") < 0
+        || object->metaObject()->indexOfSignal("clicked()") < 0)
+        return std::nullopt;
+    return Toggle(object);
+}
+
+bool Toggle::isChecked() const
+{
+    return read("checked").toBool();
+}
+
+void Toggle::setChecked(bool checked)
+{
+    write("checked", checked);
+}
+
+void Toggle::setLabel(const QString& label)
+{
+    write("text", label);
+}
+
+void Toggle::onClicked(QObject* receiver, std::function<void()> function) const
+{
+    onSignal("clicked()", receiver, std::move(function));
+}
+
+std::optional<DateField> DateField::wrap(QObject* object)
+{
+    if (!object || object->metaObject()->indexOfProperty("date") < 0
+        || object->metaObject()->indexOfSignal("committed()") < 0)
+        return std::nullopt;
+    return DateField(object);
+}
+
+QDate DateField::date() const
+{
+    const QVariant value = read("date");
+    if (value.canConvert<QDateTime>())
+        return value.toDateTime().toLocalTime().date();
+    return {};
+}
+
+void DateField::setDate(const QDate& date)
+{
+    write("date", date.isValid() ? QVariant(QDateTime(date, QTime(12, 0))) : QVariant());
+}
+
+void DateField::setTexts(const QString& placeholder, const QString& confirm, const QString& cancel)
+{
+    write("placeholder", placeholder);
+    write("confirmText", confirm);
+    write("cancelText", cancel);
+}
+
+void DateField::onCommitted(QObject* receiver, std::function<void()> function) const
+{
+    onSignal("committed()", receiver, std::move(function));
+}
+
+std::optional<TabBar> TabBar::wrap(QObject* object)
+{
+    if (!object || object->metaObject()->indexOfProperty("currentIndex") < 0
+        || object->metaObject()->indexOfProperty("labels") < 0)
+        return std::nullopt;
+    return TabBar(object);
+}
+
+void TabBar::setTabs(const QStringList& labels)
+{
+    write("labels", labels);
+}
+
+int TabBar::currentIndex() const
+{
+    return read("currentIndex").toInt();
+}
+
+void TabBar::setCurrentIndex(int index)
+{
+    write("currentIndex", index);
+}
+
+void TabBar::onCurrentIndexChanged(QObject* receiver, std::function<void()> function) const
+{
+    onSignal("currentIndexChanged()", receiver, std::move(function));
+}
+
+void DataGroup::setModel(const QVariant& model)
+{
+    write("model", model);
 }
 
 } // namespace vindemar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -102,6 +103,8 @@ public:
     /// Enter, or the soft keyboard's done key.
     void onAccepted(QObject* receiver, std::function<void()> function) const;
     void onTextChanged(QObject* receiver, std::function<void()> function) const;
+    /// Enter, or the focus leaving the field by any road.
+    void onEditingFinished(QObject* receiver, std::function<void()> function) const;
 
 private:
     friend class Control;
@@ -153,6 +156,68 @@ public:
     void onRowRequest(QObject* receiver, std::function<void(const QString&, int)> function) const;
     /// A row pressed, held and dropped at another place.
     void onRowMoved(QObject* receiver, std::function<void(int, int)> function) const;
+
+private:
+    friend class Control;
+    using Control::Control;
+};
+
+/// A check box or a radio button.
+class Toggle : public Control {
+public:
+    static std::optional<Toggle> wrap(QObject* object);
+
+    bool isChecked() const;
+    void setChecked(bool checked);
+    void setLabel(const QString& label);
+    /// A tap by the user; a change made from here sends nothing.
+    void onClicked(QObject* receiver, std::function<void()> function) const;
+
+private:
+    friend class Control;
+    using Control::Control;
+};
+
+/// A field that shows a day and lets the user pick another.
+class DateField : public Control {
+public:
+    static std::optional<DateField> wrap(QObject* object);
+
+    /// Invalid while the field holds no day.
+    QDate date() const;
+    void setDate(const QDate& date);
+    /// What the field shows without a day, and the picker's two buttons.
+    void setTexts(const QString& placeholder, const QString& confirm, const QString& cancel);
+    /// The user picked a day, or emptied the field.
+    void onCommitted(QObject* receiver, std::function<void()> function) const;
+
+private:
+    friend class Control;
+    using Control::Control;
+};
+
+/// A row of tabs, one of them selected.
+class TabBar : public Control {
+public:
+    static std::optional<TabBar> wrap(QObject* object);
+
+    void setTabs(const QStringList& labels);
+    int currentIndex() const;
+    void setCurrentIndex(int index);
+    void onCurrentIndexChanged(QObject* receiver, std::function<void()> function) const;
+
+private:
+    friend class Control;
+    using Control::Control;
+};
+
+/// A list, grid or repeater that draws one delegate for each item of its model.
+class DataGroup : public Control {
+public:
+    static std::optional<DataGroup> wrap(QObject* object) { return wrapIf<DataGroup>(object, "model"); }
+
+    /// A list of values, or a model object that stays ours.
+    void setModel(const QVariant& model);
 
 private:
     friend class Control;
