@@ -15,6 +15,9 @@
 #include "shell/commands/LogoutCommands.h"
 #include "shell/commands/ProbeCommands.h"
 #include "shell/commands/ScoreCommands.h"
+#include "unit/UnitMediators.h"
+#include "unit/WidgetKinds.h"
+#include "unit/WidgetMediator.h"
 
 #include <QCoreApplication>
 
@@ -67,6 +70,14 @@ CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()
         commandFor<CourseResetCommand>(VindemarNotifications::COURSE_RESET),
     });
     mapView<LoginView, LoginMediator>();
+    mapView<UnitView, UnitMediator>();
+    mapView<UnitHeaderView, UnitHeaderMediator>();
+    mapView<TextWidget, WidgetMediator>();
+    mapView<PDFWidget, WidgetMediator>();
+    mapView<VideoWidget, WidgetMediator>();
+    mapView<ImageWidget, WidgetMediator>();
+    mapView<AudioWidget, WidgetMediator>();
+    mapView<ExerciseWidget, WidgetMediator>();
 }
 
 PlayerApplicationFacade::PlayerApplicationFacade()
