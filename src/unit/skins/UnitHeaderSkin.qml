@@ -31,28 +31,30 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: Theme.padding
 
-        StateContent {
-            active: skin.state === "normal"
-            width: active ? childrenRect.width : 0
+        Text {
+            objectName: "unitCaptionLabel"
+            visible: skin.state === "normal"
+            width: visible ? Math.min(implicitWidth, skin.width - Theme.wide * 2 - 120) : 0
+            height: Theme.touch
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.titleSize
+            font.weight: Font.Bold
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+
+        // Holds the content where it stands in the row, at the content's size.
+        Item {
+            visible: skin.state === "normal"
+            width: Theme.touch * 2 + Theme.padding
             height: Theme.touch
 
-            Row {
-                spacing: Theme.padding
-
-                Text {
-                    objectName: "unitCaptionLabel"
-                    width: Math.min(implicitWidth, skin.width - Theme.wide * 2 - 120)
-                    height: Theme.touch
-                    verticalAlignment: Text.AlignVCenter
-                    color: Theme.text
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.titleSize
-                    font.weight: Font.Bold
-                    elide: Text.ElideRight
-                    textFormat: Text.PlainText
-                    Accessible.role: Accessible.Heading
-                    Accessible.name: text
-                }
+            StateContent {
+                active: skin.state === "normal"
 
                 EditButton {
                     objectName: "editButton"
@@ -60,21 +62,29 @@ Rectangle {
             }
         }
 
-        StateContent {
-            active: skin.state === "editing"
-            width: active ? childrenRect.width : 0
+        Item {
+            visible: skin.state === "editing"
+            width: Math.max(240, skin.width / 2)
             height: Theme.touch
 
-            Row {
-                spacing: Theme.padding
+            StateContent {
+                active: skin.state === "editing"
 
                 TextField {
                     objectName: "unitCaptionTextInput"
-                    width: Math.max(240, skin.width / 2)
-                    height: Theme.touch
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.bodySize
                 }
+            }
+        }
+
+        Item {
+            visible: skin.state === "editing"
+            width: Theme.touch * 2 + Theme.padding
+            height: Theme.touch
+
+            StateContent {
+                active: skin.state === "editing"
 
                 EditButton {
                     objectName: "doneButton"
