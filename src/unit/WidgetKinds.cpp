@@ -103,7 +103,7 @@ PDFWidget::PDFWidget(QQuickItem* parent)
 QUrl PDFWidget::thumbnailUrl() const
 {
     if (!hasThumbnail())
-        return QUrl(thumbnailScript() + "?type=pdf");
+        return thumbnailScript().isEmpty() ? QUrl() : QUrl(thumbnailScript() + "?type=pdf");
     return QUrl(mediaAddress(thumbnail()));
 }
 
@@ -133,6 +133,11 @@ QString ExerciseWidget::getThumbnailForUid(const QString& uid, double index) con
 {
     Q_UNUSED(index)
     return thumbnailScript() + "?uid=" + uid;
+}
+
+QUrl ExerciseWidget::thumbnailUrl() const
+{
+    return thumbnailScript().isEmpty() ? QUrl() : QUrl(getThumbnailForUid(contentuid(), exIndex()));
 }
 
 void ExerciseWidget::openExercise()

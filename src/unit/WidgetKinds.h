@@ -135,7 +135,8 @@ public:
 
     /// The thumbnail service's picture of an exercise; the index does not change it.
     Q_INVOKABLE QString getThumbnailForUid(const QString& uid, double index) const;
-    QUrl thumbnailUrl() const { return QUrl(getThumbnailForUid(contentuid(), exIndex())); }
+    /// Empty until the mediator has given the thumbnail service.
+    QUrl thumbnailUrl() const;
 
     /// A tap on the picture or the title.
     Q_INVOKABLE void openExercise();
