@@ -1,10 +1,14 @@
 #include "unit/WidgetMediator.h"
 
+#include "app/Skins.h"
 #include "platform/xml/Parser.h"
+#include "services/course/CourseProxy.h"
 #include "services/notifications/VindemarNotifications.h"
 #include "services/records/OrvelError.h"
 #include "shell/commands/ScoreCommands.h"
 #include "tests/services/Services.h"
+#include "tests/support/Screen.h"
+#include "unit/UnitMediators.h"
 #include "unit/WidgetKinds.h"
 
 namespace vindemar::test {
@@ -128,6 +132,55 @@ TEST_F(WidgetMediation, OpensAnExerciseOffATabletAndWarnsOnOne)
         }
     }
     EXPECT_EQ(writtenScores(), "none");
+}
+
+/// The unit screen's two views with their mediators, over the open course's model.
+class UnitMediation : public Services, public ScreenDriver {
+protected:
+    UnitMediation()
+    {
+        registerSkins(engine);
+        course = &facade->registerProxy<CourseProxy>();
+        loadCopy();
+    }
+
+    CourseProxy* course = nullptr;
+    xml::Node units = xml::parse(R"(<course id="c1"><unit id="u1" caption="Arrivals">
+        <widget id="a" type="text"/><widget id="b" type="audio" src="b.mp3"/></unit>
+        <unit id="u2" caption="Departures"/></course>)");
+};
+
+TEST_F(UnitMediation, TheBoardFollowsTheWidgetsOfEachUnitStartAndTheHeaderItsCaption)
+{
+    course->setCurrentUnit(units.childElements().at(0));
+    UnitView board;
+    UnitHeaderView header;
+    show(board);
+    facade->registerMediator<UnitMediator>("UnitMediator1", &board);
+    facade->registerMediator<UnitHeaderMediator>("UnitHeaderMediator1", &header);
+    ScreenDriver::settle();
+    EXPECT_EQ(board.widgetCollection(), course->widgetCollection());
+    EXPECT_EQ(board.widgetList->count(), 2);
+
+    // The same unit again is a new list, so its widgets are made afresh.
+    const std::vector<AbstractWidget*> before = board.widgetList->widgets();
+    course->setCurrentUnit(units.childElements().at(0));
+    EXPECT_EQ(board.widgetCollection(), nullptr);
+    ScreenDriver::settle();
+    EXPECT_EQ(board.widgetList->count(), 2);
+    EXPECT_NE(board.widgetList->widgets().front(), before.front());
+
+    course->setCurrentUnit(units.childElements().at(1));
+    facade->sendNotification(UNIT_STARTED, units.childElements().at(1));
+    ScreenDriver::settle();
+    EXPECT_EQ(board.widgetList->count(), 0);
+    EXPECT_EQ(header.unit(), units.childElements().at(1));
+
+    int left = 0;
+    UnitMediator::setOnBoardLeaves([&left] { ++left; });
+    facade->removeMediator("UnitMediator1");
+    UnitMediator::setOnBoardLeaves({});
+    EXPECT_EQ(left, 1);
 }
 
 } // namespace vindemar::test
