@@ -34,7 +34,7 @@ Rectangle {
         Text {
             objectName: "unitCaptionLabel"
             visible: skin.state === "normal"
-            width: visible ? Math.min(implicitWidth, skin.width - Theme.wide * 2 - 120) : 0
+            width: Math.min(implicitWidth, skin.width - Theme.wide * 2 - 120)
             height: Theme.touch
             verticalAlignment: Text.AlignVCenter
             color: Theme.text
