@@ -23,7 +23,6 @@ class AbstractWidget : public SkinnableComponent, public IUnitLayoutElement {
     Q_PROPERTY(QString mediaFolder READ mediaFolder NOTIFY mediaFolderChanged)
     Q_PROPERTY(QString thumbnailScript READ thumbnailScript NOTIFY thumbnailScriptChanged)
     Q_PROPERTY(bool editable READ isEditable NOTIFY editableChanged)
-    Q_PROPERTY(int spanCount READ span NOTIFY spanAttrChanged)
 
 public:
     /// The product code that starts every score identifier of a widget.

@@ -172,4 +172,26 @@ TEST_F(Board, APlayerBoardLetsAFlickOverAWidgetScrollIt)
     EXPECT_EQ(unit.childElements().at(3).attribute("ypos"), "320");
 }
 
+TEST_F(Board, ARenameStoresTheCaptionWithoutBlanksAndShowsItAgain)
+{
+    showUnit(true);
+    AbstractWidget* text = widgetOf("1");
+    auto input = text->widgetChrome->captionInput();
+    auto label = text->widgetChrome->captionLabel();
+    ASSERT_TRUE(input && label);
+    EXPECT_FALSE(input->isVisible());
+    EXPECT_EQ(label->text(), "Welcome");
+
+    label->setVisible(false);
+    input->setVisible(true);
+    input->focus();
+    input->setText("  Intro  ");
+    pressKey(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(text->xml().attribute("caption"), "Intro");
+    EXPECT_FALSE(input->isVisible());
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), "Intro");
+}
+
 } // namespace vindemar::test
