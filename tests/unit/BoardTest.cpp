@@ -194,4 +194,28 @@ TEST_F(Board, ARenameStoresTheCaptionWithoutBlanksAndShowsItAgain)
     EXPECT_EQ(label->text(), "Intro");
 }
 
+TEST_F(Board, ChangingUnitsWhilePicturesLoadLeavesTheLastUnitOnly)
+{
+    unit.childElements().at(1).setAttribute("src", "file:///nonexistent/hall.png");
+    showUnit();
+    std::vector<std::unique_ptr<ElementList>> lists;
+    for (int change = 0; change < 5; ++change) {
+        lists.push_back(ElementList::childrenOf(unit));
+        view.setWidgetCollection(lists.back().get());
+        QTest::qWait(change * 5);
+    }
+    // A list that goes before its frame leaves the board empty.
+    auto gone = ElementList::childrenOf(unit);
+    view.setWidgetCollection(gone.get());
+    gone.reset();
+    settle();
+    EXPECT_EQ(view.widgetCollection(), nullptr);
+    EXPECT_EQ(view.widgetList->count(), 0);
+
+    view.setWidgetCollection(lists.back().get());
+    lists.erase(lists.begin(), lists.end() - 1);
+    settle();
+    EXPECT_EQ(view.widgetList->count(), 6);
+}
+
 } // namespace vindemar::test
