@@ -29,5 +29,7 @@ Measurement timeOf(const QString& label, const std::function<void(benchmark::Sta
 QList<Figure> menuFigures();
 /// Each starts the player, the stand-in and a bare window as processes of their own.
 QList<Figure> startFigures();
+/// Each shows a unit in a window of its own.
+QList<Figure> unitFigures();
 
 } // namespace vindemar::bench

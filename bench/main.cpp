@@ -1,6 +1,7 @@
 #include "bench/Figure.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 
 #include <iostream>
@@ -32,10 +33,11 @@ bool report(const Figure& figure)
 
 int main(int argc, char* argv[])
 {
-    const QCoreApplication application(argc, argv);
+    // The unit figures show a window.
+    const QGuiApplication application(argc, argv);
     QLoggingCategory::setFilterRules("vindemar.*.debug=false\nvindemar.*.info=false");
 
-    const QList<Figure> figures = menuFigures() + startFigures();
+    const QList<Figure> figures = menuFigures() + startFigures() + unitFigures();
     QStringList names;
     for (const Figure& figure : figures)
         names.append(figure.name);

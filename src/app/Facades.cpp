@@ -19,6 +19,9 @@
 #include "shell/commands/LogoutCommands.h"
 #include "shell/commands/ProbeCommands.h"
 #include "shell/commands/ScoreCommands.h"
+#include "unit/UnitMediators.h"
+#include "unit/WidgetKinds.h"
+#include "unit/WidgetMediator.h"
 
 #include <QCoreApplication>
 
@@ -76,6 +79,14 @@ CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()
     mapView<TitleView, TitleMediator>();
     mapView<CourseSelectorView, CourseSelectorMediator>();
     mapView<CourseView, CourseMediator>();
+    mapView<UnitView, UnitMediator>();
+    mapView<UnitHeaderView, UnitHeaderMediator>();
+    mapView<TextWidget, WidgetMediator>();
+    mapView<PDFWidget, WidgetMediator>();
+    mapView<VideoWidget, WidgetMediator>();
+    mapView<ImageWidget, WidgetMediator>();
+    mapView<AudioWidget, WidgetMediator>();
+    mapView<ExerciseWidget, WidgetMediator>();
 }
 
 PlayerApplicationFacade::PlayerApplicationFacade()

@@ -9,6 +9,9 @@
 #include "login/LoginView.h"
 #include "platform/ui/SkinTable.h"
 #include "platform/ui/Ui.h"
+#include "unit/UnitTypes.h"
+#include "unit/UnitView.h"
+#include "unit/WidgetKinds.h"
 
 #include <QQmlEngine>
 
@@ -17,6 +20,7 @@ namespace vindemar {
 void registerSkins(QQmlEngine& engine)
 {
     registerUiTypes(engine);
+    registerUnitTypes();
     static const bool once = [] {
         constexpr auto uri = "Vindemar.Player";
         qmlRegisterType<LoginView>(uri, 1, 0, "LoginView");
@@ -34,6 +38,14 @@ void registerSkins(QQmlEngine& engine)
         SkinTable::add<TitleView>(QUrl("qrc:/course/TitleSkin.qml"));
         SkinTable::add<CourseSelectorView>(QUrl("qrc:/course/CourseSelectorSkin.qml"));
         SkinTable::add<CourseView>(QUrl("qrc:/course/CourseSkin.qml"));
+        SkinTable::add<UnitView>(QUrl("qrc:/unit/UnitSkin.qml"));
+        SkinTable::add<UnitHeaderView>(QUrl("qrc:/unit/UnitHeaderSkin.qml"));
+        SkinTable::add<TextWidget>(QUrl("qrc:/unit/widgets/TextWidgetSkin.qml"));
+        SkinTable::add<ImageWidget>(QUrl("qrc:/unit/widgets/ImageWidgetSkin.qml"));
+        SkinTable::add<PDFWidget>(QUrl("qrc:/unit/widgets/PDFWidgetSkin.qml"));
+        SkinTable::add<ExerciseWidget>(QUrl("qrc:/unit/widgets/ExerciseWidgetSkin.qml"));
+        SkinTable::add<AudioWidget>(QUrl("qrc:/unit/widgets/AudioWidgetSkin.qml"));
+        SkinTable::add<VideoWidget>(QUrl("qrc:/unit/widgets/VideoWidgetSkin.qml"));
         return true;
     }();
     Q_UNUSED(once)

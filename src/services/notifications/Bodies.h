@@ -67,6 +67,18 @@ struct PostponedAction {
     std::function<void()> func;
 };
 
+/// Words and the address of a link over them: a selection in a widget's text, or a link to add there.
+struct CaptionedLink {
+    QString caption{};
+    QString urlString{};
+};
+
+/// How far an upload has come.
+struct UploadProgress {
+    double bytesLoaded = 0;
+    double bytesTotal = 0;
+};
+
 /// What a data-loss warning holds back.
 using Postponed = std::variant<PostponedAction, Notification>;
 

@@ -1,0 +1,162 @@
+#include "unit/WidgetKinds.h"
+
+#include "platform/core/Number.h"
+
+#include <QQuickItem>
+
+#include <cmath>
+
+namespace vindemar {
+
+MediaWidget::MediaWidget(QQuickItem* parent)
+    : AbstractWidget(parent)
+{
+    connect(this, &AbstractWidget::mediaFolderChanged, this, &MediaWidget::srcAttrChanged);
+}
+
+void MediaWidget::onAttributeChanged(const QString& name)
+{
+    if (name == QLatin1String("src"))
+        emit srcAttrChanged();
+}
+
+ImageWidget::ImageWidget(QQuickItem* parent)
+    : MediaWidget(parent)
+{
+    image.whenAdded([this](Picture& picture) {
+        if (QQuickItem* item = picture.item()) {
+            // The natural size is known once the picture has loaded.
+            connect(item, &QQuickItem::implicitWidthChanged, this, &AbstractWidget::layoutChanged);
+            connect(item, &QQuickItem::implicitHeightChanged, this, &AbstractWidget::layoutChanged);
+        }
+        sizePicture();
+    });
+}
+
+QUrl ImageWidget::imageUrl() const
+{
+    return hasSrc() ? QUrl(mediaAddress(src())) : QUrl();
+}
+
+QSizeF ImageWidget::pictureSize(double width, quint32 span, QSizeF natural)
+{
+    double column = 0;
+    switch (span) {
+    case 1:
+        column = roundHalfUp(width);
+        break;
+    case 2:
+        column = roundHalfUp((width - 2) / 2);
+        break;
+    case 3:
+        column = roundHalfUp((width - 4) / 3);
+        break;
+    default:
+        column = -1;
+    }
+    const double limit = span * column + 2.0 * (span - 1);
+    if (column >= 0 && natural.width() <= limit)
+        return natural;
+    if (natural.width() <= 0)
+        return {0, 0};
+    return {width - 2, width * natural.height() / natural.width()};
+}
+
+void ImageWidget::setLayoutBoundsSize(double width)
+{
+    setWidth(width);
+    sizePicture();
+    MediaWidget::setLayoutBoundsSize(width);
+}
+
+void ImageWidget::sizePicture()
+{
+    if (!image)
+        return;
+    QQuickItem* item = image->item();
+    if (!item || width() <= 0)
+        return;
+    const QSizeF size = pictureSize(width(), span(), {item->implicitWidth(), item->implicitHeight()});
+    item->setSize(size);
+}
+
+QUrl AudioWidget::audioUrl() const
+{
+    return hasSrc() ? QUrl(mediaAddress(src())) : QUrl();
+}
+
+void VideoWidget::onPlayerPressed()
+{
+    if (!m_isFirstPress)
+        return;
+    m_isFirstPress = false;
+    emit playVideo();
+}
+
+PDFWidget::PDFWidget(QQuickItem* parent)
+    : MediaWidget(parent)
+{
+    connect(this, &AbstractWidget::thumbnailScriptChanged, this, &PDFWidget::thumbnailAttrChanged);
+    connect(this, &AbstractWidget::mediaFolderChanged, this, &PDFWidget::thumbnailAttrChanged);
+}
+
+QUrl PDFWidget::thumbnailUrl() const
+{
+    if (!hasThumbnail())
+        return thumbnailScript().isEmpty() ? QUrl() : QUrl(thumbnailScript() + "?type=pdf");
+    return QUrl(mediaAddress(thumbnail()));
+}
+
+void PDFWidget::openDocument()
+{
+    if (!hasSrc()) {
+        log().error("The user managed to click on a PDF image when no src attribute was set");
+        return;
+    }
+    emit openMedia(src());
+}
+
+void PDFWidget::onAttributeChanged(const QString& name)
+{
+    MediaWidget::onAttributeChanged(name);
+    if (name == QLatin1String("thumbnail"))
+        emit thumbnailAttrChanged();
+}
+
+ExerciseWidget::ExerciseWidget(QQuickItem* parent)
+    : AbstractWidget(parent)
+{
+    connect(this, &AbstractWidget::thumbnailScriptChanged, this, &ExerciseWidget::contentuidAttrChanged);
+}
+
+QString ExerciseWidget::getThumbnailForUid(const QString& uid, double index) const
+{
+    Q_UNUSED(index)
+    return thumbnailScript() + "?uid=" + uid;
+}
+
+QUrl ExerciseWidget::thumbnailUrl() const
+{
+    return thumbnailScript().isEmpty() ? QUrl() : QUrl(getThumbnailForUid(contentuid(), exIndex()));
+}
+
+void ExerciseWidget::openExercise()
+{
+    if (!hasContentuid()) {
+        log().error("We shouldn't be able to get here...");
+        return;
+    }
+    emit openContent(contentuid());
+}
+
+void ExerciseWidget::onAttributeChanged(const QString& name)
+{
+    if (name == QLatin1String("contentuid"))
+        emit contentuidAttrChanged();
+    else if (name == QLatin1String("exercisetitle"))
+        emit exercisetitleAttrChanged();
+    else if (name == QLatin1String("exIndex"))
+        emit exIndexAttrChanged();
+}
+
+} // namespace vindemar

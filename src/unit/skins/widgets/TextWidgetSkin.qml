@@ -1,0 +1,23 @@
+import QtQuick
+import Vindemar.Ui
+import Vindemar.Unit
+import ".."
+
+// A text widget: the chrome and the text.
+WidgetFrame {
+    id: skin
+
+    icon: "qrc:/unit/assets/text_icon.svg"
+    minimumHeight: 150
+    contentHeight: words.implicitHeight
+    textPart: words
+
+    PlainWidgetText {
+        id: words
+
+        objectName: "widgetText"
+        width: skin.contentWidth
+        height: implicitHeight
+        widget: skin.host
+    }
+}

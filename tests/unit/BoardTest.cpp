@@ -1,0 +1,221 @@
+#include "app/Skins.h"
+#include "platform/xml/Parser.h"
+#include "tests/support/Screen.h"
+#include "unit/UnitView.h"
+#include "unit/WidgetKinds.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <cmath>
+
+namespace vindemar::test {
+
+namespace {
+
+const QString Unit = R"(<unit id="u1" caption="At the station">
+    <widget id="1" type="text" caption="Welcome" column="0" span="2" ypos="0"><text><![CDATA[<flow><p><span>Trains leave from</span> <span>platform four.</span></p></flow>]]></text></widget>
+    <widget id="2" type="image" caption="The hall" column="2" span="1" ypos="0" src="missing.png"/>
+    <widget id="3" type="audio" caption="Listen" column="0" span="1" ypos="320" src="clip.mp3"/>
+    <widget id="4" type="video" caption="Watch" column="1" span="2" ypos="320" src="arrival.mp4"/>
+    <widget id="5" type="pdf" caption="Timetable" column="0" span="1" ypos="700" src="times.pdf"/>
+    <widget id="6" type="Text" caption="Not a kind"/>
+    <widget id="7" type="exercise" caption="Practice" column="1" span="2" ypos="700" contentuid="1.2.3.4" exercisetitle="Buying a ticket"/>
+</unit>)";
+
+class Board : public Screen {
+protected:
+    Board() { registerSkins(engine); }
+
+    void showUnit(bool editable = false)
+    {
+        show(view);
+        view.widgetList->setEditable(editable);
+        view.setWidgetCollection(widgets.get());
+        settle();
+    }
+
+    AbstractWidget* widgetOf(const QString& id) const
+    {
+        for (AbstractWidget* widget : view.widgetList->widgets()) {
+            if (widget->xml().attribute("id") == id)
+                return widget;
+        }
+        return nullptr;
+    }
+
+    QPoint centreOf(QQuickItem* item) const
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+
+    xml::Node unit = xml::parse(Unit);
+    std::unique_ptr<ElementList> widgets = ElementList::childrenOf(unit);
+    UnitView view;
+};
+
+} // namespace
+
+TEST_F(Board, ShowsEachKindWhereTheLayoutPutsIt)
+{
+    showUnit();
+    ASSERT_EQ(view.widgetList->count(), 6);
+    EXPECT_EQ(log.count("Unsupported widget type Text"), 1);
+
+    const double width = view.widgetList->width();
+    const double column = (width - 4) / 3;
+    for (AbstractWidget* widget : view.widgetList->widgets()) {
+        const xml::Node element = widget->xml();
+        const double expectedX = std::floor(widget->column() * column + 2 * widget->column());
+        SCOPED_TRACE(element.attribute("type").toStdString());
+        EXPECT_EQ(widget->x(), expectedX);
+        EXPECT_EQ(widget->y(), element.numberAttribute("ypos"));
+        EXPECT_NEAR(widget->width(), widget->span() * column + 2 * (widget->span() - 1), 1e-6);
+        EXPECT_GE(widget->height(), 80);
+        EXPECT_EQ(element.numberAttribute("layoutheight"), std::floor(widget->height()));
+        EXPECT_TRUE(widget->isVisible());
+    }
+    EXPECT_GE(widgetOf("1")->height(), 150);
+    EXPECT_EQ(view.widgetList->height(), std::max(700 + 275.0, 700 + widgetOf("7")->height()));
+    EXPECT_EQ(widgetOf("2")->skinState(), "normal");
+}
+
+TEST_F(Board, AStillBoardDrawsNothingAndScrollingLaysNothingOut)
+{
+    window.resize(1024, 500);
+    showUnit();
+    view.setSize(window.size());
+    settle();
+    QTest::qWait(200);
+
+    int frames = 0;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&frames] { ++frames; });
+    int passes = 0;
+    QObject::connect(view.widgetList.get(), &WidgetList::laidOut, &window, [&passes] { ++passes; });
+    // A busy machine may still be drawing the last change; a board that animates draws in every wait.
+    for (int wait = 0; wait < 5; ++wait) {
+        frames = 0;
+        QTest::qWait(300);
+        if (frames == 0)
+            break;
+    }
+    EXPECT_EQ(frames, 0);
+
+    auto* scroller = find("boardScroller");
+    const double textHeight = widgetOf("1")->height();
+    for (int step = 1; step <= 5; ++step) {
+        scroller->setProperty("contentY", step * 60);
+        QTest::qWait(20);
+    }
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(passes, 0);
+    EXPECT_EQ(widgetOf("1")->height(), textHeight);
+}
+
+TEST_F(Board, AnEditableBoardDragsAWidgetByItsHandleOnly)
+{
+    showUnit(true);
+    AbstractWidget* text = widgetOf("1");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->skinState(), "editing_normal");
+
+    // A press on the caption starts nothing.
+    QQuickItem* caption = text->widgetChrome->captionLabel()->item();
+    QTest::mousePress(&window, Qt::LeftButton, {}, centreOf(caption));
+    QTest::mouseMove(&window, centreOf(caption) + QPoint(400, 200));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, centreOf(caption) + QPoint(400, 200));
+    EXPECT_EQ(unit.childElements().at(0).attribute("column"), "0");
+    EXPECT_EQ(unit.childElements().at(0).attribute("ypos"), "0");
+
+    const QPoint handle = centreOf(text->widgetChrome->dragArea());
+    const QPointF boardOrigin = view.widgetList->mapToScene({0, 0});
+    QTest::mousePress(&window, Qt::LeftButton, {}, handle);
+    const QPoint target(int(boardOrigin.x() + view.widgetList->width() - 5), int(boardOrigin.y() + 250));
+    QTest::mouseMove(&window, target);
+
+    // The first move puts a copy of the element last; the others keep their order.
+    const xml::NodeList after = unit.childElements();
+    ASSERT_EQ(after.size(), 7);
+    EXPECT_EQ(after.last().attribute("id"), "1");
+    EXPECT_EQ(after.at(0).attribute("id"), "2");
+    EXPECT_EQ(after.at(1).attribute("id"), "3");
+    // A span of two at the right edge can go no further than the middle column.
+    EXPECT_EQ(after.last().attribute("column"), "1");
+    EXPECT_EQ(after.last().attribute("ypos"), "250");
+
+    QTest::mouseMove(&window, target + QPoint(-view.widgetList->width() + 10, 50));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, target + QPoint(-view.widgetList->width() + 10, 50));
+    settle();
+    EXPECT_EQ(unit.childElements().last().attribute("column"), "0");
+    EXPECT_EQ(unit.childElements().last().attribute("ypos"), "300");
+    AbstractWidget* moved = widgetOf("1");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->position(), QPointF(0, 300));
+    EXPECT_EQ(moved->skinState(), "editing_normal");
+}
+
+TEST_F(Board, APlayerBoardLetsAFlickOverAWidgetScrollIt)
+{
+    window.resize(1024, 500);
+    showUnit();
+    view.setSize(window.size());
+    settle();
+    AbstractWidget* video = widgetOf("4");
+    const QPoint start = centreOf(video->widgetChrome.get());
+    QTest::mousePress(&window, Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(&window, start - QPoint(0, step * 20));
+        QTest::qWait(10);
+    }
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, start - QPoint(0, 200));
+    EXPECT_GT(find("boardScroller")->property("contentY").toDouble(), 50);
+    EXPECT_EQ(unit.childElements().at(3).attribute("ypos"), "320");
+}
+
+TEST_F(Board, ARenameStoresTheCaptionWithoutBlanksAndShowsItAgain)
+{
+    showUnit(true);
+    AbstractWidget* text = widgetOf("1");
+    auto input = text->widgetChrome->captionInput();
+    auto label = text->widgetChrome->captionLabel();
+    ASSERT_TRUE(input && label);
+    EXPECT_FALSE(input->isVisible());
+    EXPECT_EQ(label->text(), "Welcome");
+
+    label->setVisible(false);
+    input->setVisible(true);
+    input->focus();
+    input->setText("  Intro  ");
+    pressKey(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(text->xml().attribute("caption"), "Intro");
+    EXPECT_FALSE(input->isVisible());
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), "Intro");
+}
+
+TEST_F(Board, ChangingUnitsWhilePicturesLoadLeavesTheLastUnitOnly)
+{
+    unit.childElements().at(1).setAttribute("src", "file:///nonexistent/hall.png");
+    showUnit();
+    std::vector<std::unique_ptr<ElementList>> lists;
+    for (int change = 0; change < 5; ++change) {
+        lists.push_back(ElementList::childrenOf(unit));
+        view.setWidgetCollection(lists.back().get());
+        QTest::qWait(change * 5);
+    }
+    // A list that goes before its frame leaves the board empty.
+    auto gone = ElementList::childrenOf(unit);
+    view.setWidgetCollection(gone.get());
+    gone.reset();
+    settle();
+    EXPECT_EQ(view.widgetCollection(), nullptr);
+    EXPECT_EQ(view.widgetList->count(), 0);
+
+    view.setWidgetCollection(lists.back().get());
+    lists.erase(lists.begin(), lists.end() - 1);
+    settle();
+    EXPECT_EQ(view.widgetList->count(), 6);
+}
+
+} // namespace vindemar::test

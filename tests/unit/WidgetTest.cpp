@@ -1,0 +1,199 @@
+#include "platform/xml/Parser.h"
+#include "tests/support/Sandbox.h"
+#include "unit/WidgetKinds.h"
+#include "unit/WidgetList.h"
+
+#include <QSignalSpy>
+
+namespace vindemar::test {
+
+namespace {
+
+const QString Course = R"(<course id="12"><unit id="3">
+    <widget id="7" type="image" caption="Cat" span="1" column="0" ypos="120.7" src="Pics/Cat.PNG"/>
+    <widget type="pdf" src="httpd-guide.pdf"/>
+    <widget id="9" type="text"/>
+</unit></course>)";
+
+/// Widgets over the elements of one unit of one course.
+class Widgets : public Sandbox {
+protected:
+    xml::Node element(int index) const { return root.child("unit").childElements().value(index); }
+
+    xml::Node root = xml::parse(Course);
+};
+
+} // namespace
+
+TEST_F(Widgets, EveryAttributeChangeIsAnnouncedAndOnlyTheGridPlaceAsksForANewLayout)
+{
+    ImageWidget widget;
+    widget.setXml(element(0));
+    QSignalSpy attributes(&widget, &AbstractWidget::attributeChanged);
+    QSignalSpy layouts(&widget, &AbstractWidget::layoutChanged);
+    QSignalSpy sources(&widget, &MediaWidget::srcAttrChanged);
+
+    element(0).setAttribute("ypos", "300");
+    EXPECT_EQ(layouts.count(), 0);
+    element(0).setAttribute("span", "2");
+    EXPECT_EQ(layouts.count(), 1);
+    element(0).setAttribute("column", "1");
+    EXPECT_EQ(layouts.count(), 2);
+    element(0).removeAttribute("src");
+    element(0).setAttribute("tempid", "upload-1");
+    element(0).appendChild(xml::Node::element("note"));
+
+    QStringList types;
+    for (const QList<QVariant>& call : attributes)
+        types << call.at(0).toString();
+    EXPECT_THAT(types, testing::ElementsAre("yposAttrChanged", "spanAttrChanged", "columnAttrChanged",
+                                            "srcAttrChanged", "tempidAttrChanged"));
+    EXPECT_EQ(sources.count(), 1);
+    EXPECT_FALSE(widget.hasSrc());
+    EXPECT_EQ(widget.imageUrl(), QUrl());
+}
+
+TEST_F(Widgets, ReadTheirPlaceFromTheElementWithFractionsCut)
+{
+    TextWidget widget;
+    widget.setXml(element(0));
+    EXPECT_EQ(widget.ypos(), 120u);
+    EXPECT_EQ(widget.span(), 1u);
+    widget.setXml(element(2));
+    EXPECT_EQ(widget.column(), 0u);
+    EXPECT_EQ(widget.ypos(), 0u);
+}
+
+TEST_F(Widgets, AreIdentifiedInScoresByTheirCourseUnitAndOwnId)
+{
+    TextWidget widget;
+    EXPECT_EQ(widget.quilloryUID(), "54.0.0.0");
+    widget.setXml(element(0));
+    EXPECT_EQ(widget.quilloryUID(), "54.12.3.7");
+    widget.setXml(element(1));
+    EXPECT_EQ(widget.quilloryUID(), "54.0.0.0");
+}
+
+TEST_F(Widgets, FindTheirMediaInTheMediaFolderUnlessGivenAWebAddress)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"Pics/Cat.PNG", "http://host/course/media/Pics/Cat.PNG"},
+        {"HTTP://pictures.example/cat.png", "HTTP://pictures.example/cat.png"},
+        {"https://pictures.example/cat.png", "https://pictures.example/cat.png"},
+        {"httpd-guide.pdf", "http://host/course/media/httpd-guide.pdf"},
+        {"httpbin.org/cat.png", "http://host/course/media/httpbin.org/cat.png"},
+    };
+    ImageWidget image;
+    AudioWidget audio;
+    image.setMediaFolder("http://host/course/media/");
+    audio.setMediaFolder("http://host/course/media/");
+    image.setXml(element(0));
+    audio.setXml(element(0));
+    for (const auto& [source, address] : cases) {
+        element(0).setAttribute("src", source);
+        EXPECT_EQ(image.imageUrl(), QUrl(address));
+        EXPECT_EQ(audio.audioUrl(), QUrl(address));
+    }
+
+    PDFWidget pdf;
+    pdf.setThumbnailScript("http://host/services/thumbnail.php");
+    pdf.setXml(element(1));
+    EXPECT_EQ(pdf.thumbnailUrl().toString(), "http://host/services/thumbnail.php?type=pdf");
+    ExerciseWidget exercise;
+    exercise.setThumbnailScript("http://host/services/thumbnail.php");
+    EXPECT_EQ(exercise.getThumbnailForUid("1.2.3.4", 5), "http://host/services/thumbnail.php?uid=1.2.3.4");
+}
+
+TEST_F(Widgets, KeepAPictureAtItsSizeWhileItFitsItsColumnsAndFitItToTheWidgetOtherwise)
+{
+    struct Case {
+        double width;
+        quint32 span;
+        QSizeF natural;
+        QSizeF shown;
+    };
+    const std::vector<Case> cases = {
+        {332, 1, {332, 200}, {332, 200}},    {332, 1, {333, 333}, {330, 332}},
+        {1000, 3, {1000, 500}, {1000, 500}}, {1000, 3, {1001, 1001}, {998, 1000}},
+        {668, 2, {668, 100}, {668, 100}},    {668, 2, {669, 669}, {666, 668}},
+        {500, 4, {10, 10}, {498, 500}},
+    };
+    for (const Case& test : cases) {
+        const QSizeF shown = ImageWidget::pictureSize(test.width, test.span, test.natural);
+        EXPECT_NEAR(shown.width(), test.shown.width(), 1e-9) << test.width << " " << test.natural.width();
+        EXPECT_NEAR(shown.height(), test.shown.height(), 1e-9) << test.width << " " << test.natural.width();
+    }
+}
+
+TEST_F(Widgets, StoreTheirTextInOneSectionOfATextChildThatTheyAddWhenMissing)
+{
+    TextWidget widget;
+    widget.setXml(element(2));
+    EXPECT_EQ(widget.text(), "");
+    QSignalSpy changes(&widget, &AbstractWidget::textChanged);
+
+    const QString markup = R"(<flow><p><span>One</span> <span>two</span></p></flow>)";
+    widget.setText(markup);
+    widget.setText(markup);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(widget.text(), markup);
+    EXPECT_EQ(element(2).children("text").size(), 1);
+    EXPECT_EQ(PlainWidgetText::plainTextOf(markup), "One two");
+
+    widget.setText("a ]]> b");
+    EXPECT_EQ(widget.text(), "a ]]> b");
+    EXPECT_EQ(PlainWidgetText::plainTextOf("<flow><p>First</p><p>Second<br/>line</p></flow>"),
+              "First\nSecond\nline");
+    EXPECT_EQ(PlainWidgetText::plainTextOf("not <b>closed"), "not <b>closed");
+}
+
+TEST_F(Widgets, CountOnlyTheFirstPressOnAVideoAndEveryPressOnPlay)
+{
+    VideoWidget video;
+    QSignalSpy videoPlays(&video, &AbstractWidget::playVideo);
+    video.onPlayerPressed();
+    video.onPlayerPressed();
+    EXPECT_EQ(videoPlays.count(), 1);
+    VideoWidget again;
+    QSignalSpy againPlays(&again, &AbstractWidget::playVideo);
+    again.onPlayerPressed();
+    EXPECT_EQ(againPlays.count(), 1);
+
+    AudioWidget audio;
+    QSignalSpy audioPlays(&audio, &AbstractWidget::playAudio);
+    for (int press = 0; press < 3; ++press)
+        audio.onPlayClicked();
+    EXPECT_EQ(audioPlays.count(), 3);
+}
+
+TEST_F(Widgets, OpenNothingWithoutASourceOrAContentIdentifier)
+{
+    PDFWidget pdf;
+    pdf.setXml(element(2));
+    QSignalSpy opened(&pdf, &AbstractWidget::openMedia);
+    pdf.openDocument();
+    ExerciseWidget exercise;
+    exercise.setXml(element(2));
+    QSignalSpy contents(&exercise, &AbstractWidget::openContent);
+    exercise.openExercise();
+    EXPECT_EQ(opened.count() + contents.count(), 0);
+    EXPECT_EQ(log.count("The user managed to click on a PDF image when no src attribute was set"), 1);
+    EXPECT_EQ(log.count("We shouldn't be able to get here..."), 1);
+
+    pdf.setXml(element(1));
+    pdf.openDocument();
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.at(0).at(0).toString(), "httpd-guide.pdf");
+}
+
+TEST_F(Widgets, AreMadeByTheirExactType)
+{
+    for (const QString type : {"text", "pdf", "video", "image", "audio", "exercise"}) {
+        std::unique_ptr<AbstractWidget> widget(WidgetList::createWidget(type));
+        EXPECT_NE(widget, nullptr) << type.toStdString();
+    }
+    EXPECT_EQ(WidgetList::createWidget("Text"), nullptr);
+    EXPECT_EQ(WidgetList::createWidget(""), nullptr);
+}
+
+} // namespace vindemar::test
