@@ -2,6 +2,7 @@
 
 #include "app/VindemarPlayerDeck.h"
 #include "login/LoginView.h"
+#include "media/Media.h"
 #include "platform/ui/SkinTable.h"
 #include "platform/ui/Ui.h"
 
@@ -12,6 +13,7 @@ namespace vindemar {
 void registerSkins(QQmlEngine& engine)
 {
     registerUiTypes(engine);
+    registerMediaTypes();
     static const bool once = [] {
         constexpr auto uri = "Vindemar.Player";
         qmlRegisterType<LoginView>(uri, 1, 0, "LoginView");
