@@ -32,7 +32,9 @@ public:
 
     /// What the loaded player offers; only a player page offers anything.
     Q_INVOKABLE bool offers(const QString& function) const { return m_offered.contains(function); }
+    /// Sizes the loader and the player in it.
     Q_INVOKABLE void setSize(double width, double height);
+    using QQuickItem::setSize;
     Q_INVOKABLE void playVideo();
     Q_INVOKABLE void stopVideo();
 
