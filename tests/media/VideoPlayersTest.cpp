@@ -3,6 +3,7 @@
 #include "media/NewWebViewVideoPlayer.h"
 #include "shell/VideoOverlay.h"
 #include "tests/media/MediaFixture.h"
+#include "tools/service/StandIn.h"
 
 #include <QQmlComponent>
 
@@ -266,6 +267,79 @@ TEST_F(MovieLoaderTest, SomethingThatCannotLoadIsUnavailable)
     EXPECT_TRUE(waitFor([&] { return loader.isUnavailable(); }));
     loader.load(QUrl("file:///etc/passwd"));
     EXPECT_TRUE(loader.isUnavailable()) << "a player page comes only from the web";
+}
+
+} // namespace vindemar::test
+
+namespace vindemar::test {
+
+/// The pages of the outside video service, as the stand-in plays them.
+class VideoServicePages : public MediaScreen {
+protected:
+    VideoServicePages() { settings.setValue("video", "webHost", standIn.base().authority()); }
+
+    standin::StandIn standIn{
+        {.contentFolder = sourcePath("samples/content"), .dataFolder = folder.filePath("data")}};
+};
+
+TEST_F(VideoServicePages, TheMovieLoaderHostsTheEmbeddablePlayer)
+{
+    MovieLoader loader;
+    QQmlEngine::setContextForObject(&loader, engine.rootContext());
+    loader.setParentItem(window.contentItem());
+    loader.setSize({320, 180});
+    int presses = 0;
+    QObject::connect(&loader, &MovieLoader::pressed, [&] { ++presses; });
+    bool ready = false;
+    QObject::connect(&loader, &MovieLoader::ready, [&] { ready = true; });
+
+    loader.load(standIn.base().resolved(QUrl("/v/abc123?version=3")));
+    ASSERT_TRUE(waitFor([&] { return ready; }, 20000));
+    EXPECT_TRUE(loader.offers("setSize") && loader.offers("playVideo") && loader.offers("stopVideo"));
+    loader.setSize(480, 270);
+    loader.playVideo();
+    EXPECT_TRUE(waitFor([&] { return coloursIn(window, QRectF(0, 0, 480, 200)) > 20; })) << "it plays";
+
+    tap(&loader);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(VideoServicePages, AVideoOfTheServiceShowsInTheWebView)
+{
+    NewWebViewVideoPlayer player;
+    QQmlEngine::setContextForObject(&player, engine.rootContext());
+    player.setParentItem(window.contentItem());
+    player.setSize({400, 240});
+    player.setSource("youtube:abc123");
+    settle();
+    EXPECT_TRUE(waitFor([&] { return coloursIn(window, QRectF(0, 0, 400, 240)) > 20; }, 20000))
+        << "the first picture of the video shows";
+}
+
+} // namespace vindemar::test
+
+namespace vindemar::test {
+
+class VideoWidgetContent : public MediaScreen {};
+
+TEST_F(VideoWidgetContent, BothVariantsOfferTheirPlayerAndHideItWhileDragged)
+{
+    for (const auto& [skin, part] :
+         {std::pair{"VideoTabletContent", "videoPlayer"}, {"VideoWebContent", "kinetLoader"}}) {
+        QQmlComponent component(&engine, QUrl(QString("qrc:/media/skins/%1.qml").arg(skin)));
+        std::unique_ptr<QQuickItem> content(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(content) << component.errorString().toStdString();
+        content->setParentItem(window.contentItem());
+        content->setWidth(400);
+        settle();
+        EXPECT_EQ(content->objectName(), "videoHolder");
+        auto* player = content->findChild<QQuickItem*>(part);
+        ASSERT_TRUE(player) << skin;
+        EXPECT_TRUE(player->isVisible());
+
+        content->setProperty("dragging", true);
+        EXPECT_FALSE(player->isVisible()) << skin;
+    }
 }
 
 } // namespace vindemar::test

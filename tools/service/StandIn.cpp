@@ -2,6 +2,7 @@
 
 #include "platform/amf/Packet.h"
 #include "tools/service/Samples.h"
+#include "tools/service/VideoPages.h"
 
 #include <QDir>
 #include <QMimeDatabase>
@@ -92,6 +93,17 @@ void StandIn::route()
                    [this](const Request& request, Response& response) { serveGateway(request, response); });
     m_server->Get(std::string(ContentFolder::UrlPath) + ".*", std::bind_front(&StandIn::serveContent, this));
     m_server->Get(R"(/(ios-|android-)?config\.xml)", std::bind_front(&StandIn::serveConfiguration, this));
+    m_server->Get(R"(/embed/([^/?]+))", [](const Request& request, Response& response) {
+        response.set_content(VideoPages::embedPage(QString::fromStdString(request.matches[1])).toStdString(),
+                             "text/html; charset=utf-8");
+    });
+    m_server->Get(R"(/v/([^/?]+))", [](const Request& request, Response& response) {
+        response.set_content(VideoPages::playerPage(QString::fromStdString(request.matches[1])).toStdString(),
+                             "text/html; charset=utf-8");
+    });
+    m_server->Get(VideoPages::VideoPath, [](const Request&, Response& response) {
+        response.set_content(VideoPages::sampleVideo().toStdString(), "video/mp4");
+    });
     m_server->Get(ProbePage, [](const Request&, Response& response) {
         response.set_content("<!DOCTYPE html><title>Vindemar</title><p>The stand-in is running.\n",
                              "text/html");
