@@ -2,6 +2,8 @@
 
 #include "tests/media/MediaFixture.h"
 
+#include <QQmlComponent>
+
 namespace vindemar::test {
 
 namespace {
@@ -196,6 +198,40 @@ TEST_F(AudioPlayerTest, WithNoAudioDeviceNothingCrashes)
     AudioPlayer::stopAllAudio();
 
     EXPECT_NE(player.soundStatus(), "playing");
+}
+
+} // namespace vindemar::test
+
+namespace vindemar::test {
+
+class AudioWidgetContent : public MediaScreen {};
+
+TEST_F(AudioWidgetContent, PlaysTheWidgetsClipAndTellsOfEachPressOnPlay)
+{
+    QQmlComponent widget(&engine);
+    widget.setData("import QtQuick\nQtObject { property url audioUrl }", QUrl());
+    std::unique_ptr<QObject> host(widget.create());
+    host->setProperty("audioUrl", sample("gulls.mp3"));
+    QQmlComponent component(&engine, QUrl("qrc:/media/skins/AudioWidgetContent.qml"));
+    std::unique_ptr<QQuickItem> content(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({{"host", QVariant::fromValue(host.get())}})));
+    ASSERT_TRUE(content) << component.errorString().toStdString();
+    content->setParentItem(window.contentItem());
+    content->setWidth(400);
+    settle();
+    auto* player = content->findChild<AudioPlayer*>("audioPlayer");
+    ASSERT_TRUE(player);
+    int presses = 0;
+    QObject::connect(player, &AudioPlayer::playClicked, [&] { ++presses; });
+
+    tap(find("playComponent"));
+    tap(find("pauseComponent"));
+    tap(find("playComponent"));
+
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(player->soundStatus(), "playing");
+    EXPECT_EQ(player->src(), sample("gulls.mp3").toString());
+    AudioPlayer::stopAllAudio();
 }
 
 } // namespace vindemar::test
