@@ -54,6 +54,15 @@ TEST(SourceToHtml, PagesForEachKindOfSource)
     EXPECT_FALSE(hostile.contains("onload='"));
 }
 
+TEST(WebAddress, OnlyTheTwoWebSchemesInAnyCase)
+{
+    for (const QString address : {"http://example.org/v", "HTTPS://example.org/v", "Http://x"})
+        EXPECT_TRUE(WebSurface::isWebAddress(address)) << address.toStdString();
+    for (const QString other :
+         {"httpd-guide.pdf", "httpbin.org/get", "file:///etc/passwd", "ftp://x", "media/clip.mp4"})
+        EXPECT_FALSE(WebSurface::isWebAddress(other)) << other.toStdString();
+}
+
 class WebViewPlayer : public MediaScreen {
 protected:
     WebViewPlayer() { settings.setValue("video", "webHost", "127.0.0.1:9"); }
@@ -219,6 +228,24 @@ TEST_F(VideoPlayerTest, LeavingTheDisplayEndsPlaybackUnlessFullScreenWasJustAske
         EXPECT_EQ(player.source().isValid() && !player.isPlaying(), sinceClick == 600);
         EXPECT_EQ(eventsAfter, 0);
     }
+}
+
+TEST_F(VideoPlayerTest, AVideoThatHasEndedPausesWhenItIsReadyAgain)
+{
+    MovraVideoPlayer player;
+    player.setAutoPlay(true);
+    player.setEndVideo(true);
+    QStringList events;
+    QObject::connect(&player, &MovraVideoPlayer::videoReady, [&] { events << "ready"; });
+    QObject::connect(&player, &MovraVideoPlayer::videoPlayed, [&] { events << "played"; });
+    showPlayer(player);
+
+    player.setSource(sample("lighthouse.mp4"));
+
+    ASSERT_TRUE(waitFor([&] { return events.contains("ready"); }));
+    QTest::qWait(500);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(events.contains("played"));
 }
 
 TEST_F(VideoPlayerTest, AVideoThatCannotLoadIsUnavailable)
