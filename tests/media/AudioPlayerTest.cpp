@@ -213,6 +213,7 @@ TEST_F(AudioWidgetContent, PlaysTheWidgetsClipAndTellsOfEachPressOnPlay)
     std::unique_ptr<QObject> host(widget.create());
     host->setProperty("audioUrl", sample("gulls.mp3"));
     QQmlComponent component(&engine, QUrl("qrc:/media/skins/AudioWidgetContent.qml"));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
     std::unique_ptr<QQuickItem> content(qobject_cast<QQuickItem*>(
         component.createWithInitialProperties({{"host", QVariant::fromValue(host.get())}})));
     ASSERT_TRUE(content) << component.errorString().toStdString();
