@@ -1,3 +1,4 @@
+#include "media/AudioPlayer.h"
 #include "media/MovieLoader.h"
 #include "media/MovraVideoPlayer.h"
 #include "media/NewWebViewVideoPlayer.h"
@@ -367,6 +368,46 @@ TEST_F(VideoWidgetContent, BothVariantsOfferTheirPlayerAndHideItWhileDragged)
         content->setProperty("dragging", true);
         EXPECT_FALSE(player->isVisible()) << skin;
     }
+}
+
+} // namespace vindemar::test
+
+namespace vindemar::test {
+
+class PlayersThatGo : public MediaScreen {};
+
+TEST_F(PlayersThatGo, PlayersMayGoWhileTheirMediaLoadsOrPlays)
+{
+    for (const int wait : {0, 50, 600}) {
+        auto* board = new QQuickItem;
+        QQmlEngine::setContextForObject(board, engine.rootContext());
+        board->setParentItem(window.contentItem());
+        auto* clip = new AudioPlayer;
+        clip->setSrc(sample("welcome.mp3").toString());
+        clip->setControls("full");
+        auto* video = new MovraVideoPlayer;
+        auto* page = new NewWebViewVideoPlayer;
+        auto* loader = new MovieLoader;
+        for (QQuickItem* item : std::initializer_list<QQuickItem*>{clip, video, page, loader}) {
+            QQmlEngine::setContextForObject(item, engine.rootContext());
+            item->setParent(board);
+            item->setParentItem(board);
+            item->setSize({200, 120});
+        }
+        settle();
+        video->setSource(sample("lighthouse.mp4"));
+        video->play();
+        page->setSource("<p>Harbour</p>");
+        page->stop();
+        loader->load(sample("lighthouse.mp4"));
+        QMetaObject::invokeMethod(clip, "play");
+        QTest::qWait(wait);
+
+        delete board;
+        AudioPlayer::stopAllAudio();
+        settle();
+    }
+    SUCCEED() << "nothing was used after it had gone";
 }
 
 } // namespace vindemar::test
