@@ -7,6 +7,7 @@
 #include "course/PublishButton.h"
 #include "course/TitleView.h"
 #include "login/LoginView.h"
+#include "media/Media.h"
 #include "platform/ui/SkinTable.h"
 #include "platform/ui/Ui.h"
 #include "unit/UnitTypes.h"
@@ -21,6 +22,7 @@ void registerSkins(QQmlEngine& engine)
 {
     registerUiTypes(engine);
     registerUnitTypes();
+    registerMediaTypes();
     static const bool once = [] {
         constexpr auto uri = "Vindemar.Player";
         qmlRegisterType<LoginView>(uri, 1, 0, "LoginView");

@@ -1,5 +1,6 @@
 #include "app/Skins.h"
 #include "app/VindemarPlayerDeck.h"
+#include "media/Media.h"
 #include "platform/core/DeploymentSettings.h"
 #include "platform/core/Device.h"
 #include "platform/core/Error.h"
@@ -129,6 +130,7 @@ int main(int argc, char* argv[])
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    prepareForMedia();
     QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationName("vindemar-player");
     QCoreApplication::setOrganizationName("Vindemar");

@@ -1,6 +1,7 @@
 #include "platform/core/Logger.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 
 #include <gmock/gmock.h>
 
@@ -21,6 +22,11 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    // The web view and the media backend are loaded late, as in the player.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
     const QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationName("vindemar-tests");
     return RUN_ALL_TESTS();

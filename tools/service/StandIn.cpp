@@ -3,6 +3,7 @@
 #include "platform/amf/Packet.h"
 #include "tools/service/Samples.h"
 #include "tools/service/StartPage.h"
+#include "tools/service/VideoPages.h"
 
 #include <QDir>
 #include <QMimeDatabase>
@@ -101,6 +102,17 @@ void StandIn::route()
         response.status = shown ? shown->status : 404;
         if (shown)
             response.set_content(shown->html.toStdString(), "text/html; charset=utf-8");
+    });
+    m_server->Get(R"(/embed/([^/?]+))", [](const Request& request, Response& response) {
+        response.set_content(VideoPages::embedPage(QString::fromStdString(request.matches[1])).toStdString(),
+                             "text/html; charset=utf-8");
+    });
+    m_server->Get(R"(/v/([^/?]+))", [](const Request& request, Response& response) {
+        response.set_content(VideoPages::playerPage(QString::fromStdString(request.matches[1])).toStdString(),
+                             "text/html; charset=utf-8");
+    });
+    m_server->Get(VideoPages::VideoPath, [](const Request&, Response& response) {
+        response.set_content(VideoPages::sampleVideo().toStdString(), "video/mp4");
     });
     m_server->Get(ProbePage, [](const Request&, Response& response) {
         response.set_content("<!DOCTYPE html><title>Vindemar</title><p>The stand-in is running.\n",

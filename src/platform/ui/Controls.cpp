@@ -400,6 +400,38 @@ void DataGroup::setModel(const QVariant& model)
     write("model", model);
 }
 
+std::optional<Slider> Slider::wrap(QObject* object)
+{
+    if (!object || object->metaObject()->indexOfSignal("moved()") < 0)
+        return std::nullopt;
+    return Slider(object);
+}
+
+double Slider::value() const
+{
+    return read("value").toDouble();
+}
+
+void Slider::setValue(double value)
+{
+    write("value", value);
+}
+
+double Slider::maximum() const
+{
+    return read("to").toDouble();
+}
+
+void Slider::setMaximum(double maximum)
+{
+    write("to", maximum);
+}
+
+void Slider::onMoved(QObject* receiver, std::function<void()> function) const
+{
+    onSignal("moved()", receiver, std::move(function));
+}
+
 } // namespace vindemar
 
 #include "Controls.moc"

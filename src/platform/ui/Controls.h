@@ -224,4 +224,21 @@ private:
     using Control::Control;
 };
 
+/// A bar that the learner drags along a range, such as the position in a clip.
+class Slider : public Control {
+public:
+    static std::optional<Slider> wrap(QObject* object);
+
+    double value() const;
+    void setValue(double value);
+    double maximum() const;
+    void setMaximum(double maximum);
+    /// Only the learner's own changes, not those made by `setValue`.
+    void onMoved(QObject* receiver, std::function<void()> function) const;
+
+private:
+    friend class Control;
+    using Control::Control;
+};
+
 } // namespace vindemar

@@ -66,6 +66,11 @@ void SkinnableComponent::setDefaultEngine(QQmlEngine* engine)
     s_defaultEngine = engine;
 }
 
+QQmlEngine* SkinnableComponent::defaultEngine()
+{
+    return s_defaultEngine;
+}
+
 void SkinnableComponent::setSkin(const QUrl& skin)
 {
     if (skin == m_skin)

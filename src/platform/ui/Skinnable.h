@@ -138,6 +138,7 @@ public:
 
     /// The engine that makes skins, for components made from C++.
     static void setDefaultEngine(QQmlEngine* engine);
+    static QQmlEngine* defaultEngine();
 
 signals:
     void skinStateChanged();

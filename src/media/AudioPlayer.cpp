@@ -1,0 +1,229 @@
+#include "media/AudioPlayer.h"
+
+#include "media/Playback.h"
+
+#include <QJSValue>
+#include <QQmlEngine>
+
+namespace vindemar {
+
+namespace {
+
+/// The one playback that sounds or sounded last, and the player that started it.
+struct Channel {
+    QPointer<AudioPlayer> owner;
+    QPointer<Playback> playback;
+
+    bool exists() const { return !playback.isNull(); }
+};
+
+Channel s_channel;
+
+} // namespace
+
+AudioPlayer::AudioPlayer(QQuickItem* parent)
+    : SkinnableComponent(parent)
+{
+    m_scrubBarTimer.setInterval(500);
+    connect(&m_scrubBarTimer, &QTimer::timeout, this, &AudioPlayer::showPosition);
+
+    playComponent.whenAdded([this](Button& button) {
+        button.onClicked(this, [this] {
+            play();
+            emit playClicked();
+        });
+    });
+    pauseComponent.whenAdded([this](Button& button) { button.onClicked(this, [this] { pause(); }); });
+    compactComponent.whenAdded([this](Button& button) {
+        button.onClicked(this, [this] {
+            if (m_status == PLAYING)
+                stop();
+            else if (m_status != PAUSED)
+                play();
+        });
+    });
+    scrubBar.whenAdded([this](Slider& bar) {
+        showDuration();
+        bar.onMoved(this, [this] { seek(scrubBar->value()); });
+    });
+}
+
+AudioPlayer::~AudioPlayer()
+{
+    if (s_channel.owner == this)
+        s_channel.owner = nullptr;
+}
+
+void AudioPlayer::stopAllAudio()
+{
+    if (!s_channel.exists())
+        return;
+    s_channel.playback->stop();
+    if (s_channel.owner)
+        s_channel.owner->completed();
+}
+
+void AudioPlayer::setSrc(const QString& src)
+{
+    if (src == m_src)
+        return;
+    m_src = src;
+    emit srcChanged();
+}
+
+void AudioPlayer::setControls(const QString& controls)
+{
+    if (controls == m_controls)
+        return;
+    m_controls = controls;
+    invalidateSkinState();
+    emit controlsChanged();
+}
+
+void AudioPlayer::setAutoplay(bool autoplay)
+{
+    if (autoplay == m_autoplay)
+        return;
+    m_autoplay = autoplay;
+    emit autoplayChanged();
+}
+
+void AudioPlayer::setPlayComponentEnable(bool enable)
+{
+    if (enable == m_playComponentEnable)
+        return;
+    m_playComponentEnable = enable;
+    emit playComponentEnableChanged();
+}
+
+void AudioPlayer::addPlayHandler(const QJSValue& handler)
+{
+    connect(this, &AudioPlayer::playClicked, this, [handler]() mutable {
+        if (handler.isCallable())
+            handler.call();
+    });
+}
+
+QString AudioPlayer::getCurrentSkinState() const
+{
+    if (m_controls.isEmpty() || m_controls == "hidden")
+        return "hidden";
+    return (m_unavailable ? QString("unavailable") : m_status) + "_" + m_controls;
+}
+
+void AudioPlayer::onAddedToStage()
+{
+    if (m_wasShown)
+        return;
+    m_wasShown = true;
+    stop();
+    if (m_src.isEmpty()) {
+        becomeUnavailable();
+        return;
+    }
+    QQmlEngine* engine = skinRoot() ? qmlEngine(skinRoot()) : defaultEngine();
+    m_sound = engine ? Playback::create(*engine, this) : nullptr;
+    if (!m_sound) {
+        becomeUnavailable();
+        return;
+    }
+    connect(m_sound, &Playback::durationChanged, this, &AudioPlayer::showDuration);
+    connect(m_sound, &Playback::failed, this, &AudioPlayer::becomeUnavailable);
+    connect(m_sound, &Playback::reachedEnd, this, [this] {
+        if (s_channel.owner == this && s_channel.playback == m_sound)
+            completed();
+    });
+    m_sound->setSource(QUrl(m_src));
+    if (m_autoplay && m_playComponentEnable)
+        play();
+}
+
+void AudioPlayer::play()
+{
+    const qint64 start = m_status == PAUSED ? m_pausePosition : 0;
+    stop();
+    if (m_unavailable || !m_sound)
+        return;
+    m_sound->setPosition(start);
+    m_sound->play();
+    s_channel = {this, m_sound};
+    m_played = true;
+    m_scrubBarTimer.start();
+    setStatus(PLAYING);
+    emit playStarted(m_src);
+}
+
+void AudioPlayer::pause()
+{
+    if (m_sound && s_channel.playback == m_sound) {
+        m_pausePosition = m_sound->position();
+        m_sound->pause();
+    }
+    m_scrubBarTimer.stop();
+    setStatus(PAUSED);
+}
+
+void AudioPlayer::stop()
+{
+    if (s_channel.exists()) {
+        s_channel.playback->stop();
+        if (s_channel.owner && s_channel.owner != this)
+            s_channel.owner->completed();
+    }
+    completed();
+}
+
+void AudioPlayer::completed()
+{
+    m_scrubBarTimer.stop();
+    setStatus(m_played ? PLAYED : STOPPED);
+}
+
+void AudioPlayer::seek(double seconds)
+{
+    m_pausePosition = qint64(seconds * 1000);
+    if (m_status == PLAYING) {
+        m_status = PAUSED;
+        play();
+    } else {
+        setStatus(PAUSED);
+    }
+}
+
+void AudioPlayer::setStatus(const char* status)
+{
+    if (m_status == status)
+        return;
+    m_status = status;
+    invalidateSkinState();
+    emit soundStatusChanged();
+}
+
+void AudioPlayer::showPosition()
+{
+    if (!scrubBar || !m_sound)
+        return;
+    const double seconds = double(m_sound->position()) / 1000;
+    if (seconds < scrubBar->maximum())
+        scrubBar->setValue(seconds);
+}
+
+void AudioPlayer::showDuration()
+{
+    if (scrubBar && m_sound && m_sound->duration() > 0)
+        scrubBar->setMaximum(double(m_sound->duration()) / 1000);
+}
+
+void AudioPlayer::becomeUnavailable()
+{
+    if (m_unavailable)
+        return;
+    m_unavailable = true;
+    m_scrubBarTimer.stop();
+    if (s_channel.playback == m_sound && m_sound)
+        completed();
+    invalidateSkinState();
+    emit unavailableChanged();
+}
+
+} // namespace vindemar

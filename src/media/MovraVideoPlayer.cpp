@@ -1,0 +1,225 @@
+#include "media/MovraVideoPlayer.h"
+
+#include "media/Playback.h"
+#include "platform/core/Clock.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+namespace vindemar {
+
+namespace {
+
+/// A click on full screen this recently means the player is moving between windows, not going.
+constexpr qint64 FullScreenGrace = 500;
+
+QString clockText(qint64 milliseconds)
+{
+    const qint64 seconds = std::max<qint64>(0, milliseconds / 1000);
+    return QString("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar('0'));
+}
+
+} // namespace
+
+MovraVideoPlayer::MovraVideoPlayer(QQuickItem* parent)
+    : SkinnableComponent(parent)
+{
+    videoDisplay.whenAdded([this](Element& display) {
+        if (Playback* media = playback())
+            media->setVideoOutput(display.object());
+    });
+    playButton.whenAdded([this](Button& button) { button.onClicked(this, [this] { play(); }); });
+    pauseButton.whenAdded([this](Button& button) { button.onClicked(this, [this] { pause(); }); });
+    stopButton.whenAdded([this](Button& button) { button.onClicked(this, [this] { stop(); }); });
+    playPauseButton.whenAdded(
+        [this](Button& button) { button.onClicked(this, [this] { isPlaying() ? pause() : play(); }); });
+    muteButton.whenAdded([this](Button& button) {
+        button.onClicked(this, [this] {
+            if (Playback* media = playback())
+                media->setMuted(!media->isMuted());
+        });
+    });
+    volumeBar.whenAdded([this](Slider& bar) {
+        bar.setMaximum(1);
+        bar.setValue(1);
+        bar.onMoved(this, [this] {
+            if (Playback* media = playback())
+                media->setVolume(volumeBar->value());
+        });
+    });
+    scrubBar.whenAdded([this](Slider& bar) {
+        showTimes();
+        bar.onMoved(this, [this] {
+            if (Playback* media = playback())
+                media->setPosition(qint64(scrubBar->value() * 1000));
+        });
+    });
+    fullScreenButton.whenAdded([this](Button& button) {
+        button.onClicked(this, [this] {
+            m_fullScreenTime = Clock::current().millisecondsSinceEpoch();
+            if (QQuickWindow* shown = window())
+                shown->setVisibility(shown->visibility() == QWindow::FullScreen ? QWindow::Windowed
+                                                                                : QWindow::FullScreen);
+        });
+    });
+}
+
+MovraVideoPlayer::~MovraVideoPlayer() = default;
+
+Playback* MovraVideoPlayer::playback()
+{
+    if (m_playback || m_unavailable)
+        return m_playback;
+    QQmlEngine* engine = skinRoot() ? qmlEngine(skinRoot()) : defaultEngine();
+    m_playback = engine ? Playback::create(*engine, this) : nullptr;
+    if (!m_playback) {
+        becomeUnavailable();
+        return nullptr;
+    }
+    connect(m_playback, &Playback::playingChanged, this, &MovraVideoPlayer::stateChanged);
+    connect(m_playback, &Playback::ready, this, [this] {
+        if (!m_listening)
+            return;
+        emit videoReady();
+        if (m_endVideo)
+            pause();
+        else if (m_autoPlay && !m_wasPlaying)
+            play();
+    });
+    connect(m_playback, &Playback::reachedEnd, this, [this] {
+        if (m_listening)
+            emit complete();
+    });
+    connect(m_playback, &Playback::failed, this, &MovraVideoPlayer::becomeUnavailable);
+    connect(m_playback, &Playback::positionChanged, this, &MovraVideoPlayer::showTimes);
+    connect(m_playback, &Playback::durationChanged, this, &MovraVideoPlayer::showTimes);
+    if (videoDisplay)
+        m_playback->setVideoOutput(videoDisplay->object());
+    return m_playback;
+}
+
+void MovraVideoPlayer::setSource(const QVariant& source)
+{
+    m_source = source;
+    m_wasPlaying = false;
+    if (m_unavailable) {
+        m_unavailable = false;
+        invalidateSkinState();
+        emit unavailableChanged();
+    }
+    if (Playback* media = playback()) {
+        // The previous video lets go of what it holds before the next one loads.
+        media->stop();
+        media->setSource({});
+        media->setSource(source.toUrl().isValid() ? source.toUrl() : QUrl(source.toString()));
+    }
+    emit sourceChanged();
+}
+
+void MovraVideoPlayer::play()
+{
+    if (Playback* media = playback()) {
+        m_wasPlaying = true;
+        media->play();
+    }
+}
+
+void MovraVideoPlayer::pause()
+{
+    if (m_playback)
+        m_playback->pause();
+}
+
+void MovraVideoPlayer::stop()
+{
+    if (m_playback)
+        m_playback->stop();
+}
+
+void MovraVideoPlayer::setAutoPlay(bool autoPlay)
+{
+    if (autoPlay == m_autoPlay)
+        return;
+    m_autoPlay = autoPlay;
+    emit autoPlayChanged();
+}
+
+void MovraVideoPlayer::setEndVideo(bool endVideo)
+{
+    if (endVideo == m_endVideo)
+        return;
+    m_endVideo = endVideo;
+    emit endVideoChanged();
+}
+
+bool MovraVideoPlayer::isPlaying() const
+{
+    return m_playback && m_playback->isPlaying();
+}
+
+QString MovraVideoPlayer::getCurrentSkinState() const
+{
+    if (m_unavailable)
+        return "unavailable";
+    if (isPlaying())
+        return "playing";
+    return m_playback && m_playback->position() > 0 ? "paused" : "stopped";
+}
+
+void MovraVideoPlayer::onAddedToStage()
+{
+    playback();
+}
+
+void MovraVideoPlayer::onRemovedFromStage()
+{
+    if (!m_listening)
+        return;
+    m_listening = false;
+    const bool goingFullScreen =
+        m_fullScreenTime >= 0
+        && Clock::current().millisecondsSinceEpoch() - m_fullScreenTime <= FullScreenGrace;
+    if (goingFullScreen || !m_playback)
+        return;
+    m_playback->stop();
+    m_playback->setSource({});
+}
+
+void MovraVideoPlayer::stateChanged()
+{
+    invalidateSkinState();
+    emit playingChanged();
+    if (!m_listening)
+        return;
+    if (isPlaying())
+        emit videoPlayed();
+    else if (m_playback && m_playback->position() > 0)
+        emit videoPaused();
+}
+
+void MovraVideoPlayer::showTimes()
+{
+    if (!m_playback)
+        return;
+    const qint64 duration = m_playback->duration();
+    const qint64 position = m_playback->position();
+    if (currentTimeDisplay)
+        currentTimeDisplay->setText(clockText(position));
+    if (durationDisplay)
+        durationDisplay->setText(clockText(duration));
+    if (scrubBar && duration > 0) {
+        scrubBar->setMaximum(double(duration) / 1000);
+        scrubBar->setValue(double(position) / 1000);
+    }
+}
+
+void MovraVideoPlayer::becomeUnavailable()
+{
+    if (m_unavailable)
+        return;
+    m_unavailable = true;
+    invalidateSkinState();
+    emit unavailableChanged();
+}
+
+} // namespace vindemar

@@ -1,0 +1,7 @@
+import QtQuick
+
+AnimatedImage {
+    fillMode: Image.PreserveAspectFit
+    asynchronous: true
+    smooth: true
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+Image {
+    fillMode: Image.PreserveAspectFit
+    asynchronous: true
+    smooth: true
+}

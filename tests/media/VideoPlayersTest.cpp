@@ -1,0 +1,413 @@
+#include "media/AudioPlayer.h"
+#include "media/MovieLoader.h"
+#include "media/MovraVideoPlayer.h"
+#include "media/NewWebViewVideoPlayer.h"
+#include "shell/VideoOverlay.h"
+#include "tests/media/MediaFixture.h"
+#include "tools/service/StandIn.h"
+
+#include <QQmlComponent>
+
+namespace vindemar::test {
+
+namespace {
+
+/// How many distinct colours an area of the window shows: a video or a page gives many, a blank area one.
+int coloursIn(QQuickWindow& window, const QRectF& area)
+{
+    const QImage image = window.grabWindow();
+    QSet<QRgb> colours;
+    const QRect pixels = area.toAlignedRect().intersected(image.rect());
+    for (int y = pixels.top(); y < pixels.bottom(); y += 3) {
+        for (int x = pixels.left(); x < pixels.right(); x += 3)
+            colours.insert(image.pixel(x, y));
+    }
+    return int(colours.size());
+}
+
+} // namespace
+
+TEST(SourceToHtml, PagesForEachKindOfSource)
+{
+    DeploymentSettings settings;
+    settings.setValue("video", "webHost", "video.test");
+    const DeploymentSettings::Override useSettings(settings);
+    const struct {
+        QString source;
+        QString page;
+    } cases[] = {
+        {"YouTube:abc123", "Unsupported source: YouTube:abc123"},
+        {"media/clip.mp4", "Unsupported source: media/clip.mp4"},
+        {"x:<script>alert(1)</script>", "Unsupported source: x:&lt;script&gt;alert(1)&lt;/script&gt;"},
+        {"<p>Ready-made <b>markup</b></p>", "<p>Ready-made <b>markup</b></p>"},
+        {"first line\nsecond line", "first line\nsecond line"},
+    };
+    for (const auto& example : cases)
+        EXPECT_EQ(NewWebViewVideoPlayer::sourceToHtml(example.source), example.page) << example.source;
+
+    const QString embed = NewWebViewVideoPlayer::sourceToHtml("youtube:abc123");
+    EXPECT_TRUE(
+        embed.startsWith("<!DOCTYPE html><html><body style='margin:0;padding:0;border:0;overflow:hidden;'>"));
+    EXPECT_TRUE(embed.contains("\t\t\tsrc='http://video.test/embed/abc123?rel=0&amp;fs=1'")) << embed;
+
+    const QString hostile = NewWebViewVideoPlayer::sourceToHtml("youtube:a' onload='alert(1)");
+    EXPECT_TRUE(hostile.contains("/embed/a%27%20onload%3D%27alert%281%29?rel=0")) << hostile;
+    EXPECT_FALSE(hostile.contains("onload='"));
+}
+
+TEST(WebAddress, OnlyTheTwoWebSchemesInAnyCase)
+{
+    for (const QString address : {"http://example.org/v", "HTTPS://example.org/v", "Http://x"})
+        EXPECT_TRUE(WebSurface::isWebAddress(address)) << address.toStdString();
+    for (const QString other :
+         {"httpd-guide.pdf", "httpbin.org/get", "file:///etc/passwd", "ftp://x", "media/clip.mp4"})
+        EXPECT_FALSE(WebSurface::isWebAddress(other)) << other.toStdString();
+}
+
+class WebViewPlayer : public MediaScreen {
+protected:
+    WebViewPlayer() { settings.setValue("video", "webHost", "127.0.0.1:9"); }
+
+    /// A player in a list of the window's height that scrolls.
+    NewWebViewVideoPlayer* playerInList(double top)
+    {
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick\nFlickable { x: 100; y: 100; width: 600; height: 400; contentHeight: 2000 }",
+            QUrl());
+        list.reset(qobject_cast<QQuickItem*>(component.create()));
+        list->setParentItem(window.contentItem());
+        holder.setParentItem(list->property("contentItem").value<QQuickItem*>());
+        holder.setPosition({0, top});
+        holder.setSize({400, 300});
+        auto* player = new NewWebViewVideoPlayer;
+        player->setParent(&holder);
+        QQmlEngine::setContextForObject(player, engine.rootContext());
+        player->setParentItem(&holder);
+        player->setPosition({4, 0});
+        player->setSize({300, 200});
+        settle();
+        return player;
+    }
+
+    void scrollTo(double contentY)
+    {
+        list->setProperty("contentY", contentY);
+        settle();
+    }
+
+    QQuickItem holder;
+    std::unique_ptr<QQuickItem> list;
+};
+
+TEST_F(WebViewPlayer, ItsViewFollowsThePlayerAndIsClippedToTheList)
+{
+    NewWebViewVideoPlayer* player = playerInList(0);
+    ASSERT_TRUE(player->hasWebView());
+    // The player's offset counts twice, as the widgets expect.
+    EXPECT_EQ(player->viewPort(), QRectF(108, 100, 300, 200));
+
+    scrollTo(100);
+    EXPECT_EQ(player->viewPort(), QRectF(108, 100, 300, 100)) << "cut at the list's top edge";
+
+    scrollTo(1000);
+    EXPECT_EQ(player->viewPort(), QRectF(0, 0, 1, 1)) << "scrolled out of sight";
+}
+
+TEST_F(WebViewPlayer, OnAHighResolutionIPadTheViewIsInDevicePixels)
+{
+    device.operatingSystem = "iPad OS";
+    device.screenResolutionX = 2048;
+    NewWebViewVideoPlayer player;
+    QQmlEngine::setContextForObject(&player, engine.rootContext());
+    player.setParentItem(window.contentItem());
+    player.setSize({300, 200});
+    settle();
+    EXPECT_EQ(player.dpiScaleFactor(), 2);
+    EXPECT_EQ(player.viewPort(), QRectF(0, 0, 600, 400));
+
+    player.setY(-1000);
+    settle();
+    EXPECT_EQ(player.viewPort(), QRectF(0, -400, 600, 400)) << "far above the stage";
+}
+
+TEST_F(WebViewPlayer, ShowsAPageThatHidesUnderPopUpsAndComesBack)
+{
+    NewWebViewVideoPlayer* player = playerInList(0);
+    player->setSource("<body style='margin:0;background:linear-gradient(90deg,red,blue)'>Harbour</body>");
+    const QRectF area(110, 102, 290, 190);
+    ASSERT_TRUE(waitFor([&] { return coloursIn(window, area) > 20; }, 20000)) << "the page appears";
+
+    VideoOverlayHiding::hide();
+    settle();
+    EXPECT_FALSE(player->isWebViewShown());
+    EXPECT_LE(coloursIn(window, area), 2);
+
+    VideoOverlayHiding::show();
+    settle();
+    EXPECT_TRUE(player->isWebViewShown());
+    EXPECT_TRUE(waitFor([&] { return coloursIn(window, area) > 20; }));
+}
+
+TEST_F(WebViewPlayer, AStoppedPlayerStaysBlank)
+{
+    NewWebViewVideoPlayer* player = playerInList(0);
+    player->setSource("youtube:abc123");
+    settle();
+    player->stop();
+    EXPECT_TRUE(player->hasWebView()) << "until the next frame";
+    settle();
+    EXPECT_FALSE(player->hasWebView());
+
+    NewWebViewVideoPlayer::hideAllVideo();
+    NewWebViewVideoPlayer::showAllVideo();
+    settle();
+    EXPECT_FALSE(player->hasWebView());
+}
+
+TEST_F(WebViewPlayer, APageCannotOpenLocalFiles)
+{
+    const QString secret = writeFile("secret.html", "<body style='background:red'>secret</body>");
+    NewWebViewVideoPlayer* player = playerInList(0);
+    player->setSource("<script>location.href = 'file://" + secret + "';</script>");
+    settle();
+    QTest::qWait(2000);
+    EXPECT_LE(coloursIn(window, QRectF(110, 102, 290, 190)), 2) << "nothing of the file shows";
+}
+
+class VideoPlayerTest : public MediaScreen {
+protected:
+    void showPlayer(MovraVideoPlayer& player)
+    {
+        QQmlEngine::setContextForObject(&player, engine.rootContext());
+        player.setParentItem(window.contentItem());
+        player.setSize({480, 320});
+        settle();
+    }
+};
+
+TEST_F(VideoPlayerTest, VideoFramesAppearAndTheControlsDriveIt)
+{
+    MovraVideoPlayer player;
+    QStringList events;
+    QObject::connect(&player, &MovraVideoPlayer::videoPlayed, [&] { events << "played"; });
+    QObject::connect(&player, &MovraVideoPlayer::videoPaused, [&] { events << "paused"; });
+    showPlayer(player);
+    player.setSource(sample("lighthouse.mp4"));
+
+    tap(find("playPauseButton"));
+    ASSERT_TRUE(waitFor([&] { return player.skinState() == "playing"; }));
+    QQuickItem* display = find("videoDisplay");
+    const QRectF area = display->mapRectToScene(display->boundingRect());
+    EXPECT_TRUE(waitFor([&] { return coloursIn(window, area) > 20; })) << "frames appear";
+    EXPECT_TRUE(waitFor([&] { return find("currentTimeDisplay")->property("text") != "0:00"; }));
+    EXPECT_EQ(find("durationDisplay")->property("text"), "0:04");
+
+    tap(find("playPauseButton"));
+    EXPECT_TRUE(waitFor([&] { return player.skinState() == "paused"; }));
+    EXPECT_EQ(events, (QStringList{"played", "paused"}));
+}
+
+TEST_F(VideoPlayerTest, LeavingTheDisplayEndsPlaybackUnlessFullScreenWasJustAskedFor)
+{
+    for (const int sinceClick : {300, 600}) {
+        MovraVideoPlayer player;
+        showPlayer(player);
+        player.setSource(sample("lighthouse.mp4"));
+        player.play();
+        ASSERT_TRUE(waitFor([&] { return player.isPlaying(); }));
+        tap(find("fullScreenButton"));
+        window.setVisibility(QWindow::Windowed);
+        int eventsAfter = 0;
+        QObject::connect(&player, &MovraVideoPlayer::videoPaused, [&] { ++eventsAfter; });
+
+        clock.advance(std::chrono::milliseconds(sinceClick));
+        player.setParentItem(nullptr);
+        settle();
+
+        EXPECT_EQ(player.isPlaying(), sinceClick == 300) << sinceClick;
+        EXPECT_EQ(player.source().isValid() && !player.isPlaying(), sinceClick == 600);
+        EXPECT_EQ(eventsAfter, 0);
+    }
+}
+
+TEST_F(VideoPlayerTest, AVideoThatHasEndedPausesWhenItIsReadyAgain)
+{
+    MovraVideoPlayer player;
+    player.setAutoPlay(true);
+    player.setEndVideo(true);
+    QStringList events;
+    QObject::connect(&player, &MovraVideoPlayer::videoReady, [&] { events << "ready"; });
+    QObject::connect(&player, &MovraVideoPlayer::videoPlayed, [&] { events << "played"; });
+    showPlayer(player);
+
+    player.setSource(sample("lighthouse.mp4"));
+
+    ASSERT_TRUE(waitFor([&] { return events.contains("ready"); }));
+    QTest::qWait(500);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(events.contains("played"));
+}
+
+TEST_F(VideoPlayerTest, AVideoThatCannotLoadIsUnavailable)
+{
+    MovraVideoPlayer player;
+    showPlayer(player);
+    player.setSource(sample("broken.mp3"));
+    EXPECT_TRUE(waitFor([&] { return player.skinState() == "unavailable"; }));
+}
+
+class MovieLoaderTest : public MediaScreen {
+protected:
+    void showLoader()
+    {
+        QQmlEngine::setContextForObject(&loader, engine.rootContext());
+        loader.setParentItem(window.contentItem());
+        loader.setSize({320, 180});
+        settle();
+    }
+
+    MovieLoader loader;
+};
+
+TEST_F(MovieLoaderTest, ShowsAVideoFileAndAPicture)
+{
+    showLoader();
+    int completes = 0;
+    QObject::connect(&loader, &MovieLoader::complete, [&] { ++completes; });
+
+    loader.load(sample("lighthouse.mp4"));
+    EXPECT_EQ(loader.kind(), "video");
+    EXPECT_TRUE(waitFor([&] { return completes == 1; }));
+    loader.playVideo();
+    EXPECT_TRUE(waitFor([&] { return coloursIn(window, QRectF(0, 0, 320, 120)) > 20; }));
+
+    loader.load(QUrl::fromLocalFile(sourcePath("src/media/../platform/ui/qml/titlewindows/BackButton.svg")));
+    EXPECT_EQ(loader.kind(), "picture");
+    EXPECT_TRUE(waitFor([&] { return completes == 2; }));
+    EXPECT_FALSE(loader.isUnavailable());
+}
+
+TEST_F(MovieLoaderTest, SomethingThatCannotLoadIsUnavailable)
+{
+    showLoader();
+    loader.load(QUrl::fromLocalFile(folder.filePath("missing.png")));
+    EXPECT_TRUE(waitFor([&] { return loader.isUnavailable(); }));
+    loader.load(QUrl("file:///etc/passwd"));
+    EXPECT_TRUE(loader.isUnavailable()) << "a player page comes only from the web";
+}
+
+} // namespace vindemar::test
+
+namespace vindemar::test {
+
+/// The pages of the outside video service, as the stand-in plays them.
+class VideoServicePages : public MediaScreen {
+protected:
+    VideoServicePages() { settings.setValue("video", "webHost", standIn.base().authority()); }
+
+    standin::StandIn standIn{
+        {.contentFolder = sourcePath("samples/content"), .dataFolder = folder.filePath("data")}};
+};
+
+TEST_F(VideoServicePages, TheMovieLoaderHostsTheEmbeddablePlayer)
+{
+    MovieLoader loader;
+    QQmlEngine::setContextForObject(&loader, engine.rootContext());
+    loader.setParentItem(window.contentItem());
+    loader.setSize({320, 180});
+    int presses = 0;
+    QObject::connect(&loader, &MovieLoader::pressed, [&] { ++presses; });
+    bool ready = false;
+    QObject::connect(&loader, &MovieLoader::ready, [&] { ready = true; });
+
+    loader.load(standIn.base().resolved(QUrl("/v/abc123?version=3")));
+    ASSERT_TRUE(waitFor([&] { return ready; }, 20000));
+    EXPECT_TRUE(loader.offers("setSize") && loader.offers("playVideo") && loader.offers("stopVideo"));
+    loader.setSize(480, 270);
+    loader.playVideo();
+    EXPECT_TRUE(waitFor([&] { return coloursIn(window, QRectF(0, 0, 480, 200)) > 20; })) << "it plays";
+
+    tap(&loader);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(VideoServicePages, AVideoOfTheServiceShowsInTheWebView)
+{
+    NewWebViewVideoPlayer player;
+    QQmlEngine::setContextForObject(&player, engine.rootContext());
+    player.setParentItem(window.contentItem());
+    player.setSize({400, 240});
+    player.setSource("youtube:abc123");
+    settle();
+    EXPECT_TRUE(waitFor([&] { return coloursIn(window, QRectF(0, 0, 400, 240)) > 20; }, 20000))
+        << "the first picture of the video shows";
+}
+
+} // namespace vindemar::test
+
+namespace vindemar::test {
+
+class VideoWidgetContent : public MediaScreen {};
+
+TEST_F(VideoWidgetContent, BothVariantsOfferTheirPlayerAndHideItWhileDragged)
+{
+    for (const auto& [skin, part] :
+         {std::pair{"VideoTabletContent", "videoPlayer"}, {"VideoWebContent", "kinetLoader"}}) {
+        QQmlComponent component(&engine, QUrl(QString("qrc:/media/skins/%1.qml").arg(skin)));
+        std::unique_ptr<QQuickItem> content(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(content) << component.errorString().toStdString();
+        content->setParentItem(window.contentItem());
+        content->setWidth(400);
+        settle();
+        EXPECT_EQ(content->objectName(), "videoHolder");
+        auto* player = content->findChild<QQuickItem*>(part);
+        ASSERT_TRUE(player) << skin;
+        EXPECT_TRUE(player->isVisible());
+
+        content->setProperty("dragging", true);
+        EXPECT_FALSE(player->isVisible()) << skin;
+    }
+}
+
+} // namespace vindemar::test
+
+namespace vindemar::test {
+
+class PlayersThatGo : public MediaScreen {};
+
+TEST_F(PlayersThatGo, PlayersMayGoWhileTheirMediaLoadsOrPlays)
+{
+    for (const int wait : {0, 50, 600}) {
+        auto* board = new QQuickItem;
+        QQmlEngine::setContextForObject(board, engine.rootContext());
+        board->setParentItem(window.contentItem());
+        auto* clip = new AudioPlayer;
+        clip->setSrc(sample("welcome.mp3").toString());
+        clip->setControls("full");
+        auto* video = new MovraVideoPlayer;
+        auto* page = new NewWebViewVideoPlayer;
+        auto* loader = new MovieLoader;
+        for (QQuickItem* item : std::initializer_list<QQuickItem*>{clip, video, page, loader}) {
+            QQmlEngine::setContextForObject(item, engine.rootContext());
+            item->setParent(board);
+            item->setParentItem(board);
+            item->setSize({200, 120});
+        }
+        settle();
+        video->setSource(sample("lighthouse.mp4"));
+        video->play();
+        page->setSource("<p>Harbour</p>");
+        page->stop();
+        loader->load(sample("lighthouse.mp4"));
+        QMetaObject::invokeMethod(clip, "play");
+        QTest::qWait(wait);
+
+        delete board;
+        AudioPlayer::stopAllAudio();
+        settle();
+    }
+    SUCCEED() << "nothing was used after it had gone";
+}
+
+} // namespace vindemar::test
