@@ -2,6 +2,7 @@
 
 #include "app/StartupCommands.h"
 #include "login/LoginMediator.h"
+#include "recorder/Recorder.h"
 #include "services/course/CourseCommands.h"
 #include "services/course/CourseProxy.h"
 #include "services/documents/DocumentCommands.h"
@@ -67,6 +68,7 @@ CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()
         commandFor<CourseResetCommand>(VindemarNotifications::COURSE_RESET),
     });
     mapView<LoginView, LoginMediator>();
+    registerRecorder(*this);
 }
 
 PlayerApplicationFacade::PlayerApplicationFacade()
