@@ -5,9 +5,14 @@ namespace vindemar {
 WaveformView::WaveformView(QQuickItem* parent)
     : OrvelView(parent)
 {
+    // Each part has one set-up, which runs whenever the skin adds it.
     const auto send = [this](Part<Button>& part, auto signal) {
-        part.whenAdded([this, signal](Button& button) {
+        part.whenAdded([this, signal, &part](Button& button) {
             button.onClicked(this, [this, signal] { emit(this->*signal)(); });
+            if (&part == &recordButton && m_isRecordEnabled && !m_microphoneName.isEmpty())
+                button.setAccessibleName("Record from " + m_microphoneName);
+            if (&part == &pauseButton || &part == &playButton || &part == &newButton || &part == &saveButton)
+                applyTransport();
         });
     };
     send(recordButton, &WaveformView::record);
@@ -26,12 +31,6 @@ WaveformView::WaveformView(QQuickItem* parent)
     raise(minButton, RecorderEvent::Minimize);
     raise(maxButton, RecorderEvent::Maximize);
     raise(helpButton, RecorderEvent::Help);
-    for (Part<Button>* part : {&pauseButton, &playButton, &newButton, &saveButton})
-        part->whenAdded([this](Button&) { applyTransport(); });
-    recordButton.whenAdded([this](Button& button) {
-        if (m_isRecordEnabled && !m_microphoneName.isEmpty())
-            button.setAccessibleName("Record from " + m_microphoneName);
-    });
     richText.whenAdded([this](Label& label) { label.setText(m_mp3FileSizeText + "   " + m_durationText); });
     waveformRenderer.whenAdded([this](WaveformRenderer& renderer) {
         renderer.setData(m_samples);

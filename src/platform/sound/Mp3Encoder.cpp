@@ -6,6 +6,8 @@
 
 #include <lame/lame.h>
 
+#include <cstring>
+
 namespace vindemar {
 
 struct Mp3Encoder::State {
@@ -37,6 +39,7 @@ struct Mp3Encoder::State {
         lame_set_mode(lame, wav.channels == 2 ? JOINT_STEREO : MONO);
         lame_set_brate(lame, wav.channels == 2 ? 128 : 64);
         lame_set_quality(lame, 5);
+        lame_set_bWriteVbrTag(lame, 1);
         if (lame_init_params(lame) < 0)
             throw Error("The MP3 encoder refused the sound's format");
     }
@@ -67,6 +70,12 @@ struct Mp3Encoder::State {
         mp3.resize(at + 7200);
         const int written = lame_encode_flush(lame, reinterpret_cast<unsigned char*>(mp3.data() + at), 7200);
         mp3.resize(at + std::max(0, written));
+        // The first frame was kept free for the tag that tells decoders the encoder's delay and padding,
+        // so that the file decodes to the length that was recorded.
+        unsigned char tag[2880];
+        const size_t tagSize = lame_get_lametag_frame(lame, tag, sizeof tag);
+        if (tagSize > 0 && qsizetype(tagSize) <= mp3.size())
+            std::memcpy(mp3.data(), tag, tagSize);
         return true;
     }
 };

@@ -3,6 +3,8 @@
 #include "platform/core/Guard.h"
 #include "platform/sound/SoundDevices.h"
 
+#include <QTimer>
+
 #include <cstring>
 
 namespace vindemar {
@@ -98,10 +100,20 @@ qint64 SoundOutput::playedMilliseconds() const
 
 void SoundOutput::onStateChanged(QAudio::State state)
 {
-    if (state == QAudio::IdleState && m_pull && m_pull->isExhausted()) {
-        stop();
-        emit complete();
-    }
+    if (state != QAudio::IdleState || !m_pull || !m_pull->isExhausted())
+        return;
+    // The sink has taken the last frames, and it and the sound server each still hold up to a buffer of them:
+    // the channel ends once those have been heard. The wait is real time, as the sound is.
+    const qint64 heldMicroseconds = m_sink->format().durationForBytes(m_sink->bufferSize());
+    QAudioSink* sink = m_sink.get();
+    QTimer::singleShot(std::chrono::milliseconds(2 * heldMicroseconds / 1000 + 150), sink, [this, sink] {
+        guarded([&] {
+            if (m_sink.get() != sink)
+                return;
+            stop();
+            emit complete();
+        });
+    });
 }
 
 } // namespace vindemar

@@ -68,15 +68,22 @@ Item {
             Layout.preferredHeight: implicitHeight
         }
 
-        StateContent {
-            active: skin.state === "compare"
-            content: Component {
-                WaveformView {
-                    objectName: "compareWaveformView"
-                    audioProxyName: "recorder/model_proxy"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: implicitWidth
-                    Layout.preferredHeight: implicitHeight
+        // The compare panel's own place, so that it comes below the record panel.
+        ColumnLayout {
+            Layout.fillWidth: true
+            visible: skin.state === "compare"
+            spacing: 0
+
+            StateContent {
+                active: skin.state === "compare"
+                content: Component {
+                    WaveformView {
+                        objectName: "compareWaveformView"
+                        audioProxyName: "recorder/model_proxy"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: implicitWidth
+                        Layout.preferredHeight: implicitHeight
+                    }
                 }
             }
         }
