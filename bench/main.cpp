@@ -35,7 +35,7 @@ int main(int argc, char* argv[])
     const QCoreApplication application(argc, argv);
     QLoggingCategory::setFilterRules("vindemar.*.debug=false\nvindemar.*.info=false");
 
-    const QList<Figure> figures = menuFigures() + startFigures();
+    const QList<Figure> figures = menuFigures() + recorderFigures() + startFigures();
     QStringList names;
     for (const Figure& figure : figures)
         names.append(figure.name);

@@ -161,10 +161,10 @@ double WaveformRenderer::waveHeight() const
     return std::max(0.0, m_showTime ? height() - AxisHeight : height());
 }
 
-double WaveformRenderer::getRMSAmplitude(qsizetype from, qsizetype step) const
+double WaveformRenderer::getRMSAmplitude(const QByteArray& data, qsizetype from, qsizetype step)
 {
-    const qsizetype count = m_data->size() / 4;
-    const auto* values = reinterpret_cast<const float*>(m_data->constData());
+    const qsizetype count = data.size() / 4;
+    const auto* values = reinterpret_cast<const float*>(data.constData());
     const qsizetype reads = std::min<qsizetype>(step, RMS_AVERAGING_DISTANCE);
     double sum = 0;
     qsizetype read = 0;
@@ -179,21 +179,31 @@ double WaveformRenderer::getRMSAmplitude(qsizetype from, qsizetype step) const
 
 QImage WaveformRenderer::renderWaveform(QSize size) const
 {
+    if (!m_data) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0xFFFFFFFF);
+        return image;
+    }
+    return renderColumns(*m_data, m_leftSample, resolvedRight(), size, m_playbackGain, m_waveColour);
+}
+
+QImage WaveformRenderer::renderColumns(const QByteArray& data, double left, double right, QSize size,
+                                       double gain, QRgb colour)
+{
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(0xFFFFFFFF);
-    if (!m_data || size.isEmpty())
+    if (size.isEmpty())
         return image;
     const int w = size.width();
     const int h = size.height();
-    const double left = m_leftSample;
-    const double right = resolvedRight();
     const double span = right - left;
-    const qsizetype floatCount = m_data->size() / 4;
+    const qsizetype floatCount = data.size() / 4;
     const auto sampleX = [&](double s) { return span == 0 ? 0.0 : (s - left) / span * w; };
     const int paddedWidth = w + w % 4;
     // A window of fewer floats than pixels is drawn a frame at a time.
     const auto step = std::max<qsizetype>(2, qsizetype(std::floor(span / paddedWidth)));
-    const double gain = std::isnan(m_playbackGain) ? 1.0 : m_playbackGain;
+    if (std::isnan(gain))
+        gain = 1.0;
     const int middle = h / 2;
     QRgb* pixels = reinterpret_cast<QRgb*>(image.bits());
     const qsizetype stride = image.bytesPerLine() / 4;
@@ -201,20 +211,20 @@ QImage WaveformRenderer::renderWaveform(QSize size) const
     for (; c <= right && c < floatCount; c += step) {
         if (c < 0)
             continue;
-        const double value = std::min(double(middle), getRMSAmplitude(c, step) * gain * h);
+        const double value = std::min(double(middle), getRMSAmplitude(data, c, step) * gain * h);
         const int x = int(sampleX(double(c)));
         if (x < 0 || x >= w || value <= 0)
             continue;
         const int top = std::max(0, int(middle - value));
         const int bottom = std::min(h, int(middle + value));
         for (int y = top; y < bottom; ++y)
-            pixels[y * stride + x] = m_waveColour;
+            pixels[y * stride + x] = colour;
     }
     const int x0 = int(std::max(0.0, sampleX(0)));
     const int x1 =
         int(std::min({double(paddedWidth), sampleX(double(floatCount)), sampleX(right), double(w)}));
     for (int x = x0; x < x1 && middle < h; ++x)
-        pixels[middle * stride + x] = m_waveColour;
+        pixels[middle * stride + x] = colour;
     return image;
 }
 

@@ -82,10 +82,13 @@ public:
     double xToSample(double x, double base) const;
     /// The waveform's columns at a size, as a redraw makes them.
     QImage renderWaveform(QSize size) const;
+    /// The columns of a window of a recording, from `left` to `right` in float indexes.
+    static QImage renderColumns(const QByteArray& data, double left, double right, QSize size, double gain,
+                                QRgb colour);
     /// The time axis' ticks at a width: each label with the x of its tick.
     QList<std::pair<double, QString>> timeAxisLabels(double width) const;
     /// The root mean square of one channel from a float index, over at most `step` frames.
-    double getRMSAmplitude(qsizetype from, qsizetype step) const;
+    static double getRMSAmplitude(const QByteArray& data, qsizetype from, qsizetype step);
 
     void paint(QPainter* painter) override;
 
