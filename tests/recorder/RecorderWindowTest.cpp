@@ -146,7 +146,8 @@ TEST_F(RecorderWindow, PlaybackReachesTheSpeaker)
     listener.start("parec",
                    {"--device=out.monitor", "--raw", "--format=float32le", "--channels=2", "--rate=44100"});
     ASSERT_TRUE(listener.waitForStarted());
-    runFor(200);
+    // Listening, before anything plays.
+    ASSERT_TRUE(runUntil([&] { return listener.bytesAvailable() > 8820 * 8; }));
     record->play();
     EXPECT_TRUE(record->isPlaying());
     ASSERT_TRUE(runUntil(
@@ -156,10 +157,8 @@ TEST_F(RecorderWindow, PlaybackReachesTheSpeaker)
     listener.waitForFinished();
     const QByteArray heard = listener.readAllStandardOutput();
     EXPECT_NEAR(pitchOf(heard), 330, 3);
-    // The speaker's monitor only begins to deliver once sound flows, so its first tenth of a second is
-    // missed; the end of the tone must all be heard before the playback reports that it is over.
-    EXPECT_GT(loudSecondsOf(heard), 0.85);
-    EXPECT_LE(loudSecondsOf(heard), 1.0);
+    // All of it, the end included, was heard before the playback reported that it was over.
+    EXPECT_NEAR(loudSecondsOf(heard), 1.0, 0.03);
     EXPECT_FALSE(record->isPlaying());
 }
 
