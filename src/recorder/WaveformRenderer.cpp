@@ -290,8 +290,10 @@ void WaveformRenderer::paint(QPainter* painter)
     const QFontMetricsF metrics(font);
     for (const auto& [x, label] : timeAxisLabels(w)) {
         painter->drawLine(QPointF(x, h), QPointF(x, h + 3));
-        painter->drawText(QPointF(x - metrics.horizontalAdvance(label) / 2 - 1.5, h + 4 + metrics.ascent()),
-                          label);
+        // Labels at the ends are kept whole inside the axis.
+        const double labelWidth = metrics.horizontalAdvance(label);
+        const double left = std::clamp(x - labelWidth / 2 - 1.5, 0.0, std::max(0.0, w - labelWidth));
+        painter->drawText(QPointF(left, h + 4 + metrics.ascent()), label);
     }
 }
 
@@ -468,8 +470,10 @@ void LevelMeter::paint(QPainter* painter)
 {
     const double w = width();
     const double h = height();
-    painter->fillRect(QRectF(0, 0, w, 9), Qt::black);
-    painter->fillRect(QRectF(0, 10, w, h - 10), Qt::black);
+    // A charcoal track, which sits better with the theme than pure black.
+    const QColor track(0x2E, 0x2B, 0x27);
+    painter->fillRect(QRectF(0, 0, w, 9), track);
+    painter->fillRect(QRectF(0, 10, w, h - 10), track);
     QColor clip(0xFF, 0, 0);
     clip.setAlphaF(float(m_clipOpacity));
     painter->fillRect(QRectF(0, 0, w, 9), clip);

@@ -95,6 +95,14 @@ Item {
         color: "#E6FFFFFF"
         radius: Theme.radius
 
+        // Nothing under the cover can be used while something is being made.
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel => wheel.accepted = true
+        }
+
         ColumnLayout {
             anchors.centerIn: parent
             width: Math.min(parent.width - Theme.wide * 2, 360)

@@ -101,8 +101,10 @@ Rectangle {
 
             Text {
                 objectName: "richText"
+                // A steady width, so that the window keeps its size as the text changes.
                 Layout.fillWidth: true
-                Layout.minimumWidth: 150
+                Layout.minimumWidth: 240
+                Layout.preferredWidth: 240
                 Layout.leftMargin: Theme.gap
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.smallSize
