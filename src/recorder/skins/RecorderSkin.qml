@@ -10,7 +10,15 @@ Item {
     id: skin
 
     required property QtObject host
+    // The record panel keeps the size it had while something is being made over it.
+    property bool wasMinimized: true
 
+    onStateChanged: {
+        if (state === "minimized")
+            wasMinimized = true;
+        else if (state === "full" || state === "compare")
+            wasMinimized = false;
+    }
     implicitWidth: column.implicitWidth + Theme.padding * 2
     implicitHeight: column.implicitHeight + Theme.padding * 2
     states: [
@@ -62,7 +70,7 @@ Item {
         WaveformView {
             objectName: "recordWaveformView"
             audioProxyName: "recorder/record_proxy"
-            minimized: skin.state === "minimized" || skin.state === "nomic"
+            minimized: skin.state === "minimized" || skin.state === "nomic" || (skin.state === "progress" && skin.wasMinimized)
             Layout.fillWidth: true
             Layout.preferredWidth: implicitWidth
             Layout.preferredHeight: implicitHeight
