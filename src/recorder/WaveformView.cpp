@@ -9,8 +9,8 @@ WaveformView::WaveformView(QQuickItem* parent)
     const auto send = [this](Part<Button>& part, auto signal) {
         part.whenAdded([this, signal, &part](Button& button) {
             button.onClicked(this, [this, signal] { emit(this->*signal)(); });
-            if (&part == &recordButton && m_isRecordEnabled && !m_microphoneName.isEmpty())
-                button.setAccessibleName("Record from " + m_microphoneName);
+            if (&part == &recordButton)
+                button.setAccessibleName(recordToolTip());
             if (&part == &pauseButton || &part == &playButton || &part == &newButton || &part == &saveButton)
                 applyTransport();
         });
@@ -44,6 +44,19 @@ WaveformView::WaveformView(QQuickItem* parent)
             }
         });
     });
+}
+
+QString WaveformView::recordToolTip() const
+{
+    return m_isRecordEnabled && !m_microphoneName.isEmpty() ? "Record from " + m_microphoneName : "Record";
+}
+
+void WaveformView::setMicrophoneName(const QString& name)
+{
+    m_microphoneName = name;
+    emit panelChanged();
+    if (recordButton)
+        recordButton->setAccessibleName(recordToolTip());
 }
 
 void WaveformView::setAudioProxyName(const QString& name)
@@ -186,8 +199,8 @@ QString WaveformView::getCurrentSkinState() const
 
 void WaveformView::onViewCreationComplete()
 {
-    if (recordButton && m_isRecordEnabled && !m_microphoneName.isEmpty())
-        recordButton->setAccessibleName("Record from " + m_microphoneName);
+    if (recordButton)
+        recordButton->setAccessibleName(recordToolTip());
 }
 
 } // namespace vindemar

@@ -22,6 +22,7 @@ class WaveformView : public OrvelView {
     Q_PROPERTY(QString durationText READ durationText NOTIFY infoChanged)
     Q_PROPERTY(double gain READ gain WRITE setGain NOTIFY gainChanged)
     Q_PROPERTY(bool isCutEnabled READ isCutEnabled NOTIFY cutEnabledChanged)
+    Q_PROPERTY(QString recordToolTip READ recordToolTip NOTIFY panelChanged)
 
 public:
     static constexpr int SECONDS_TO_SHOW = 5;
@@ -61,11 +62,13 @@ public:
     double gain() const { return m_gain; }
     void setGain(double gain);
     bool isCutEnabled() const { return m_isCutEnabled; }
+    /// Names the microphone on a panel that records, where there is one.
+    QString recordToolTip() const;
 
     const Samples& samples() const { return m_samples; }
     void setSamples(Samples samples);
     void setSampleRate(double rate);
-    void setMicrophoneName(const QString& name) { m_microphoneName = name; }
+    void setMicrophoneName(const QString& name);
     void setAudioStatus(const QString& status) { m_audioStatus = status; }
     void setPlayheadPosition(double position);
     void setLevel(double level);

@@ -154,6 +154,8 @@ TEST_F(Waveform, APanelShowsItsOwnProxyAndNewBringsBackTheFirstFiveSeconds)
     EXPECT_EQ(panel.mp3FileSizeText(), "MP3 file size 160kb");
     EXPECT_EQ(panel.durationText(), "Duration 10.0s");
     EXPECT_TRUE(panel.isSaveEnabled());
+    EXPECT_EQ(panel.recordButton->item()->property("accessibleName").toString(),
+              "Record from " + record->getMicrophoneName());
 
     WaveformRenderer& drawn = *panel.waveformRenderer;
     facade.sendNotification(PLAYHEAD_POSITION, 88200.0, MODEL_PROXY_NAME);

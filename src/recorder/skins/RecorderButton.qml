@@ -10,13 +10,14 @@ Button {
     property string symbol
     property color symbolColor: Theme.text
     property bool faced: true
+    property string accessibleName: text.length > 0 ? text : symbol
     readonly property string look: !enabled ? "disabled" : down ? "down" : hovered ? "over" : "up"
 
     implicitWidth: symbol.length > 0 ? Theme.touch : Math.max(Theme.touch * 1.6, label.implicitWidth + Theme.padding * 2)
     implicitHeight: Theme.touch
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
-    Accessible.name: text.length > 0 ? text : symbol
+    Accessible.name: accessibleName
     ToolTip.visible: hovered && ToolTip.text.length > 0
     ToolTip.delay: 600
 

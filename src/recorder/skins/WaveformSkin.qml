@@ -55,28 +55,27 @@ Rectangle {
                 visible: skin.records
                 symbol: "●"
                 symbolColor: skin.host.isRecording ? "#E51E39" : Theme.danger
-                ToolTip.text: "Record"
-                Accessible.name: "Record"
+                ToolTip.text: skin.host.recordToolTip
             }
 
             RecorderButton {
                 objectName: "playButton"
                 symbol: "▶"
-                Accessible.name: "Play"
+                accessibleName: "Play"
                 ToolTip.text: "Play"
             }
 
             RecorderButton {
                 objectName: "pauseButton"
                 symbol: "❚❚"
-                Accessible.name: "Pause"
+                accessibleName: "Pause"
                 ToolTip.text: "Pause"
             }
 
             RecorderButton {
                 objectName: "stopButton"
                 symbol: "■"
-                Accessible.name: "Stop"
+                accessibleName: "Stop"
                 ToolTip.text: "Stop"
             }
 
@@ -116,7 +115,7 @@ Rectangle {
                 objectName: "maxButton"
                 visible: !skin.full
                 text: "More"
-                Accessible.name: "Show the waveform"
+                accessibleName: "Show the waveform"
             }
 
             RecorderButton {
@@ -124,14 +123,14 @@ Rectangle {
                 visible: skin.full
                 faced: false
                 text: "Less ▴"
-                Accessible.name: "Hide the waveform"
+                accessibleName: "Hide the waveform"
             }
 
             RecorderButton {
                 objectName: "helpButton"
                 visible: skin.full
                 symbol: "?"
-                Accessible.name: "Help"
+                accessibleName: "Help"
             }
 
             LevelMeter {
