@@ -56,25 +56,32 @@ QQuickItem* findItem(QQuickItem* root, const QString& name)
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication application(argc, argv);
-    QCoreApplication::setApplicationName("vindemar-workbench");
-    QCoreApplication::setOrganizationName("Vindemar");
-    Logger::useConsole();
-
     QString screenList;
     for (const Screen& screen : screens)
         screenList += QString("\n  %1  %2").arg(screen.name, -10).arg(screen.description);
     const QCommandLineOption base("base", "The service's address, as for the player.", "URL");
     const QCommandLineOption login(
         "login", "The learner to log in as; the password is read from VINDEMAR_PASSWORD.", "EMAIL");
+    const QCommandLineOption help({"h", "help"}, "Shows this text.");
     QCommandLineParser parser;
     parser.setApplicationDescription("Opens a screen that the player never reaches. Screens:" + screenList);
-    parser.addHelpOption();
-    parser.addOptions({base, login});
+    parser.addOptions({help, base, login});
     parser.addPositionalArgument("SCREEN", "The screen to open.");
     parser.addPositionalArgument("FILE", "What the screen opens: for the recorder, a model recording.",
                                  "[FILE]");
-    parser.process(application);
+
+    // The arguments are checked before a display is needed.
+    QStringList given;
+    for (int index = 0; index < argc; ++index)
+        given << QString::fromLocal8Bit(argv[index]);
+    if (!parser.parse(given)) {
+        std::cerr << "vindemar-workbench: " << parser.errorText().toStdString() << '\n';
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::cout << parser.helpText().replace("<executable_name>", "vindemar-workbench").toStdString();
+        return 0;
+    }
     const QStringList arguments = parser.positionalArguments();
     const Screen* screen = arguments.isEmpty() ? nullptr : screenNamed(arguments[0]);
     if (!screen || arguments.size() > 2) {
@@ -86,6 +93,11 @@ int main(int argc, char* argv[])
         std::cerr << "vindemar-workbench: there is no file " << file.toStdString() << '\n';
         return 2;
     }
+
+    QGuiApplication application(argc, argv);
+    QCoreApplication::setApplicationName("vindemar-workbench");
+    QCoreApplication::setOrganizationName("Vindemar");
+    Logger::useConsole();
 
     Device device = Device::presentedAs(Device::Tablet::Android);
     const Device::Override deviceOverride(device);

@@ -11,7 +11,9 @@
 namespace vindemar {
 
 struct Mp3Encoder::State {
-    Wav wav;
+    /// The file itself, whose samples are read where they lie.
+    QByteArray file;
+    Wav::Layout wav{};
     lame_global_flags* lame = nullptr;
     qsizetype nextFrame = 0;
     QByteArray mp3;
@@ -22,15 +24,16 @@ struct Mp3Encoder::State {
             lame_close(lame);
     }
 
-    qsizetype frameCount() const { return wav.samples.size() / (4 * wav.channels); }
+    qsizetype frameCount() const { return wav.size / (4 * wav.channels); }
 
     /// Throws what LAME refuses.
     void open(const QByteArray& bytes)
     {
-        std::optional<Wav> read = Wav::read(bytes);
-        if (!read)
+        const std::optional<Wav::Layout> layout = Wav::layoutOf(bytes);
+        if (!layout)
             throw Error("The sound to encode is not a WAV file of float samples");
-        wav = std::move(*read);
+        file = bytes;
+        wav = *layout;
         lame = lame_init();
         if (!lame)
             throw Error("The MP3 encoder could not start");
@@ -50,7 +53,7 @@ struct Mp3Encoder::State {
         const qsizetype count = std::min(frames, frameCount() - nextFrame);
         if (count > 0) {
             const auto* samples =
-                reinterpret_cast<const float*>(wav.samples.constData()) + nextFrame * wav.channels;
+                reinterpret_cast<const float*>(file.constData() + wav.offset) + nextFrame * wav.channels;
             const auto room = int(1.25 * double(count) + 7200);
             const qsizetype at = mp3.size();
             mp3.resize(at + room);

@@ -44,7 +44,7 @@ QByteArray Wav::write() const
     return bytes;
 }
 
-std::optional<Wav> Wav::read(const QByteArray& bytes)
+std::optional<Wav::Layout> Wav::layoutOf(const QByteArray& bytes)
 {
     if (bytes.size() < 44 || !bytes.startsWith("RIFF") || bytes.mid(8, 8) != "WAVEfmt ")
         return std::nullopt;
@@ -52,14 +52,23 @@ std::optional<Wav> Wav::read(const QByteArray& bytes)
     if (qFromLittleEndian<quint16>(data + 20) != FloatFormat || qFromLittleEndian<quint16>(data + 34) != 32
         || bytes.mid(36, 4) != "data")
         return std::nullopt;
-    Wav wav;
-    wav.channels = qFromLittleEndian<quint16>(data + 22);
-    wav.sampleRate = int(qFromLittleEndian<quint32>(data + 24));
-    const qsizetype size = std::min<qsizetype>(qFromLittleEndian<quint32>(data + 40), bytes.size() - 44);
-    if (wav.channels < 1 || wav.channels > 2 || wav.sampleRate <= 0)
+    Layout layout;
+    layout.channels = qFromLittleEndian<quint16>(data + 22);
+    layout.sampleRate = int(qFromLittleEndian<quint32>(data + 24));
+    if (layout.channels < 1 || layout.channels > 2 || layout.sampleRate <= 0)
         return std::nullopt;
-    wav.samples = bytes.mid(44, size - size % (4 * wav.channels));
-    return wav;
+    const qsizetype size = std::min<qsizetype>(qFromLittleEndian<quint32>(data + 40), bytes.size() - 44);
+    layout.offset = 44;
+    layout.size = size - size % (4 * layout.channels);
+    return layout;
+}
+
+std::optional<Wav> Wav::read(const QByteArray& bytes)
+{
+    const std::optional<Layout> layout = layoutOf(bytes);
+    if (!layout)
+        return std::nullopt;
+    return Wav{layout->sampleRate, layout->channels, bytes.mid(layout->offset, layout->size)};
 }
 
 } // namespace vindemar

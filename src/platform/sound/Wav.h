@@ -16,6 +16,15 @@ struct Wav {
     QByteArray write() const;
     /// None unless the bytes are a float WAV file such as `write` makes.
     static std::optional<Wav> read(const QByteArray& bytes);
+
+    /// Where the samples lie in a file, found without copying them.
+    struct Layout {
+        int sampleRate;
+        int channels;
+        qsizetype offset;
+        qsizetype size;
+    };
+    static std::optional<Layout> layoutOf(const QByteArray& bytes);
 };
 
 } // namespace vindemar
