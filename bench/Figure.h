@@ -27,6 +27,8 @@ struct Figure {
 Measurement timeOf(const QString& label, const std::function<void(benchmark::State&)>& body);
 
 QList<Figure> menuFigures();
+/// Drawing and encoding a recording.
+QList<Figure> recorderFigures();
 /// Each starts the player, the stand-in and a bare window as processes of their own.
 QList<Figure> startFigures();
 /// Each shows a unit in a window of its own.

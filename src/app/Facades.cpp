@@ -6,6 +6,7 @@
 #include "course/TitleMediator.h"
 #include "course/commands/ContentOpenCommand.h"
 #include "login/LoginMediator.h"
+#include "recorder/Recorder.h"
 #include "services/course/CourseCommands.h"
 #include "services/course/CourseProxy.h"
 #include "services/documents/DocumentCommands.h"
@@ -87,6 +88,7 @@ CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()
     mapView<ImageWidget, WidgetMediator>();
     mapView<AudioWidget, WidgetMediator>();
     mapView<ExerciseWidget, WidgetMediator>();
+    registerRecorder(*this);
 }
 
 PlayerApplicationFacade::PlayerApplicationFacade()

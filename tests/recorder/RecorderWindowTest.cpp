@@ -1,0 +1,263 @@
+#include "platform/sound/SoundDevices.h"
+#include "platform/ui/Alert.h"
+#include "platform/ui/TitleWindow.h"
+#include "recorder/RecorderView.h"
+#include "services/data/DataProxy.h"
+#include "services/notifications/JXNotifications.h"
+#include "tests/recorder/Recording.h"
+
+namespace vindemar::test {
+
+using namespace RecorderNotifications;
+using namespace std::chrono_literals;
+
+/// The recorder window as the learner uses it, over the real sound server.
+class RecorderWindow : public Recording {
+protected:
+    void open()
+    {
+        facade.sendNotification(JXNotifications::RECORDER_SHOW);
+        settle();
+        recorder = findView<RecorderView>();
+        ASSERT_NE(recorder, nullptr);
+    }
+
+    template <typename V>
+    V* findView() const
+    {
+        for (QQuickItem* popUp : PopUpLayer::forApplication()->popUps())
+            if (auto* window = qobject_cast<TitleWindow*>(popUp))
+                if (auto* view = qobject_cast<V*>(window->content()))
+                    return view;
+        return nullptr;
+    }
+
+    /// The message of the alert that is open, if any.
+    QString alertMessage() const
+    {
+        for (QQuickItem* popUp : PopUpLayer::forApplication()->popUps())
+            if (auto* alert = qobject_cast<Alert*>(popUp))
+                return alert->message();
+        return {};
+    }
+
+    WaveformView& recordPanel() const { return *recorder->recordWaveformView; }
+    QQuickItem* button(const char* name) const
+    {
+        Part<Button>* parts[] = {&recordPanel().recordButton,  &recordPanel().playButton,
+                                 &recordPanel().pauseButton,   &recordPanel().stopButton,
+                                 &recordPanel().saveButton,    &recordPanel().newButton,
+                                 &recordPanel().compareButton, &recordPanel().maxButton};
+        for (Part<Button>* part : parts)
+            if (QString(part->name()) == name)
+                return *part ? (*part)->item() : nullptr;
+        return nullptr;
+    }
+    /// Clicks a button of the record panel as its control does.
+    void press(const char* name)
+    {
+        QQuickItem* item = button(name);
+        ASSERT_NE(item, nullptr) << name;
+        ASSERT_TRUE(item->isEnabled() && item->isVisible()) << name;
+        QMetaObject::invokeMethod(item, "clicked");
+        settle();
+    }
+    bool isEnabled(const char* name) const { return button(name) && button(name)->isEnabled(); }
+
+    /// Encodes as the Save button does, past the half-second wait.
+    void save()
+    {
+        press("saveButton");
+        EXPECT_EQ(recorder->currentState(), "progress");
+        EXPECT_EQ(recorder->progressText(), "Processing data...");
+        EXPECT_TRUE(recorder->progressIndeterminate());
+        clock.advance(500ms);
+        EXPECT_EQ(recorder->progressText(), "Preparing MP3...");
+        EXPECT_FALSE(recorder->progressIndeterminate());
+        ASSERT_TRUE(runUntil([&] { return !adaptor.saved.isEmpty(); }));
+    }
+
+    QPointer<RecorderView> recorder;
+};
+
+TEST_F(RecorderWindow, AToneIntoTheMicrophoneIsRecordedDrawnCutAndSavedAsAnMp3OfThatPitchAndLength)
+{
+    registerProxies();
+    open();
+    EXPECT_EQ(recorder->currentState(), "minimized");
+    EXPECT_EQ(recordPanel().skinState(), "record_minimized");
+    press("maxButton");
+    EXPECT_EQ(recorder->currentState(), "full");
+    EXPECT_EQ(recordPanel().skinState(), "record_full");
+
+    press("recordButton");
+    ASSERT_TRUE(record->isRecording()) << log.lines().join("\n").toStdString();
+    EXPECT_FALSE(isEnabled("playButton"));
+    EXPECT_FALSE(isEnabled("saveButton"));
+    EXPECT_EQ(recordPanel().mp3FileSizeText(), "Recording...");
+    speak(stereoTone(523.25, 1.2));
+    runFor(300);
+    press("stopButton");
+    EXPECT_FALSE(record->isRecording());
+    clock.advance(100ms);
+    EXPECT_TRUE(isEnabled("playButton"));
+    EXPECT_TRUE(isEnabled("saveButton"));
+
+    const QByteArray recorded = *record->samples;
+    EXPECT_NEAR(pitchOf(recorded), 523.25, 4);
+    EXPECT_NEAR(loudSecondsOf(recorded), 1.2, 0.1);
+    EXPECT_EQ(recordPanel().durationText(),
+              QString("Duration %1s").arg(double(recorded.size()) / 352800, 0, 'f', 1));
+
+    // Drawn in the recorded colour where the tone is, and flat where there was silence before it.
+    WaveformRenderer& renderer = *recordPanel().waveformRenderer;
+    renderer.showAll();
+    const QImage drawn = renderer.renderWaveform(QSize(600, 100));
+    int loudColumns = 0;
+    for (int x = 0; x < 600; ++x)
+        loudColumns += drawn.pixel(x, 20) == WaveformRenderer::RECORDED_COLOUR;
+    const double recordedSeconds = double(recorded.size()) / 352800;
+    EXPECT_NEAR(loudColumns / 600.0, 1.2 / recordedSeconds, 0.1);
+
+    // Cut the first half of the tone away.
+    const auto* values = reinterpret_cast<const float*>(recorded.constData());
+    qsizetype onset = 0;
+    while (std::abs(values[onset * 2]) < 0.05f)
+        ++onset;
+    const double cutTo = double(onset + 26460) * 2;
+    emit recordPanel().cut(0, cutTo);
+    EXPECT_NEAR(loudSecondsOf(*record->samples), 0.6, 0.1);
+    const QByteArray kept = *record->samples;
+
+    save();
+    EXPECT_EQ(recorder->currentState(), "full");
+    EXPECT_EQ(adaptor.names, QStringList({QString()}));
+    const QByteArray decoded = decode(adaptor.saved.front());
+    EXPECT_NEAR(pitchOf(decoded), 523.25, 4);
+    EXPECT_NEAR(double(decoded.size()) / 352800, double(kept.size()) / 352800, 0.06);
+    EXPECT_EQ(*record->samples, kept) << "Encoding leaves the recording as it was";
+}
+
+TEST_F(RecorderWindow, PlaybackReachesTheSpeaker)
+{
+    registerProxies();
+    *record->samples = stereoTone(330, 1.0);
+    QProcess listener;
+    listener.start("parec",
+                   {"--device=out.monitor", "--raw", "--format=float32le", "--channels=2", "--rate=44100"});
+    ASSERT_TRUE(listener.waitForStarted());
+    // Listening, before anything plays.
+    ASSERT_TRUE(runUntil([&] { return listener.bytesAvailable() > 8820 * 8; }));
+    record->play();
+    EXPECT_TRUE(record->isPlaying());
+    ASSERT_TRUE(runUntil(
+        [&] { return journal->entries.contains("recorder/playing_complete recorder/record_proxy"); }));
+    runFor(300);
+    listener.terminate();
+    listener.waitForFinished();
+    const QByteArray heard = listener.readAllStandardOutput();
+    EXPECT_NEAR(pitchOf(heard), 330, 3);
+    // All of it, the end included, was heard before the playback reported that it was over.
+    EXPECT_NEAR(loudSecondsOf(heard), 1.0, 0.03);
+    EXPECT_FALSE(record->isPlaying());
+}
+
+TEST_F(RecorderWindow, AComparisonLoadsTheModelBelowTheRecordingAndComesBackToCompare)
+{
+    registerProxies();
+    open();
+    press("maxButton");
+    EXPECT_FALSE(recordPanel().isCompareEnabled());
+    const QString url = QUrl::fromLocalFile(sourcePath("samples/media/model-recording.mp3")).toString();
+    facade.sendNotification(JXNotifications::AUDIO_PLAYED, url);
+    EXPECT_TRUE(recordPanel().isCompareEnabled());
+
+    press("compareButton");
+    EXPECT_EQ(recorder->currentState(), "progress");
+    EXPECT_EQ(recorder->progressText(), "Loading MP3...");
+    ASSERT_TRUE(runUntil([&] { return recorder->currentState() != "progress"; }));
+    settle();
+    EXPECT_EQ(recorder->currentState(), "compare");
+    EXPECT_TRUE(journal->entries.contains("recorder/compare_to"));
+    ASSERT_TRUE(recorder->compareWaveformView);
+    WaveformView& comparison = *recorder->compareWaveformView;
+    EXPECT_EQ(comparison.skinState(), "playback_full");
+    EXPECT_GT(comparison.samples()->size(), 3 * 352800);
+    EXPECT_EQ(comparison.samples(), model->samples);
+    EXPECT_GT(comparison.mapToScene({0, 0}).y(), recordPanel().mapToScene({0, 0}).y())
+        << "The model comes below the learner's recording";
+
+    // An exercise that starts forgets the model.
+    facade.sendNotification(JXNotifications::EXERCISE_STARTED);
+    EXPECT_FALSE(recordPanel().isCompareEnabled());
+}
+
+TEST_F(RecorderWindow, AModelThatIsMissingOrNotAnMp3IsReportedAndTheWindowGoesBack)
+{
+    registerProxies();
+    open();
+    const QString cases[] = {folder.filePath("gone.mp3"), writeFile("words.mp3", "Just words.")};
+    for (const QString& path : cases) {
+        facade.proxy<DataProxy>().set("lastPlayedAudioInExerise", QUrl::fromLocalFile(path).toString());
+        press("compareButton");
+        ASSERT_TRUE(runUntil([&] { return recorder->currentState() != "progress"; }));
+        EXPECT_EQ(recorder->currentState(), "compare");
+        EXPECT_THAT(alertMessage().toStdString(),
+                    testing::HasSubstr("The model recording could not be loaded"));
+        PopUpLayer::forApplication()->removePopUp(PopUpLayer::forApplication()->popUps().back());
+        settle();
+    }
+}
+
+TEST_F(RecorderWindow, WithoutAMicrophoneTheWindowWarnsAndRecordDisablesNothing)
+{
+    NoMicrophone noMicrophone;
+    const SoundDevices::Override devices(noMicrophone);
+    registerProxies();
+    EXPECT_TRUE(journal->entries.contains("recorder/no_microphone"));
+    EXPECT_TRUE(record->getMicrophoneName().isEmpty());
+    open();
+    EXPECT_EQ(recorder->currentState(), "nomic");
+    press("recordButton");
+    EXPECT_FALSE(record->isRecording());
+    EXPECT_TRUE(isEnabled("playButton"));
+    EXPECT_TRUE(isEnabled("newButton"));
+}
+
+TEST_F(RecorderWindow, ClosingTheWindowDuringAnEncodingLosesNoRecording)
+{
+    registerProxies();
+    *record->samples = stereoTone(440, 3.0);
+    open();
+    press("saveButton");
+    EXPECT_EQ(recorder->currentState(), "progress");
+    qobject_cast<TitleWindow*>(PopUpLayer::forApplication()->popUps().front())->requestClose();
+    settle();
+    EXPECT_TRUE(PopUpLayer::forApplication()->popUps().isEmpty());
+
+    clock.advance(500ms);
+    ASSERT_TRUE(runUntil([&] { return !adaptor.saved.isEmpty(); }));
+    EXPECT_NEAR(pitchOf(decode(adaptor.saved.front())), 440, 3);
+
+    open();
+    EXPECT_EQ(recorder->currentState(), "minimized");
+    EXPECT_EQ(recordPanel().samples(), record->samples) << "The next window shows the same recording";
+    EXPECT_EQ(recordPanel().mp3FileSizeText(), "MP3 file size 48kb");
+}
+
+TEST_F(RecorderWindow, OutsideAnInstalledApplicationTheLearnerIsAskedBeforeTheFileIsSaved)
+{
+    device.playerType = "PlugIn";
+    registerProxies();
+    *record->samples = stereoTone(440, 1.0);
+    open();
+    press("saveButton");
+    clock.advance(500ms);
+    ASSERT_TRUE(runUntil([&] { return alertMessage() == "Click OK to save your MP3 file"; }))
+        << journal->entries.join("\n").toStdString();
+    EXPECT_TRUE(adaptor.saved.isEmpty());
+    tap(find("okButton"));
+    EXPECT_EQ(adaptor.saved.size(), 1);
+}
+
+} // namespace vindemar::test

@@ -1,0 +1,165 @@
+// Opens a screen that the player never reaches, inside the real player, logged in at a service.
+
+#include "app/Facades.h"
+#include "app/Skins.h"
+#include "app/VindemarPlayerDeck.h"
+#include "platform/core/Device.h"
+#include "platform/core/Error.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Launch.h"
+#include "platform/core/Logger.h"
+#include "platform/ui/PopUpLayer.h"
+#include "recorder/Recorder.h"
+#include "tools/workbench/Screens.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <iostream>
+
+using namespace vindemar;
+using namespace vindemar::workbench;
+
+namespace {
+
+/// One entry a screen.
+const Screen screens[] = {
+    {"recorder", "the voice recorder, saving MP3 files to the music folder", openRecorder},
+};
+
+const Screen* screenNamed(const QString& name)
+{
+    for (const Screen& screen : screens)
+        if (name == screen.name)
+            return &screen;
+    return nullptr;
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QString screenList;
+    for (const Screen& screen : screens)
+        screenList += QString("\n  %1  %2").arg(screen.name, -10).arg(screen.description);
+    const QCommandLineOption base("base", "The service's address, as for the player.", "URL");
+    const QCommandLineOption login(
+        "login", "The learner to log in as; the password is read from VINDEMAR_PASSWORD.", "EMAIL");
+    const QCommandLineOption help({"h", "help"}, "Shows this text.");
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Opens a screen that the player never reaches. Screens:" + screenList);
+    parser.addOptions({help, base, login});
+    parser.addPositionalArgument("SCREEN", "The screen to open.");
+    parser.addPositionalArgument("FILE", "What the screen opens: for the recorder, a model recording.",
+                                 "[FILE]");
+
+    // The arguments are checked before a display is needed.
+    QStringList given;
+    for (int index = 0; index < argc; ++index)
+        given << QString::fromLocal8Bit(argv[index]);
+    if (!parser.parse(given)) {
+        std::cerr << "vindemar-workbench: " << parser.errorText().toStdString() << '\n';
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::cout << parser.helpText().replace("<executable_name>", "vindemar-workbench").toStdString();
+        return 0;
+    }
+    const QStringList arguments = parser.positionalArguments();
+    const Screen* screen = arguments.isEmpty() ? nullptr : screenNamed(arguments[0]);
+    if (!screen || arguments.size() > 2) {
+        std::cerr << "vindemar-workbench: give one SCREEN of:" << screenList.toStdString() << '\n';
+        return 2;
+    }
+    const QString file = arguments.value(1);
+    if (!file.isEmpty() && !QFileInfo::exists(file)) {
+        std::cerr << "vindemar-workbench: there is no file " << file.toStdString() << '\n';
+        return 2;
+    }
+
+    QGuiApplication application(argc, argv);
+    QCoreApplication::setApplicationName("vindemar-workbench");
+    QCoreApplication::setOrganizationName("Vindemar");
+    Logger::useConsole();
+
+    Device device = Device::presentedAs(Device::Tablet::Android);
+    const Device::Override deviceOverride(device);
+    if (parser.isSet(base)) {
+        QUrl url = QUrl::fromUserInput(parser.value(base), QDir::currentPath(), QUrl::AssumeLocalFile);
+        if (!url.path().endsWith('/'))
+            url.setPath(url.path() + '/');
+        Launch::current().base = url;
+    }
+    Launch::current().parameters.insert("prefix", "Harbour");
+
+    QQmlEngine engine;
+    registerSkins(engine);
+    registerRecorderSkins();
+    QQuickWindow window;
+    window.setTitle("Vindemar workbench");
+    window.resize(1024, 768);
+    PopUpLayer::setApplicationWindow(&window);
+
+    VindemarPlayerDeck player;
+    QQmlEngine::setContextForObject(&player, engine.rootContext());
+    guarded([&] { player.onInitialize(); });
+    player.setSize(window.size());
+    QObject::connect(&window, &QWindow::widthChanged, &player, [&](int width) { player.setWidth(width); });
+    QObject::connect(&window, &QWindow::heightChanged, &player,
+                     [&](int height) { player.setHeight(height); });
+    player.setParentItem(window.contentItem());
+
+    const QString email = parser.value(login);
+    const QString password = qEnvironmentVariable("VINDEMAR_PASSWORD");
+    bool isOpened = false;
+    bool isLoginTyped = false;
+    // Watches the real screens: types the login once its fields are there, and opens the screen once the
+    // learner is in.
+    QTimer watch;
+    watch.setInterval(200);
+    QObject::connect(&watch, &QTimer::timeout, &player, [&] {
+        guarded([&] {
+            const QString state = player.currentState();
+            if (state == "login" && !isLoginTyped && !email.isEmpty()) {
+                QQuickItem* key = findItem(window.contentItem(), "loginKeyInput");
+                QQuickItem* secret = findItem(window.contentItem(), "passwordInput");
+                QQuickItem* button = findItem(window.contentItem(), "loginButton");
+                if (!key || !secret || !button)
+                    return;
+                isLoginTyped = true;
+                key->setProperty("text", email);
+                secret->setProperty("text", password);
+                QMetaObject::invokeMethod(button, "clicked");
+            }
+            if (state == "title" && !isOpened) {
+                isOpened = true;
+                watch.stop();
+                ScreenContext context{PlayerApplicationFacade::getInstance(), file};
+                screen->open(context);
+            }
+        });
+    });
+    watch.start();
+    window.show();
+
+    const int status = QGuiApplication::exec();
+    player.setParentItem(nullptr);
+    return status;
+}
