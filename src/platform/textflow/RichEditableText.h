@@ -21,6 +21,12 @@ namespace vindemar::textflow {
 ///
 /// Positions are the flow's. The anchor and the active end of the selection are both -1 until a caret
 /// is placed; they are equal for a caret.
+///
+/// Stored text goes in and out like this:
+///
+///     editor.setFlow(Flow::read(storedMarkup, log));          // not well-formed: logged, shown as text
+///     connect(&editor, &RichEditableText::valueCommitted, [&] { store(editor.flow().toMarkup()); });
+///     editor.edit([&](Flow& flow) { flow.setLink(start, end, address); });
 class RichEditableText : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(bool editable READ isEditable WRITE setEditable NOTIFY editableChanged)

@@ -2,6 +2,9 @@
 
 #include "tests/support/Screen.h"
 
+#include <QInputMethodEvent>
+#include <QPointingDevice>
+#include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -68,6 +71,13 @@ TEST_F(RichText, OpensALinkThatIsTapped)
     QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, over(10) + QPoint(0, 60));
     settle();
     EXPECT_EQ(browser.shown.size(), 1);
+
+    // A finger opens it as well.
+    static QPointingDevice* finger = QTest::createTouchDevice();
+    QTest::touchEvent(&window, finger).press(0, over(11));
+    QTest::touchEvent(&window, finger).release(0, over(11));
+    settle();
+    EXPECT_EQ(browser.shown.size(), 2);
 }
 
 TEST_F(RichText, EditsByKeysAndMouse)
@@ -90,6 +100,11 @@ TEST_F(RichText, EditsByKeysAndMouse)
     pressKey(Qt::Key_Backspace);
     pressKey(Qt::Key_Backspace);
     EXPECT_EQ(text->text(), "hello, world");
+    QInputMethodEvent composed;
+    composed.setCommitString(u"\u00e9"_qs);
+    QCoreApplication::sendEvent(text, &composed);
+    EXPECT_EQ(text->text(), u"hello,\u00e9 world"_qs);
+    pressKey(Qt::Key_Backspace);
     pressKey(Qt::Key_Return);
     EXPECT_EQ(text->text(), "hello,\n world");
     EXPECT_EQ(text->activePosition(), 7);
@@ -135,6 +150,17 @@ TEST_F(RichText, ReadOnlyTextTakesNoKeysAndNoCaret)
     settle();
     EXPECT_EQ(text->text(), "fixed");
     EXPECT_EQ(text->activePosition(), -1);
+}
+
+TEST_F(RichText, CanBePlacedByASkin)
+{
+    textflow::registerTextFlowTypes(engine);
+    QQmlComponent component(&engine);
+    component.setData("import Vindemar.TextFlow\nRichEditableText { width: 200; editable: true }", QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    auto* placed = qobject_cast<RichEditableText*>(made.get());
+    ASSERT_NE(placed, nullptr) << component.errorString().toStdString();
+    EXPECT_TRUE(placed->isEditable());
 }
 
 TEST_F(RichText, ScrollingNeitherComposesNorDraws)
