@@ -155,7 +155,12 @@ Composition::Composition(const Flow& flow, const Style& style, qreal width)
             }
             }
             format.setFont(font, QTextCharFormat::FontPropertiesAll);
-            formats.append({at, int(text.size()) - at, format});
+            // Neighbours alike in format make one range, so that the engine shapes longer runs.
+            if (!formats.isEmpty() && formats.back().format == format
+                && formats.back().start + formats.back().length == at)
+                formats.back().length = int(text.size()) - formats.back().start;
+            else
+                formats.append({at, int(text.size()) - at, format});
         }
 
         const Element& owner = *block.owner;

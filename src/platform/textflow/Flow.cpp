@@ -33,6 +33,12 @@ const QStringList paragraphFormats{"textAlign",           "lineHeight",         
                                    "paragraphSpaceAfter", "paragraphStartIndent", "paragraphEndIndent",
                                    "textIndent",          "listStyleType"};
 
+// Blank text that breaks a line, standing between blocks rather than inside a paragraph.
+bool isLayout(const QString& text)
+{
+    return isBlank(text) && (text.contains('\n') || text.contains('\r'));
+}
+
 } // namespace
 
 Element::Element(Kind kind, xml::Node shell)
@@ -482,11 +488,8 @@ void collectBlocks(const Element& container, std::vector<Block>& blocks, const E
             collectBlocks(child, blocks, child.kind() == Kind::ListItem ? &child : item);
             item = nullptr;
         } else {
-            if (!open && child.kind() == Kind::Text && isBlank(child.text())) {
-                const bool lastOfRun = i + 1 == children.size() || children[i + 1]->isBlock();
-                if (lastOfRun)
-                    continue; // blank text between blocks only lays the markup out
-            }
+            if (child.kind() == Kind::Text && isLayout(child.text()))
+                continue; // lines and indents between the blocks of the markup are not shown
             if (!open) {
                 open = Block{&container, {}};
                 open->listItem = item;
@@ -497,9 +500,6 @@ void collectBlocks(const Element& container, std::vector<Block>& blocks, const E
                 collectInline(child, *open);
         }
     }
-    if (open && open->leaves.size() == 1 && open->leaves.front()->kind() == Kind::Text
-        && isBlank(open->leaves.front()->text()) && !blocks.empty())
-        open.reset(); // trailing blank after the last block
     close();
     if (container.kind() == Kind::ListItem && item == &container)
         blocks.push_back(Block{&container, {}, 0, 0, &container}); // an empty item still shows its marker
@@ -601,6 +601,11 @@ void Flow::insertText(int position, const QString& text)
     const QStringList lines = QString(text).replace(QChar::ParagraphSeparator, '\n').split('\n');
     position = std::clamp(position, 0, length());
     for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (blocks().empty()) {
+            Editor::insert(m_root.get(), qsizetype(m_root->m_children.size()),
+                           editor.makeNamed("p", Kind::Paragraph));
+            changed();
+        }
         if (i > 0) {
             // A new paragraph: the content after the caret moves into a copy of its block.
             const Block block = blocks()[size_t(blockIndexAt(position))];
@@ -623,11 +628,6 @@ void Flow::insertText(int position, const QString& text)
         const QString& line = lines[i];
         if (line.isEmpty())
             continue;
-        if (blocks().empty()) {
-            auto paragraph = editor.makeNamed("p", Kind::Paragraph);
-            Editor::insert(m_root.get(), qsizetype(m_root->m_children.size()), std::move(paragraph));
-            changed();
-        }
         const Block& block = blocks()[size_t(blockIndexAt(position))];
         int at = block.start;
         Element* target = nullptr;
@@ -673,6 +673,9 @@ void Flow::remove(int start, int end)
     Editor editor{*this};
     const int first = blockIndexAt(start);
     const int last = blockIndexAt(end);
+    // Loose text goes into paragraphs first, so that a block emptied by the removal stays.
+    for (int i = first; i <= last; ++i)
+        editor.paragraphFor(blocks()[size_t(i)]);
     editor.cut(start);
     editor.cut(end);
     // The paragraphs that the range joins become the first one.
@@ -701,8 +704,16 @@ void Flow::remove(int start, int end)
     for (Element* node : tail)
         Editor::insert(into, qsizetype(into->m_children.size()), Editor::take(node));
     for (auto it = joined.rbegin(); it != joined.rend(); ++it) {
-        if ((*it)->length() == 0)
-            Editor::take(*it);
+        if ((*it)->length() != 0 || !(*it)->m_parent)
+            continue;
+        // Blocks left holding nothing go too, or an empty item would show a marker of its own.
+        Element* parent = (*it)->m_parent;
+        Editor::take(*it);
+        while (parent != m_root.get() && parent->m_children.empty() && parent->m_kind != Kind::Paragraph) {
+            Element* above = parent->m_parent;
+            Editor::take(parent);
+            parent = above;
+        }
     }
     editor.prune(m_root.get());
     Editor::rejoin(m_root.get());

@@ -140,3 +140,52 @@ TEST(FlowTest, TellsTheFormatsThatARangeShares)
 
 } // namespace
 } // namespace vindemar::textflow
+
+namespace vindemar::textflow {
+namespace {
+
+// Random edits over every kind of element: each changes the length by exactly its own amount, and the
+// result writes out as markup that reads back as the same flow.
+TEST(FlowTest, KeepsPositionsWholeThroughRandomEdits)
+{
+    const QString start =
+        "<r>\n <div>loose <span>a</span><p textAlign=\"center\"><span>bold</span> "
+        "<a href=\"http://x.org\"><span>link</span></a><br/>x<tab/><img width=\"5\" height=\"5\"/></p></div>"
+        "<list><li>one</li><li><p>two</p></li><li/></list><p/><other>odd</other>\n</r>";
+    quint32 seed = 7;
+    auto next = [&seed](int bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return bound <= 0 ? 0 : int((seed >> 8) % quint32(bound));
+    };
+    for (int round = 0; round < 200; ++round) {
+        Flow flow = Flow::fromMarkup(start);
+        for (int step = 0; step < 12; ++step) {
+            const int length = flow.length();
+            const QString before = flow.toMarkup();
+            const int a = next(length + 1);
+            const int b = std::min(length, a + next(8));
+            switch (next(4)) {
+            case 0:
+                flow.insertText(a, step % 3 == 0 ? "p\nq" : "xy");
+                EXPECT_EQ(flow.length(), length + (step % 3 == 0 ? 3 : 2));
+                break;
+            case 1:
+                flow.remove(a, b);
+                EXPECT_EQ(flow.length(), length - (b - a)) << flow.toMarkup();
+                break;
+            case 2:
+                flow.applyFormat(a, b, {{"fontWeight", "bold"}, {"textAlign", "right"}});
+                EXPECT_EQ(flow.length(), length);
+                break;
+            default:
+                flow.setLink(a, b, step % 2 ? "http://y.org" : "");
+                EXPECT_EQ(flow.length(), length);
+            }
+            ASSERT_FALSE(HasFailure()) << "at " << a << " to " << b << " in " << before;
+        }
+        EXPECT_EQ(Flow::fromMarkup(flow.toMarkup()).text(), flow.text());
+    }
+}
+
+} // namespace
+} // namespace vindemar::textflow
