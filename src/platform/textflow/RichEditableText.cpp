@@ -236,6 +236,11 @@ void RichEditableText::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+void RichEditableText::mouseUngrabEvent()
+{
+    m_pressedLink = nullptr; // a flick that took the press over opens nothing
+}
+
 void RichEditableText::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (!m_editable)

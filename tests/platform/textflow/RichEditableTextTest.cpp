@@ -152,6 +152,40 @@ TEST_F(RichText, ReadOnlyTextTakesNoKeysAndNoCaret)
     EXPECT_EQ(text->activePosition(), -1);
 }
 
+TEST_F(RichText, AFlickOverALinkScrollsAndOpensNothing)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nFlickable { width: 500; height: 200; contentHeight: 2000 }", QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    auto* flickable = qobject_cast<QQuickItem*>(made.get());
+    ASSERT_NE(flickable, nullptr);
+    flickable->setParentItem(&ground);
+    auto* content = flickable->property("contentItem").value<QQuickItem*>();
+    text->setParentItem(content);
+    QString markup = "<r>";
+    for (int i = 0; i < 30; ++i)
+        markup +=
+            QString(
+                R"(<p><span>Line %1 with a </span><a href="https://example.org/%1"><span>link</span></a></p>)")
+                .arg(i);
+    showMarkup(markup + "</r>");
+    const int compositions = text->compositionCount();
+    const int paints = text->paintCount();
+
+    const QPoint from = over(10);
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::mouseMove(&window, from - QPoint(0, step * 12), 16);
+    }
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, from - QPoint(0, 120), 16);
+    settle();
+    EXPECT_GT(flickable->property("contentY").toDouble(), 20);
+    EXPECT_TRUE(browser.shown.isEmpty());
+    EXPECT_EQ(text->compositionCount(), compositions);
+    EXPECT_EQ(text->paintCount(), paints);
+    text->setParentItem(&ground);
+}
+
 TEST_F(RichText, CanBePlacedByASkin)
 {
     textflow::registerTextFlowTypes(engine);
