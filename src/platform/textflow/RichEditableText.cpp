@@ -23,6 +23,7 @@ RichEditableText::RichEditableText(QQuickItem* parent)
 void RichEditableText::setFlow(Flow flow)
 {
     m_flow = std::move(flow);
+    m_preeditLength = 0;
     m_composition.reset();
     m_anchor = m_active = -1;
     m_pressedLink = nullptr;
@@ -33,6 +34,7 @@ void RichEditableText::setFlow(Flow flow)
 void RichEditableText::edit(const std::function<void(Flow&)>& change)
 {
     m_pressedLink = nullptr;
+    m_preeditLength = 0;
     change(m_flow);
     m_dirty = true;
     const int length = m_flow.length();
@@ -209,6 +211,10 @@ void RichEditableText::mousePressEvent(QMouseEvent* event)
     }
     if (!follows)
         m_pressedLink = nullptr;
+    if (std::exchange(m_preeditLength, 0) > 0) {
+        m_dirty = true; // the word in the making stays, and the input method starts afresh
+        QGuiApplication::inputMethod()->reset();
+    }
     forceActiveFocus(Qt::MouseFocusReason);
     moveCaret(composition().positionAt(point), event->modifiers() & Qt::ShiftModifier);
 }
@@ -332,6 +338,13 @@ void RichEditableText::inputMethodEvent(QInputMethodEvent* event)
 {
     if (!m_editable)
         return QQuickPaintedItem::inputMethodEvent(event);
+    if (m_preeditLength > 0) {
+        const int start = std::exchange(m_preeditStart, 0);
+        const int length = std::exchange(m_preeditLength, 0);
+        m_flow.remove(start, start + length);
+        changed();
+        selectRange(start, start);
+    }
     if (m_active < 0)
         moveCaret(m_flow.length(), false);
     if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
@@ -340,6 +353,16 @@ void RichEditableText::inputMethodEvent(QInputMethodEvent* event)
             selectRange(from, std::min(from + event->replacementLength(), m_flow.length()));
         }
         replaceSelection(event->commitString());
+    }
+    if (const QString preedit = event->preeditString(); !preedit.isEmpty()) {
+        const auto [start, end] = selection();
+        if (end > start)
+            replaceSelection({});
+        m_preeditStart = m_active;
+        m_preeditLength = int(preedit.size());
+        m_flow.insertText(m_preeditStart, preedit);
+        changed();
+        selectRange(m_preeditStart + m_preeditLength, m_preeditStart + m_preeditLength);
     }
     event->accept();
 }
@@ -382,6 +405,8 @@ void RichEditableText::focusInEvent(QFocusEvent* event)
 void RichEditableText::focusOutEvent(QFocusEvent* event)
 {
     QQuickPaintedItem::focusOutEvent(event);
+    if (std::exchange(m_preeditLength, 0) > 0)
+        m_dirty = true; // the word in the making stays as it is
     update();
     if (std::exchange(m_dirty, false))
         emit valueCommitted();

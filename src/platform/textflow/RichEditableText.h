@@ -118,6 +118,9 @@ private:
     int m_anchor = -1;
     int m_active = -1;
     bool m_dirty = false;
+    /// The input method's word in the making, shown in the flow until it is committed or replaced.
+    int m_preeditStart = 0;
+    int m_preeditLength = 0;
     /// The link under the press, opened if the release is on it too.
     const Element* m_pressedLink = nullptr;
     QPointF m_pressedAt;

@@ -100,6 +100,10 @@ TEST_F(RichText, EditsByKeysAndMouse)
     pressKey(Qt::Key_Backspace);
     pressKey(Qt::Key_Backspace);
     EXPECT_EQ(text->text(), "hello, world");
+    // An input method shows the word it is making, then replaces it with the word it commits.
+    QInputMethodEvent making(u"e"_qs, {});
+    QCoreApplication::sendEvent(text, &making);
+    EXPECT_EQ(text->text(), u"hello,e world"_qs);
     QInputMethodEvent composed;
     composed.setCommitString(u"\u00e9"_qs);
     QCoreApplication::sendEvent(text, &composed);
