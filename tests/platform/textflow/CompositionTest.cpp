@@ -50,6 +50,21 @@ TEST_F(CompositionTest, BreaksLinesAtTheWidthGiven)
     EXPECT_EQ(narrow.height(), narrow.lineRect(4).bottom());
 }
 
+TEST_F(CompositionTest, AlignsAndIndentsParagraphs)
+{
+    const Flow flow = Flow::fromMarkup(
+        R"(<r><p textAlign="right"><span>right</span></p><p textAlign="center"><span>centre</span></p>)"
+        R"(<p paragraphStartIndent="30" textIndent="10"><span>indented</span></p>)"
+        R"(<list><li>item</li></list></r>)");
+    const Composition composition(flow, style, 400);
+    const QRectF right = composition.lineRect(0);
+    EXPECT_NEAR(right.right(), 400, 1);
+    const QRectF centre = composition.lineRect(1);
+    EXPECT_NEAR(centre.center().x(), 200, 1);
+    EXPECT_NEAR(composition.lineRect(2).left(), 40, 1);
+    EXPECT_NEAR(composition.lineRect(3).left(), 24, 1); // room for the marker
+}
+
 TEST_F(CompositionTest, GivesAnObjectItsRoomInTheLine)
 {
     Flow flow = Flow::fromMarkup(
