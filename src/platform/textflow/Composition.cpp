@@ -1,0 +1,449 @@
+#include "platform/textflow/Composition.h"
+
+#include "platform/core/Number.h"
+
+#include <QFontInfo>
+#include <QPainter>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vindemar::textflow {
+
+namespace {
+
+using Kind = Element::Kind;
+
+// An object takes the room of a character that allows a line break on both sides, widened to its width
+// and drawn in no colour.
+constexpr char16_t ObjectCharacter = u'\u4e00';
+
+double number(const QString& text, double fallback)
+{
+    const double value = toNumber(text);
+    return text.isEmpty() || std::isnan(value) ? fallback : value;
+}
+
+QColor colour(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    if (text.startsWith("0x", Qt::CaseInsensitive))
+        return QColor::fromRgb(text.mid(2).toUInt(nullptr, 16));
+    return QColor::fromString(text);
+}
+
+qreal pixelSize(const QFont& font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+}
+
+QFont fontOf(const Element& leaf, const Style& style)
+{
+    QFont font = style.font;
+    if (const QString family = leaf.resolved(u"fontFamily"); !family.isEmpty())
+        font.setFamilies(family.split(',', Qt::SkipEmptyParts));
+    if (const double size = number(leaf.resolved(u"fontSize"), 0); size > 0)
+        font.setPixelSize(std::max(1, int(roundHalfUp(size))));
+    if (const QString weight = leaf.resolved(u"fontWeight"); !weight.isEmpty()) {
+        const double value = number(weight, NaN);
+        font.setWeight(weight == "bold"       ? QFont::Bold
+                       : std::isfinite(value) ? QFont::Weight(std::clamp(int(value), 1, 1000))
+                                              : QFont::Normal);
+    }
+    if (const QString slant = leaf.resolved(u"fontStyle"); !slant.isEmpty())
+        font.setItalic(slant == "italic");
+    const QString decoration = leaf.resolved(u"textDecoration");
+    font.setUnderline(decoration == "underline" || (decoration.isEmpty() && leaf.link()));
+    font.setStrikeOut(leaf.resolved(u"lineThrough") == "true");
+    if (const double tracking = number(leaf.resolved(u"trackingRight"), 0); tracking != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
+    return font;
+}
+
+qreal advanceOf(const QFont& font)
+{
+    QTextLayout probe(QString(QChar(ObjectCharacter)), font);
+    probe.beginLayout();
+    const QTextLine line = probe.createLine();
+    probe.endLayout();
+    return line.naturalTextWidth();
+}
+
+Qt::Alignment alignmentOf(const QString& align)
+{
+    if (align == "center")
+        return Qt::AlignHCenter;
+    if (align == "right")
+        return Qt::AlignRight | Qt::AlignAbsolute;
+    if (align == "left")
+        return Qt::AlignLeft | Qt::AlignAbsolute;
+    if (align == "justify")
+        return Qt::AlignJustify;
+    if (align == "end")
+        return Qt::AlignTrailing;
+    return Qt::AlignLeading;
+}
+
+QString markerOf(const Element& item)
+{
+    const QString type = item.resolved(u"listStyleType");
+    if (type == "none")
+        return {};
+    if (type == "decimal") {
+        int index = 1;
+        for (const auto& sibling : item.parent()->children()) {
+            if (sibling.get() == &item)
+                break;
+            if (sibling->kind() == Kind::ListItem)
+                ++index;
+        }
+        return QString::number(index) + '.';
+    }
+    if (type == "square")
+        return QStringLiteral("\u25aa");
+    if (type == "circle")
+        return QStringLiteral("\u25e6");
+    return QStringLiteral("\u2022");
+}
+
+} // namespace
+
+Composition::Composition(const Flow& flow, const Style& style, qreal width)
+    : m_flow(&flow)
+    , m_width(width)
+    , m_selectionColor(style.selectionColor)
+{
+    qreal y = 0;
+    for (const Block& block : flow.blocks()) {
+        Paragraph paragraph{&block, std::make_unique<QTextLayout>()};
+        QString text;
+        QList<QTextLayout::FormatRange> formats;
+        std::vector<std::pair<int, const Element*>> objects;
+        qreal largest = pixelSize(style.font);
+        for (const Element* leaf : block.leaves) {
+            QTextCharFormat format;
+            const QFont font = fontOf(*leaf, style);
+            largest = std::max(largest, pixelSize(font));
+            const QColor own = colour(leaf->resolved(u"color"));
+            format.setForeground(own.isValid() ? own : leaf->link() ? style.linkColor : style.color);
+            if (const QColor ground = colour(leaf->resolved(u"backgroundColor")); ground.isValid())
+                format.setBackground(ground);
+            const int at = int(text.size());
+            switch (leaf->kind()) {
+            case Kind::Text:
+                text += QString(leaf->text()).replace('\n', ' ').replace('\r', ' ');
+                break;
+            case Kind::Break:
+                text += QChar::LineSeparator;
+                break;
+            case Kind::Tab:
+                text += '\t';
+                break;
+            default: {
+                QFont wide = font;
+                wide.setLetterSpacing(QFont::AbsoluteSpacing, leaf->objectSize.width() - advanceOf(font));
+                wide.setUnderline(false);
+                format.setForeground(Qt::transparent);
+                format.clearBackground();
+                objects.emplace_back(at, leaf);
+                text += QChar(ObjectCharacter);
+                format.setFont(wide, QTextCharFormat::FontPropertiesAll);
+                formats.append({at, 1, format});
+                continue;
+            }
+            }
+            format.setFont(font, QTextCharFormat::FontPropertiesAll);
+            // Neighbours alike in format make one range, so that the engine shapes longer runs.
+            if (!formats.isEmpty() && formats.back().format == format
+                && formats.back().start + formats.back().length == at)
+                formats.back().length = int(text.size()) - formats.back().start;
+            else
+                formats.append({at, int(text.size()) - at, format});
+        }
+
+        const Element& owner = *block.owner;
+        qreal indent = number(owner.resolved(u"paragraphStartIndent"), 0);
+        for (const Element* above = &owner; above; above = above->parent()) {
+            if (above->kind() == Kind::List)
+                indent += largest * 1.5;
+        }
+        const qreal endIndent = number(owner.resolved(u"paragraphEndIndent"), 0);
+        const qreal firstIndent = number(owner.resolved(u"textIndent"), 0);
+        const QString lineHeight = owner.resolved(u"lineHeight");
+        const qreal rule = lineHeight.endsWith('%') ? largest * number(lineHeight.chopped(1), 120) / 100
+                                                    : number(lineHeight, largest * 1.2);
+        y += number(owner.resolved(u"paragraphSpaceBefore"), 0);
+
+        QTextLayout& layout = *paragraph.layout;
+        layout.setText(text);
+        layout.setFont(style.font);
+        layout.setFormats(formats);
+        QTextOption option(alignmentOf(owner.resolved(u"textAlign")));
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        bool first = true;
+        while (true) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            const qreal lead = first ? firstIndent : 0;
+            line.setLineWidth(std::max(1.0, width - indent - endIndent - lead));
+            qreal ascent = line.ascent();
+            for (const auto& [at, object] : objects) {
+                if (at >= line.textStart() && at < line.textStart() + line.textLength())
+                    ascent = std::max(ascent, object->objectSize.height());
+            }
+            const qreal natural = ascent + line.descent();
+            const qreal height = std::max(natural, rule);
+            const qreal baseline = y + (height - natural) / 2 + ascent;
+            line.setPosition(QPointF(indent + lead, baseline - line.ascent()));
+            paragraph.boxes.emplace_back(y, height);
+            if (first && block.listItem) {
+                paragraph.marker = markerOf(*block.listItem);
+                paragraph.markerFont =
+                    block.leaves.empty() ? style.font : fontOf(*block.leaves.front(), style);
+                paragraph.markerFont.setUnderline(false);
+                paragraph.markerColor = style.color;
+                const qreal markerWidth =
+                    QFontMetricsF(paragraph.markerFont).horizontalAdvance(paragraph.marker);
+                paragraph.markerAt = QPointF(indent - markerWidth - largest * 0.4, baseline);
+            }
+            m_contentWidth = std::max(m_contentWidth, indent + lead + line.naturalTextWidth() + endIndent);
+            y += height;
+            first = false;
+        }
+        layout.endLayout();
+        y += number(owner.resolved(u"paragraphSpaceAfter"), 0);
+        m_paragraphs.push_back(std::move(paragraph));
+    }
+    m_height = y;
+}
+
+int Composition::lineCount() const
+{
+    int count = 0;
+    for (const Paragraph& paragraph : m_paragraphs)
+        count += paragraph.layout->lineCount();
+    return count;
+}
+
+QRectF Composition::lineRect(int index) const
+{
+    for (const Paragraph& paragraph : m_paragraphs) {
+        if (index < paragraph.layout->lineCount()) {
+            const QTextLine line = paragraph.layout->lineAt(index);
+            const auto [top, height] = paragraph.boxes[size_t(index)];
+            return QRectF(line.naturalTextRect().x(), top, line.naturalTextWidth(), height);
+        }
+        index -= paragraph.layout->lineCount();
+    }
+    return {};
+}
+
+const Composition::Paragraph* Composition::paragraphAt(int position, int* offset) const
+{
+    for (const Paragraph& paragraph : m_paragraphs) {
+        const Block& block = *paragraph.block;
+        if (position <= block.start + block.length) {
+            *offset = std::max(0, position - block.start);
+            return &paragraph;
+        }
+    }
+    if (m_paragraphs.empty())
+        return nullptr;
+    *offset = m_paragraphs.back().block->length;
+    return &m_paragraphs.back();
+}
+
+const Composition::Paragraph* Composition::paragraphNear(QPointF point) const
+{
+    const Paragraph* nearest = nullptr;
+    for (const Paragraph& paragraph : m_paragraphs) {
+        if (paragraph.boxes.empty())
+            continue;
+        nearest = &paragraph;
+        if (point.y() < paragraph.boxes.back().first + paragraph.boxes.back().second)
+            break;
+    }
+    return nearest;
+}
+
+int Composition::lineNear(const Paragraph& paragraph, qreal y)
+{
+    for (size_t i = 0; i < paragraph.boxes.size(); ++i) {
+        if (y < paragraph.boxes[i].first + paragraph.boxes[i].second || i + 1 == paragraph.boxes.size())
+            return int(i);
+    }
+    return 0;
+}
+
+int Composition::positionAt(QPointF point) const
+{
+    const Paragraph* paragraph = paragraphNear(point);
+    if (!paragraph)
+        return 0;
+    const QTextLine line = paragraph->layout->lineAt(lineNear(*paragraph, point.y()));
+    return paragraph->block->start + line.xToCursor(point.x());
+}
+
+const Element* Composition::elementAt(QPointF point) const
+{
+    const Paragraph* paragraph = paragraphNear(point);
+    if (!paragraph)
+        return nullptr;
+    const int index = lineNear(*paragraph, point.y());
+    const QTextLine line = paragraph->layout->lineAt(index);
+    const auto [top, height] = paragraph->boxes[size_t(index)];
+    const QRectF box = line.naturalTextRect();
+    if (point.y() < top || point.y() >= top + height || point.x() < box.left() || point.x() >= box.right())
+        return nullptr;
+    const int offset = line.xToCursor(point.x(), QTextLine::CursorOnCharacter);
+    if (offset >= line.textStart() + line.textLength())
+        return nullptr;
+    return m_flow->leafAt(paragraph->block->start + offset);
+}
+
+const Element* Composition::linkAt(QPointF point) const
+{
+    const Element* leaf = elementAt(point);
+    return leaf ? leaf->link() : nullptr;
+}
+
+std::pair<int, int> Composition::wordAt(int position) const
+{
+    int offset = 0;
+    const Paragraph* paragraph = paragraphAt(position, &offset);
+    if (!paragraph)
+        return {position, position};
+    const QString text = paragraph->layout->text();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
+    finder.setPosition(offset);
+    int start = offset;
+    if (!(finder.isAtBoundary() && (finder.boundaryReasons() & QTextBoundaryFinder::StartOfItem)))
+        start = std::max(0, int(finder.toPreviousBoundary()));
+    finder.setPosition(start);
+    int end = int(finder.toNextBoundary());
+    if (end < 0)
+        end = int(text.size());
+    if (text.mid(start, end - start).trimmed().isEmpty())
+        return {position, position};
+    const int base = paragraph->block->start;
+    return {base + start, base + end};
+}
+
+int Composition::nextPosition(int position) const
+{
+    int offset = 0;
+    const Paragraph* paragraph = paragraphAt(position, &offset);
+    if (!paragraph)
+        return position;
+    if (offset >= paragraph->block->length)
+        return std::min(position + 1, m_flow->length());
+    return paragraph->block->start + paragraph->layout->nextCursorPosition(offset);
+}
+
+int Composition::previousPosition(int position) const
+{
+    int offset = 0;
+    const Paragraph* paragraph = paragraphAt(position, &offset);
+    if (!paragraph || position <= 0)
+        return 0;
+    if (offset == 0)
+        return position - 1;
+    return paragraph->block->start + paragraph->layout->previousCursorPosition(offset);
+}
+
+std::pair<int, int> Composition::lineBounds(int position) const
+{
+    int offset = 0;
+    const Paragraph* paragraph = paragraphAt(position, &offset);
+    if (!paragraph)
+        return {0, 0};
+    const QTextLine line = paragraph->layout->lineForTextPosition(offset);
+    if (!line.isValid())
+        return {paragraph->block->start, paragraph->block->start + paragraph->block->length};
+    const int start = paragraph->block->start + line.textStart();
+    int end = start + line.textLength();
+    const QString text = paragraph->layout->text();
+    if (end > start && end - paragraph->block->start <= text.size()
+        && end < paragraph->block->start + paragraph->block->length
+        && text.at(end - paragraph->block->start - 1).isSpace())
+        --end; // the caret stops before the space at which the line breaks
+    return {start, end};
+}
+
+QRectF Composition::caretRect(int position) const
+{
+    int offset = 0;
+    const Paragraph* paragraph = paragraphAt(position, &offset);
+    if (!paragraph || paragraph->layout->lineCount() == 0)
+        return QRectF(0, 0, 1.5, 16);
+    QTextLine line = paragraph->layout->lineForTextPosition(offset);
+    if (!line.isValid())
+        line = paragraph->layout->lineAt(paragraph->layout->lineCount() - 1);
+    const auto [top, height] = paragraph->boxes[size_t(line.lineNumber())];
+    return QRectF(line.cursorToX(offset), top, 1.5, height);
+}
+
+QRectF Composition::boundsOf(const Element* leaf) const
+{
+    const int position = m_flow->positionOf(leaf);
+    int offset = 0;
+    const Paragraph* paragraph = position < 0 ? nullptr : paragraphAt(position, &offset);
+    if (!paragraph)
+        return {};
+    const QTextLayout& layout = *paragraph->layout;
+    const int end = offset + leaf->length();
+    QRectF bounds;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int from = std::max(offset, line.textStart());
+        const int to = std::min(end, line.textStart() + line.textLength());
+        if (from >= to)
+            continue;
+        const qreal x1 = line.cursorToX(from);
+        const qreal x2 = line.cursorToX(to);
+        const auto [top, height] = paragraph->boxes[size_t(i)];
+        QRectF slice(std::min(x1, x2), top, std::abs(x2 - x1), height);
+        if (leaf->kind() == Kind::Image) {
+            const qreal baseline = line.y() + line.ascent();
+            slice = QRectF(slice.x(), baseline - leaf->objectSize.height(), leaf->objectSize.width(),
+                           leaf->objectSize.height());
+        }
+        bounds = bounds.isNull() ? slice : bounds.united(slice);
+    }
+    return bounds;
+}
+
+void Composition::draw(QPainter& painter, const QRectF& clip, int selectionStart, int selectionEnd) const
+{
+    for (const Paragraph& paragraph : m_paragraphs) {
+        if (paragraph.boxes.empty())
+            continue;
+        const qreal top = paragraph.boxes.front().first;
+        const qreal bottom = paragraph.boxes.back().first + paragraph.boxes.back().second;
+        if (bottom < clip.top() || top > clip.bottom())
+            continue;
+        QList<QTextLayout::FormatRange> selections;
+        const int start = std::max(0, selectionStart - paragraph.block->start);
+        const int end = std::min(paragraph.block->length, selectionEnd - paragraph.block->start);
+        if (end > start) {
+            QTextCharFormat highlight;
+            highlight.setBackground(m_selectionColor);
+            selections.append({start, end - start, highlight});
+        }
+        paragraph.layout->draw(&painter, QPointF(0, 0), selections, clip);
+        if (!paragraph.marker.isEmpty()) {
+            painter.setFont(paragraph.markerFont);
+            painter.setPen(paragraph.markerColor);
+            painter.drawText(paragraph.markerAt, paragraph.marker);
+        }
+    }
+}
+
+} // namespace vindemar::textflow
