@@ -3,9 +3,11 @@
 #include "app/StartupCommands.h"
 #include "course/CourseMediator.h"
 #include "course/CourseSelectorMediator.h"
+#include "course/LaterScreens.h"
 #include "course/TitleMediator.h"
 #include "course/commands/ContentOpenCommand.h"
 #include "login/LoginMediator.h"
+#include "publication/SettingsView.h"
 #include "recorder/Recorder.h"
 #include "services/course/CourseCommands.h"
 #include "services/course/CourseProxy.h"
@@ -77,6 +79,8 @@ CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()
         commandFor<ContentOpenCommand>(CONTENT_OPEN),
     });
     mapView<LoginView, LoginMediator>();
+    // The player shows the settings screen without a mediator of its own; a host may give it one.
+    LaterScreens::settings = ViewClass::of<SettingsView>();
     mapView<TitleView, TitleMediator>();
     mapView<CourseSelectorView, CourseSelectorMediator>();
     mapView<CourseView, CourseMediator>();

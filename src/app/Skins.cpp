@@ -10,6 +10,7 @@
 #include "media/Media.h"
 #include "platform/ui/SkinTable.h"
 #include "platform/ui/Ui.h"
+#include "publication/SettingsMediator.h"
 #include "unit/UnitTypes.h"
 #include "unit/UnitView.h"
 #include "unit/WidgetKinds.h"
@@ -23,6 +24,7 @@ void registerSkins(QQmlEngine& engine)
     registerUiTypes(engine);
     registerUnitTypes();
     registerMediaTypes();
+    registerPublicationSkins(engine);
     static const bool once = [] {
         constexpr auto uri = "Vindemar.Player";
         qmlRegisterType<LoginView>(uri, 1, 0, "LoginView");

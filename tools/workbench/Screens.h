@@ -25,5 +25,6 @@ struct Screen {
 };
 
 void openRecorder(ScreenContext& context);
+void openPublication(ScreenContext& context);
 
 } // namespace vindemar::workbench

@@ -30,6 +30,7 @@ namespace {
 /// One entry a screen.
 const Screen screens[] = {
     {"recorder", "the voice recorder, saving MP3 files to the music folder", openRecorder},
+    {"publication", "a course's publication settings, as its teacher", openPublication},
 };
 
 const Screen* screenNamed(const QString& name)
