@@ -55,7 +55,25 @@ void Users::seed()
                             .email = element.attribute("email"),
                             .passwordHash = password.isEmpty() ? QString() : hashPassword(password)};
             save(user);
+            seedScores(user, element);
         }
+    }
+}
+
+void Users::seedScores(const StoredUser& user, const xml::Node& element)
+{
+    const xml::NodeList scores = element.children("score");
+    if (scores.isEmpty())
+        return;
+    // The history of a learner who has studied before: one closed session holds it.
+    const QString session = m_database.insert(
+        "INSERT INTO sessions (userId, startedAt, seenAt, isOpen) VALUES (?, 0, 0, 0)", {user.id});
+    for (const xml::Node& score : scores) {
+        m_database.run(
+            "INSERT INTO scores (userId, sessionId, courseId, exerciseId, score, duration, dateStamp) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {user.id, session, score.attribute("course"), score.attribute("exercise"),
+             score.attribute("score").toInt(), score.attribute("duration").toInt(), score.attribute("date")});
     }
 }
 
