@@ -3,6 +3,7 @@
 #include "app/StartupCommands.h"
 #include "course/commands/ContentOpenCommand.h"
 #include "login/LoginMediator.h"
+#include "progress/Progress.h"
 #include "services/course/CourseCommands.h"
 #include "services/course/CourseProxy.h"
 #include "services/documents/DocumentCommands.h"
@@ -56,6 +57,7 @@ void initializeOrvelController(OrvelFacade& facade)
         commandFor<ItemCleanCommand>(ITEM_CLEAN),
     });
     registerPopUpViews(facade);
+    mapProgressViews(facade);
     registerPopUpCommands(facade);
 }
 

@@ -4,6 +4,7 @@
 #include "login/LoginView.h"
 #include "platform/ui/SkinTable.h"
 #include "platform/ui/Ui.h"
+#include "progress/Progress.h"
 
 #include <QQmlEngine>
 
@@ -12,6 +13,7 @@ namespace vindemar {
 void registerSkins(QQmlEngine& engine)
 {
     registerUiTypes(engine);
+    registerProgressTypes();
     static const bool once = [] {
         constexpr auto uri = "Vindemar.Player";
         qmlRegisterType<LoginView>(uri, 1, 0, "LoginView");
