@@ -60,8 +60,8 @@ void ProgressCompareView::commitProperties()
             {"caption", course.attribute("caption")},
             {"myAverageScore", myScore == myScore ? myScore : 0},
             {"everyoneAverageScore", everyoneScore},
-            {"myText", mine.isEmpty() ? QStringLiteral("–") : mine + u'%'},
-            {"everyoneText", numberToText(roundHalfUp(everyoneScore)) + u'%'},
+            {"myText", myLegend() + u' ' + (mine.isEmpty() ? QStringLiteral("–") : mine + u'%')},
+            {"everyoneText", everyoneLegend() + u' ' + numberToText(roundHalfUp(everyoneScore)) + u'%'},
             {"colour", progress::courseColour(courseClass)},
             {"colourDark", progress::courseColour(courseClass, "ColorDark")},
         });

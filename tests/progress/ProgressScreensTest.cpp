@@ -84,7 +84,7 @@ protected:
     }
 
     /// Copy, account, and the sample learner logged in with the menu of `file` open.
-    void openCourse(const QString& file = "1004/menu.xml", bool logIn = true)
+    void openCourse(const QString& file = "901/menu.xml", bool logIn = true)
     {
         bool isConfigured = false;
         facade.registerMediator<Listener>("start-up", CONFIG_LOADED,
@@ -130,8 +130,17 @@ protected:
     /// With VINDEMAR_SHOTS set, a picture of the window in that folder.
     void snap(const QString& name)
     {
-        if (const QString folder = qEnvironmentVariable("VINDEMAR_SHOTS"); !folder.isEmpty())
-            window.grabWindow().save(folder + "/" + name + ".png");
+        const QString folder = qEnvironmentVariable("VINDEMAR_SHOTS");
+        if (folder.isEmpty())
+            return;
+        for (const QSize size : {QSize(1024, 768), QSize(768, 1024), QSize(1280, 800)}) {
+            window.resize(size);
+            draw();
+            window.grabWindow().save(
+                QString("%1/%2-%3x%4.png").arg(folder, name).arg(size.width()).arg(size.height()));
+        }
+        window.resize(1024, 768);
+        draw();
     }
 
     /// While an answer is held: the window only.
@@ -314,7 +323,7 @@ TEST_F(ProgressScreens, CompareSetsEachCourseBesideEveryonesAverageAndZeroForACo
     // Everyone is Mira (80, 100, 5; 65, 90) and Tomás (60; 75).
     EXPECT_THAT(records(), ElementsAre("listening 61 61.25", "grammar 77 76.66666666666667"));
     EXPECT_EQ(screen<ProgressCompareView>("progressCompareView")->bars().at(0).toMap().value("everyoneText"),
-              "61%");
+              "Everyone 61%");
     EXPECT_EQ(textOf("chartCaptionLabel"), "You and everyone else");
     snap("compare");
 
@@ -325,11 +334,13 @@ TEST_F(ProgressScreens, CompareSetsEachCourseBesideEveryonesAverageAndZeroForACo
     showShell(true);
     chooseTab("Compare");
     EXPECT_THAT(records(), ElementsAre("travel 0 0"));
+    chooseTab("Coverage");
+    snap("coverage-units");
 }
 
 TEST_F(ProgressScreens, AFaultOfTheComparisonIsReportedAndALateAnswerIsDropped)
 {
-    openCourse("1004/menu.xml");
+    openCourse("901/menu.xml");
     facade.proxy<LoginProxy>().logout();
     pass();
     showShell(true);

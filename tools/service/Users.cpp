@@ -62,17 +62,12 @@ void Users::seed()
 
 void Users::seedScores(const StoredUser& user, const xml::Node& element)
 {
-    const xml::NodeList scores = element.children("score");
-    if (scores.isEmpty())
-        return;
-    // The history of a learner who has studied before: one closed session holds it.
-    const QString session = m_database.insert(
-        "INSERT INTO sessions (userId, startedAt, seenAt, isOpen) VALUES (?, 0, 0, 0)", {user.id});
-    for (const xml::Node& score : scores) {
+    // A history from before this service kept sessions: it belongs to none.
+    for (const xml::Node& score : element.children("score")) {
         m_database.run(
             "INSERT INTO scores (userId, sessionId, courseId, exerciseId, score, duration, dateStamp) "
             "VALUES (?, ?, ?, ?, ?, ?, ?)",
-            {user.id, session, score.attribute("course"), score.attribute("exercise"),
+            {user.id, 0, score.attribute("course"), score.attribute("exercise"),
              score.attribute("score").toInt(), score.attribute("duration").toInt(), score.attribute("date")});
     }
 }

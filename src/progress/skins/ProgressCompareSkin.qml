@@ -20,10 +20,13 @@ Item {
     ]
 
     Card {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
         anchors.leftMargin: Theme.wide
         anchors.rightMargin: Theme.wide
-        anchors.bottomMargin: Theme.wide
+        height: Math.min(parent.height - Theme.wide, texts.height + chart.height + Theme.wide * 3)
+        clip: true
 
         Column {
             id: texts
@@ -106,12 +109,11 @@ Item {
             objectName: "compareChart"
             readonly property real axisWidth: Math.min(200, width * 0.3)
             readonly property real plotWidth: width - axisWidth - Theme.padding
-            readonly property real band: skin.host.bars.length > 0 ? Math.min(96, (height - 32) / skin.host.bars.length) : 0
+            readonly property real band: 80
 
             anchors.top: texts.bottom
             anchors.topMargin: Theme.wide
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: Theme.wide
+            height: band * skin.host.bars.length + 24
             x: Theme.wide
             width: parent.width - Theme.wide * 2
 

@@ -86,6 +86,14 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.topMargin: Theme.padding
         visible: !skin.host.isAnonymousUser
+        // Nothing half-filled shows while the figures are on their way.
+        opacity: skin.host.isBusy ? 0 : 1
+
+        Behavior on opacity  {
+            NumberAnimation {
+                duration: 150
+            }
+        }
 
         StateContent {
             active: skin.state === "coverage"

@@ -136,7 +136,7 @@ Item {
 
         Text {
             width: parent.width
-            text: qsTr("%n min(s)", "", skin.host.pieDuration)
+            text: qsTr("%1 min").arg(skin.host.pieDuration)
             horizontalAlignment: Text.AlignHCenter
             font.family: Theme.fontFamily
             font.pixelSize: Theme.titleSize
