@@ -135,11 +135,15 @@ protected:
             return;
         for (const QSize size : {QSize(1024, 768), QSize(768, 1024), QSize(1280, 800)}) {
             window.resize(size);
+            if (shell)
+                shell->setSize(size);
             draw();
             window.grabWindow().save(
                 QString("%1/%2-%3x%4.png").arg(folder, name).arg(size.width()).arg(size.height()));
         }
         window.resize(1024, 768);
+        if (shell)
+            shell->setSize(QSizeF(1024, 768));
         draw();
     }
 

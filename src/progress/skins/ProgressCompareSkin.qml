@@ -64,7 +64,8 @@ Item {
                         width: 28
                         height: 12
                         radius: 3
-                        color: Theme.accent
+                        // The lighter bar of each course.
+                        color: "#B9B2A6"
                         anchors.verticalCenter: parent.verticalCenter
                     }
                     Text {
@@ -82,16 +83,8 @@ Item {
                         width: 28
                         height: 12
                         radius: 3
-                        color: Theme.accentPressed
+                        color: "#5E574D"
                         anchors.verticalCenter: parent.verticalCenter
-                        Rectangle {
-                            anchors.fill: parent
-                            anchors.margins: 3
-                            color: "transparent"
-                            border.color: "white"
-                            border.width: 1
-                            radius: 2
-                        }
                     }
                     Text {
                         text: skin.host.everyoneLegend
