@@ -8,7 +8,8 @@ Item {
     id: skin
 
     required property QtObject host
-    readonly property real outer: Math.min(width, height) / 2 - 4
+    // Room for the lifted slice.
+    readonly property real outer: Math.min(width, height) / 2 - 8
     readonly property real thickness: outer * 0.42
     readonly property real inner: outer - thickness
 
