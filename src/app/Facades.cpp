@@ -7,6 +7,8 @@
 #include "course/TitleMediator.h"
 #include "course/commands/ContentOpenCommand.h"
 #include "login/LoginMediator.h"
+#include "progress/Progress.h"
+#include "progress/ProgressView.h"
 #include "publication/SettingsView.h"
 #include "recorder/Recorder.h"
 #include "services/course/CourseCommands.h"
@@ -65,6 +67,7 @@ void initializeOrvelController(OrvelFacade& facade)
         commandFor<ItemCleanCommand>(ITEM_CLEAN),
     });
     registerPopUpViews(facade);
+    mapProgressViews(facade);
     registerPopUpCommands(facade);
 }
 
@@ -81,6 +84,7 @@ CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()
     mapView<LoginView, LoginMediator>();
     // The player shows the settings screen without a mediator of its own; a host may give it one.
     LaterScreens::settings = ViewClass::of<SettingsView>();
+    LaterScreens::progress = ViewClass::of<ProgressView>();
     mapView<TitleView, TitleMediator>();
     mapView<CourseSelectorView, CourseSelectorMediator>();
     mapView<CourseView, CourseMediator>();

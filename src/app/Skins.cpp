@@ -10,6 +10,7 @@
 #include "media/Media.h"
 #include "platform/ui/SkinTable.h"
 #include "platform/ui/Ui.h"
+#include "progress/Progress.h"
 #include "publication/SettingsMediator.h"
 #include "unit/UnitTypes.h"
 #include "unit/UnitView.h"
@@ -25,6 +26,7 @@ void registerSkins(QQmlEngine& engine)
     registerUnitTypes();
     registerMediaTypes();
     registerPublicationSkins(engine);
+    registerProgressTypes();
     static const bool once = [] {
         constexpr auto uri = "Vindemar.Player";
         qmlRegisterType<LoginView>(uri, 1, 0, "LoginView");

@@ -3,6 +3,7 @@
 #include "app/ApplicationMediators.h"
 #include "platform/core/Device.h"
 #include "platform/core/Launch.h"
+#include "progress/ProgressMediator.h"
 #include "services/Services.h"
 #include "services/config/ConfigProxy.h"
 #include "services/documents/XHTMLProxy.h"
@@ -34,6 +35,7 @@ void PlayerStartupCommand::execute(OrvelApplication* application)
     // Neither the file nor the launch parameters are merged yet, so this start names nothing; the
     // transform keeps it for every menu.
     registerPlayerTransforms(proxy<XHTMLProxy>(), proxy<ConfigProxy>().getDirectStart());
+    ProgressMediator::reloadMenuXHTMLOnProgress = true;
     facade().registerMediator<PlayerApplicationMediator>(application);
 }
 

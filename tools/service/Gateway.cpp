@@ -26,6 +26,7 @@ Operation operationFor(const amf::Call& call)
         {"updateSession", updateSession},
         {"stopSession", stopSession},
         {"writeScore", writeScore},
+        {"getEveryoneSummary", getEveryoneSummary},
         {"xhtmlLoad", xhtmlLoad},
         {"courseSessionUpdate", courseSessionUpdate},
         {"courseCreate", courseCreate},

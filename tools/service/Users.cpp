@@ -55,7 +55,20 @@ void Users::seed()
                             .email = element.attribute("email"),
                             .passwordHash = password.isEmpty() ? QString() : hashPassword(password)};
             save(user);
+            seedScores(user, element);
         }
+    }
+}
+
+void Users::seedScores(const StoredUser& user, const xml::Node& element)
+{
+    // A history from before this service kept sessions: it belongs to none.
+    for (const xml::Node& score : element.children("score")) {
+        m_database.run(
+            "INSERT INTO scores (userId, sessionId, courseId, exerciseId, score, duration, dateStamp) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {user.id, 0, score.attribute("course"), score.attribute("exercise"),
+             score.attribute("score").toInt(), score.attribute("duration").toInt(), score.attribute("date")});
     }
 }
 

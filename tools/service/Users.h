@@ -50,6 +50,9 @@ public:
     void logOut(const QString& token);
 
 private:
+    /// The scores that samples/school.xml gives a user.
+    void seedScores(const StoredUser& user, const xml::Node& element);
+
     Database& m_database;
 };
 

@@ -22,6 +22,7 @@ amf::Value startSession(Invocation& call);
 amf::Value updateSession(Invocation& call);
 amf::Value stopSession(Invocation& call);
 amf::Value writeScore(Invocation& call);
+amf::Value getEveryoneSummary(Invocation& call);
 
 // CourseOperations.cpp
 amf::Value courseSessionUpdate(Invocation& call);

@@ -73,3 +73,22 @@ amf::Value writeScore(Invocation& call)
 }
 
 } // namespace vindemar::standin
+
+namespace vindemar::standin {
+
+amf::Value getEveryoneSummary(Invocation& call)
+{
+    const StoredUser user = call.user();
+    // Everyone is the learners of the caller's own school; a score below 0 is a visit, not a mark.
+    amf::Object summaries;
+    for (const QSqlRecord& row : call.database.run(
+             "SELECT courseId, AVG(score) AS average FROM scores JOIN users ON users.id = scores.userId "
+             "WHERE users.accountId = ? AND score >= 0 GROUP BY courseId ORDER BY courseId",
+             {user.accountId})) {
+        summaries.members.push_back({row.value("courseId").toString(),
+                                     amf::Object{{"AverageScore", row.value("average").toDouble()}}});
+    }
+    return summaries;
+}
+
+} // namespace vindemar::standin

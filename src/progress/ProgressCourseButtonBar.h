@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/ui/Controls.h"
+#include "platform/xml/Node.h"
+#include "progress/ButtonBar.h"
+#include "services/copy/CopyProvider.h"
+
+namespace vindemar {
+
+/// One button per course of the menu, named from the copy by the course's class, with that class's icon;
+/// the button of the course shown stays selected.
+class ProgressCourseButtonBar : public ButtonBar {
+    Q_OBJECT
+
+public:
+    Part<Element> dataGroup{this, "dataGroup", Required};
+
+    explicit ProgressCourseButtonBar(QQuickItem* parent = nullptr);
+
+    void setCopyProvider(const CopyProvider* provider);
+    void setCourses(xml::NodeList courses);
+    /// Selects the first button whose class is exactly this one, once the buttons exist.
+    void setCourseClass(const QString& courseClass);
+
+protected:
+    void commitProperties() override;
+
+private:
+    const CopyProvider* m_copyProvider = nullptr;
+    xml::NodeList m_courses;
+    bool m_isCoursesChanged = false;
+    QString m_courseClass;
+    bool m_isCourseClassChanged = false;
+};
+
+} // namespace vindemar

@@ -1,0 +1,112 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Vindemar.Ui
+
+// A unit's caption over one row per exercise group, each with a small mark per exercise.
+Column {
+    id: skin
+
+    required property QtObject host
+
+    width: parent ? parent.width : 215
+    spacing: Theme.gap
+    states: [
+        State {
+            name: "normal"
+        },
+        State {
+            name: "disabled"
+        }
+    ]
+
+    Text {
+        objectName: "coverageHeadingLabel"
+        width: parent.width
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodySize + 2
+        font.weight: Font.DemiBold
+        color: Theme.text
+        elide: Text.ElideRight
+    }
+
+    Rectangle {
+        width: parent.width
+        height: 1
+        color: Theme.line
+    }
+
+    Column {
+        objectName: "groupDataGroup"
+        width: parent.width
+        spacing: 4
+
+        Repeater {
+            model: skin.host.rows
+
+            Row {
+                id: groupRow
+
+                required property var modelData
+
+                spacing: Theme.padding
+                height: Math.max(32, indicators.height)
+                opacity: modelData.enabled ? 1 : 0.5
+
+                Text {
+                    objectName: "captionLabel"
+                    width: Math.min(180, skin.width / 3)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: groupRow.modelData.caption
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.smallSize + 1
+                    color: Theme.mutedText
+                    elide: Text.ElideRight
+                }
+
+                Flow {
+                    id: indicators
+
+                    objectName: "exerciseIndicatorList"
+                    width: skin.width - Math.min(180, skin.width / 3) - Theme.padding
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 6
+
+                    Repeater {
+                        model: groupRow.modelData.indicators
+
+                        Rectangle {
+                            id: indicator
+
+                            required property var modelData
+
+                            objectName: "exerciseIndicator"
+                            width: 26
+                            height: 26
+                            radius: 6
+                            color: modelData.colour
+                            Accessible.name: modelData.caption + (modelData.done ? qsTr(", done") : qsTr(", not done"))
+                            ToolTip.visible: tipArea.containsMouse || tipArea.pressed
+                            ToolTip.text: modelData.caption
+
+                            DoneMark {
+                                anchors.centerIn: parent
+                                width: 16
+                                height: 16
+                                done: indicator.modelData.done
+                                colour: indicator.modelData.done ? "white" : "#2E2B27"
+                            }
+
+                            MouseArea {
+                                id: tipArea
+
+                                anchors.fill: parent
+                                anchors.margins: -9
+                                hoverEnabled: true
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

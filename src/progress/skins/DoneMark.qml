@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Shapes
+
+// A tick for done and a ring for not done, so that the mark never rests on colour alone.
+Item {
+    id: mark
+
+    property bool done: false
+    property color colour: "#2E2B27"
+
+    implicitWidth: 18
+    implicitHeight: 18
+
+    Shape {
+        anchors.fill: parent
+        layer.enabled: true
+        layer.samples: 4
+
+        ShapePath {
+            strokeColor: mark.colour
+            strokeWidth: 2.5
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            joinStyle: ShapePath.RoundJoin
+            startX: mark.done ? mark.width * 0.18 : mark.width / 2
+            startY: mark.done ? mark.height * 0.52 : mark.height * 0.1
+
+            PathLine {
+                x: mark.done ? mark.width * 0.42 : mark.width / 2
+                y: mark.done ? mark.height * 0.76 : mark.height * 0.1
+            }
+
+            PathLine {
+                x: mark.done ? mark.width * 0.84 : mark.width / 2
+                y: mark.done ? mark.height * 0.26 : mark.height * 0.1
+            }
+        }
+
+        ShapePath {
+            strokeColor: mark.done ? "transparent" : mark.colour
+            strokeWidth: 2
+            fillColor: "transparent"
+            startX: mark.width / 2
+            startY: mark.height * 0.12
+
+            PathAngleArc {
+                centerX: mark.width / 2
+                centerY: mark.height / 2
+                radiusX: mark.width * 0.38
+                radiusY: mark.height * 0.38
+                startAngle: -90
+                sweepAngle: 360
+            }
+        }
+    }
+}

@@ -1,0 +1,150 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Vindemar.Ui
+import Vindemar.Progress
+
+// The course's coverage over a card of its units, each exercise marked done or not done.
+Item {
+    id: skin
+
+    required property QtObject host
+
+    state: "disabled"
+    states: [
+        State {
+            name: "disabled"
+        },
+        State {
+            name: "normal"
+        }
+    ]
+
+    Flickable {
+        id: page
+
+        anchors.fill: parent
+        anchors.leftMargin: Theme.wide
+        anchors.rightMargin: Theme.wide
+        contentHeight: column.height + Theme.wide
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {
+        }
+
+        Column {
+            id: column
+
+            width: page.width
+            spacing: Theme.padding
+
+            Card {
+                width: parent.width
+                height: bar.height + Theme.wide * 2
+
+                ProgressBarRenderer {
+                    id: bar
+
+                    objectName: "progressBar"
+                    x: Theme.wide
+                    y: Theme.wide
+                    width: parent.width - Theme.wide * 2
+                    height: implicitHeight
+                }
+            }
+
+            Row {
+                spacing: Theme.wide
+
+                Row {
+                    spacing: Theme.gap
+
+                    DoneMark {
+                        done: true
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+
+                    Text {
+                        objectName: "completeLabel"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.smallSize + 1
+                        color: Theme.mutedText
+                    }
+                }
+
+                Row {
+                    spacing: Theme.gap
+
+                    DoneMark {
+                        done: false
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+
+                    Text {
+                        objectName: "notCompleteLabel"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.smallSize + 1
+                        color: Theme.mutedText
+                    }
+                }
+
+                Text {
+                    objectName: "othersLabel"
+                    visible: false
+                }
+            }
+
+            Card {
+                width: parent.width
+                height: units.height + Theme.wide * 2
+
+                Column {
+                    id: units
+
+                    objectName: "list"
+                    x: Theme.wide
+                    y: Theme.wide
+                    width: parent.width - Theme.wide * 2
+                    spacing: Theme.wide
+
+                    Repeater {
+                        model: skin.host.unitListCollection
+
+                        Loader {
+                            required property var element
+
+                            width: units.width
+                            sourceComponent: skin.host.hasGroups ? groupBlock : unitBlock
+                            onLoaded: item.element = element
+                        }
+                    }
+
+                    Text {
+                        visible: !skin.host.unitListCollection || skin.host.unitListCollection.count === 0
+                        text: qsTr("No units to show yet.")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.bodySize
+                        color: Theme.mutedText
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: unitBlock
+
+        CoverageUnitRenderer {
+            width: units.width
+            height: implicitHeight
+        }
+    }
+
+    Component {
+        id: groupBlock
+
+        CoverageGroupRenderer {
+            width: units.width
+            height: implicitHeight
+        }
+    }
+}
