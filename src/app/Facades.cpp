@@ -24,6 +24,8 @@
 #include "shell/commands/LogoutCommands.h"
 #include "shell/commands/ProbeCommands.h"
 #include "shell/commands/ScoreCommands.h"
+#include "shell/credits/CreditsView.h"
+#include "shell/nonetwork/NoNetworkView.h"
 #include "unit/UnitMediators.h"
 #include "unit/WidgetKinds.h"
 #include "unit/WidgetMediator.h"
@@ -66,6 +68,8 @@ void initializeOrvelController(OrvelFacade& facade)
         commandFor<ItemDirtyCommand>(ITEM_DIRTY),
         commandFor<ItemCleanCommand>(ITEM_CLEAN),
     });
+    facade.mapView<CreditsView, CreditsMediator>();
+    facade.mapView<NoNetworkView, NoNetworkMediator>();
     registerPopUpViews(facade);
     mapProgressViews(facade);
     registerPopUpCommands(facade);

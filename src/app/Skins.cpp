@@ -12,6 +12,8 @@
 #include "platform/ui/Ui.h"
 #include "progress/Progress.h"
 #include "publication/SettingsMediator.h"
+#include "shell/credits/CreditsView.h"
+#include "shell/nonetwork/NoNetworkView.h"
 #include "unit/UnitTypes.h"
 #include "unit/UnitView.h"
 #include "unit/WidgetKinds.h"
@@ -31,6 +33,8 @@ void registerSkins(QQmlEngine& engine)
         constexpr auto uri = "Vindemar.Player";
         qmlRegisterType<LoginView>(uri, 1, 0, "LoginView");
         qmlRegisterType<TitleView>(uri, 1, 0, "TitleView");
+        qmlRegisterType<CreditsView>(uri, 1, 0, "CreditsView");
+        qmlRegisterType<NoNetworkView>(uri, 1, 0, "NoNetworkView");
         qmlRegisterType<CancelableTabbedViewNavigator>(uri, 1, 0, "CancelableTabbedViewNavigator");
         qmlRegisterType<PublishButton>(uri, 1, 0, "PublishButton");
         for (const char* skin : {"CourseListItemButton", "CourseListItemRenderer", "LogOutButton",
@@ -42,6 +46,7 @@ void registerSkins(QQmlEngine& engine)
         SkinTable::add<VindemarPlayerDeck>(QUrl("qrc:/app/PlayerApplicationSkin.qml"));
         SkinTable::add<LoginView>(QUrl("qrc:/login/LoginSkin.qml"));
         SkinTable::add<TitleView>(QUrl("qrc:/course/TitleSkin.qml"));
+        SkinTable::add<CreditsView>(QUrl("qrc:/shell/credits/skins/CreditsSkin.qml"));
         SkinTable::add<CourseSelectorView>(QUrl("qrc:/course/CourseSelectorSkin.qml"));
         SkinTable::add<CourseView>(QUrl("qrc:/course/CourseSkin.qml"));
         SkinTable::add<UnitView>(QUrl("qrc:/unit/UnitSkin.qml"));

@@ -87,5 +87,13 @@ Rectangle {
                 objectName: "titleView"
             }
         }
+
+        StateContent {
+            active: skin.state === "nonetwork"
+
+            NoNetworkView {
+                objectName: "noNetworkView"
+            }
+        }
     }
 }

@@ -157,6 +157,9 @@ void SkinnableComponent::createSkin()
     if (!engine)
         throw Error("There is no engine to make skins");
     QQmlComponent component(engine, source, QQmlComponent::PreferSynchronous);
+    if (component.isError())
+        throw Error(
+            QString("The skin %1 cannot be made: %2").arg(source.toString(), component.errorString()));
     QQmlContext* context = qmlContext(this) ? qmlContext(this) : engine->rootContext();
     QObject* made =
         component.createWithInitialProperties({{"host", QVariant::fromValue<QObject*>(this)}}, context);

@@ -6,6 +6,8 @@
 #include "platform/messaging/Notification.h"
 #include "platform/xml/Node.h"
 
+#include <QMap>
+#include <QString>
 #include <QVariant>
 
 #include <functional>
@@ -15,8 +17,9 @@
 namespace vindemar {
 
 namespace textflow {
-struct Format;
-}
+/// Formats by their stored names, as the text flow reads and writes them.
+using Format = QMap<QString, QString>;
+} // namespace textflow
 
 class Exercise;
 class Href;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/textflow/RichEditableText.h"
+#include "platform/ui/Controls.h"
+#include "shell/OrvelMediator.h"
+#include "shell/OrvelView.h"
+
+namespace vindemar {
+
+/// Credit and thank-you texts from the copy. Each text is looked up once, when the skin adds its part.
+class CreditsView : public OrvelView {
+    Q_OBJECT
+
+public:
+    Part<textflow::RichEditableText> creditsRichText{this, "creditsRichText", Optional};
+    Part<textflow::RichEditableText> creditCaptionLabel{this, "creditCaptionLabel", Optional};
+    Part<Label> thankYouLabel{this, "thankYouLabel", Optional};
+    Part<Label> thankYouLabel2{this, "thankYouLabel2", Optional};
+    Part<Label> weWouldLabel{this, "weWouldLabel", Optional};
+    Part<Label> creditLabel{this, "creditLabel", Optional};
+    Part<Button> moreButton{this, "moreButton", Optional};
+
+    explicit CreditsView(QQuickItem* parent = nullptr);
+
+    const CopyProvider* getCopyProvider() const { return copyProvider(); }
+
+private:
+    QString copy(const QString& id) const;
+    void showRichText(textflow::RichEditableText& part, const QString& id, const textflow::Format& format);
+};
+
+class CreditsMediator : public OrvelMediator {
+public:
+    using OrvelMediator::OrvelMediator;
+};
+
+} // namespace vindemar
