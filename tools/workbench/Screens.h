@@ -26,5 +26,6 @@ struct Screen {
 
 void openRecorder(ScreenContext& context);
 void openPublication(ScreenContext& context);
+void openProgress(ScreenContext& context);
 
 } // namespace vindemar::workbench

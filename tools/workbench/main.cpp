@@ -31,6 +31,7 @@ namespace {
 const Screen screens[] = {
     {"recorder", "the voice recorder, saving MP3 files to the music folder", openRecorder},
     {"publication", "a course's publication settings, as its teacher", openPublication},
+    {"progress", "the progress shell with all four of its screens", openProgress},
 };
 
 const Screen* screenNamed(const QString& name)
