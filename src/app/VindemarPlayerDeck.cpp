@@ -9,6 +9,8 @@
 #include "util/RemoteDelegate.h"
 
 #include <QCoreApplication>
+#include <QQmlEngine>
+#include <QQuickWindow>
 
 namespace vindemar {
 
@@ -32,6 +34,16 @@ void VindemarPlayerDeck::onInitialize()
     RemoteDelegate::setShowBusyCursor(false);
     setVersionNumber(QCoreApplication::applicationVersion());
     setFacade(&PlayerApplicationFacade::getInstance());
+}
+
+void VindemarPlayerDeck::startIn(QQuickWindow& window, QQmlEngine& engine)
+{
+    QQmlEngine::setContextForObject(this, engine.rootContext());
+    guarded([this] { onInitialize(); });
+    setSize(window.size());
+    connect(&window, &QWindow::widthChanged, this, [this](int width) { setWidth(width); });
+    connect(&window, &QWindow::heightChanged, this, [this](int height) { setHeight(height); });
+    setParentItem(window.contentItem());
 }
 
 void VindemarPlayerDeck::onGestureSwipe(double offsetX)

@@ -3,6 +3,8 @@
 #include "app/PlayerApplication.h"
 #include "platform/ui/Swipe.h"
 
+class QQmlEngine;
+
 namespace vindemar {
 
 /// The player's main object: it picks the tablet's configuration, sets up the engines and makes the facade.
@@ -16,6 +18,9 @@ public:
     void onInitialize();
     /// A swipe's horizontal offset: -1, 0 or 1.
     void onGestureSwipe(double offsetX);
+
+    /// Initialises the player with the engine's skins and makes it fill the window from now on.
+    void startIn(QQuickWindow& window, QQmlEngine& engine);
 
 protected:
     void onAddedToStage() override;

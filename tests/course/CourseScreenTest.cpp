@@ -5,6 +5,7 @@
 #include "platform/xml/Parser.h"
 #include "services/config/Config.h"
 #include "services/documents/XHTML.h"
+#include "tests/support/KeyCopy.h"
 #include "tests/support/Screen.h"
 
 #include <QTest>
@@ -12,13 +13,6 @@
 namespace vindemar::test {
 
 namespace {
-
-class KeyCopy : public CopyProvider {
-public:
-    QString getCopyForId(const QString& id, const CopyReplacements&) const override { return id; }
-    QString getLanguageCode() const override { return "EN"; }
-    QString getDefaultLanguageCode() const override { return "EN"; }
-};
 
 XHTMLPtr courseOf(const QString& units, const QString& publication = {})
 {

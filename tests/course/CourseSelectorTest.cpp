@@ -2,20 +2,10 @@
 #include "course/CourseSelectorView.h"
 #include "platform/xml/Parser.h"
 #include "services/documents/XHTML.h"
+#include "tests/support/KeyCopy.h"
 #include "tests/support/Screen.h"
 
 namespace vindemar::test {
-
-namespace {
-
-class KeyCopy : public CopyProvider {
-public:
-    QString getCopyForId(const QString& id, const CopyReplacements&) const override { return id; }
-    QString getLanguageCode() const override { return "EN"; }
-    QString getDefaultLanguageCode() const override { return "EN"; }
-};
-
-} // namespace
 
 class CourseSelector : public Screen {
 protected:

@@ -2,20 +2,10 @@
 #include "course/CourseSelectorView.h"
 #include "course/CourseView.h"
 #include "course/TitleView.h"
+#include "tests/support/KeyCopy.h"
 #include "tests/support/Screen.h"
 
 namespace vindemar::test {
-
-namespace {
-
-class KeyCopy : public CopyProvider {
-public:
-    QString getCopyForId(const QString& id, const CopyReplacements&) const override { return id; }
-    QString getLanguageCode() const override { return "EN"; }
-    QString getDefaultLanguageCode() const override { return "EN"; }
-};
-
-} // namespace
 
 /// The title screen without mediators: its states, tabs and the question before the list comes back.
 class TitleScreen : public Screen {

@@ -2,6 +2,7 @@
 
 #include "app/Skins.h"
 #include "platform/xml/Parser.h"
+#include "tests/support/KeyCopy.h"
 #include "tests/support/Screen.h"
 
 #include <QQuickItem>
@@ -11,13 +12,6 @@ namespace vindemar::test {
 namespace {
 
 /// Keys as their own texts.
-class KeyCopy : public CopyProvider {
-public:
-    QString getCopyForId(const QString& id, const CopyReplacements&) const override { return id; }
-    QString getLanguageCode() const override { return "EN"; }
-    QString getDefaultLanguageCode() const override { return "EN"; }
-};
-
 class UnitScreen : public Screen {
 protected:
     UnitScreen() { registerSkins(engine); }

@@ -120,13 +120,7 @@ int main(int argc, char* argv[])
     PopUpLayer::setApplicationWindow(&window);
 
     VindemarPlayerDeck player;
-    QQmlEngine::setContextForObject(&player, engine.rootContext());
-    guarded([&] { player.onInitialize(); });
-    player.setSize(window.size());
-    QObject::connect(&window, &QWindow::widthChanged, &player, [&](int width) { player.setWidth(width); });
-    QObject::connect(&window, &QWindow::heightChanged, &player,
-                     [&](int height) { player.setHeight(height); });
-    player.setParentItem(window.contentItem());
+    player.startIn(window, engine);
 
     const QString email = parser.value(login);
     const QString password = qEnvironmentVariable("VINDEMAR_PASSWORD");
