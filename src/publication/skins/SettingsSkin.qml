@@ -252,7 +252,8 @@ Rectangle {
             }
         }
 
-        Item {
+        // The calendar keeps room for its six weeks; a short window scrolls the dates and the calendar.
+        Flickable {
             id: schedule
 
             visible: skin.state === "calendar" || skin.state === "normal"
@@ -260,6 +261,10 @@ Rectangle {
             y: skin.portrait ? groups.height + Theme.padding : 0
             width: parent.width - x
             height: parent.height - y
+            contentWidth: width
+            contentHeight: Math.max(height, dates.height + Theme.padding + 330)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
 
             Card {
                 id: dates
