@@ -87,6 +87,16 @@ void AudioProxy::setMicrophone(int index)
     });
 }
 
+bool AudioProxy::lookForMicrophone()
+{
+    if (!m_recordEnabled || m_microphone)
+        return m_microphone != nullptr;
+    setMicrophone(-1);
+    if (m_microphone)
+        sendNotification(GOT_MICROPHONE, {}, proxyName());
+    return m_microphone != nullptr;
+}
+
 void AudioProxy::record(bool clear)
 {
     if (m_isRecording) {
@@ -99,7 +109,8 @@ void AudioProxy::record(bool clear)
     m_packetHandler = connectGuarded(m_microphone.get(), &Microphone::packet, this,
                                      [this](const QByteArray& packet) { onPacket(packet); });
     m_microphone->start();
-    if (!m_microphone)
+    // A microphone that could not start has said so already; there is nothing to record.
+    if (!m_microphone || !m_microphone->isActive())
         return;
     if (clear)
         sendNotification(CLEAR_WAVEFORM, {}, proxyName());
@@ -148,7 +159,8 @@ void AudioProxy::play(double left, double right)
 {
     if (!samples || samples->isEmpty() || !m_sound)
         return;
-    if (m_sound->hasChannel() && !m_isPaused)
+    // Whatever the last play left behind, such as the end of a range, goes before a new one.
+    if (m_hasChannel && !m_isPaused)
         stop();
     if (left != right && left >= 0 && right >= 0) {
         // Ends given the wrong way round still mean the range between them.

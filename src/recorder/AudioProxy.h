@@ -41,6 +41,8 @@ public:
     QString getMicrophoneName() const { return m_microphone ? m_microphone->name() : QString(); }
     /// -1 is the default microphone.
     void setMicrophone(int index);
+    /// A microphone plugged in since the last look is taken, and announced with GOT_MICROPHONE.
+    bool lookForMicrophone();
 
     /// A second call, while recording, stops the recording.
     void record(bool clear = false);

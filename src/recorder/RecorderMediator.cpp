@@ -74,9 +74,9 @@ void RecorderMediator::onRegister()
         if (data && data->has(CompareKey) && !data->get(CompareKey).isNull())
             sendNotification(COMPARE_TO, data->getString(CompareKey));
     });
-    // A microphone that was missing before the window opened is missing still.
+    // A microphone that was missing when the recorder last looked is looked for again.
     if (auto* proxy = facade().retrieveProxy<AudioProxy>(RECORD_PROXY_NAME))
-        if (proxy->isRecordEnabled() && proxy->getMicrophoneName().isEmpty())
+        if (proxy->isRecordEnabled() && !proxy->lookForMicrophone())
             window()->setCurrentState("nomic");
 }
 

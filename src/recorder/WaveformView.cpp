@@ -36,6 +36,8 @@ WaveformView::WaveformView(QQuickItem* parent)
         renderer.setData(m_samples);
         renderer.setSampleRate(m_sampleRate);
         renderer.setPlaybackGain(m_gain);
+        // A window opened while a recording runs draws it as a recording.
+        renderer.setRecording(m_isRecording);
         connect(&renderer, &WaveformRenderer::select, this, [this](double left, double right) {
             const bool enabled = left < right;
             if (enabled != m_isCutEnabled) {
