@@ -6,9 +6,10 @@ namespace vindemar {
 
 namespace {
 
+/// The day's first moment: midnight, or the first hour that exists where the clocks skip midnight.
 QDateTime localMidnight(const QDate& day)
 {
-    return QDateTime(day, QTime(0, 0));
+    return day.startOfDay();
 }
 
 QDate cellDay(const QVariant& cell)

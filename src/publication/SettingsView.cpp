@@ -389,8 +389,13 @@ void SettingsView::showPreview()
             // Days are added to the day of the month, so a clock change keeps the release at its hour.
             const double days = double(i) * interval;
             QDateTime date;
-            if (start.isValid() && std::isfinite(days))
-                date = QDateTime(start.date().addDays(qint64(days)), start.time());
+            if (start.isValid() && std::isfinite(days)) {
+                const QDate day = start.date().addDays(toInt64(days));
+                // Where the clocks skip the start's hour that day, the release is at the day's first hour.
+                date = QDateTime(day, start.time());
+                if (!date.isValid())
+                    date = day.startOfDay();
+            }
             items.push_back({date, "U" + QString::number(i + 1)});
         }
     }
@@ -437,7 +442,8 @@ void SettingsView::commitDate(DateField& field, const char* attribute)
         return;
     const QDate day = field.date();
     if (day.isValid())
-        group.setAttribute(attribute, DateUtil::dateToAnsiString(QDateTime(day, QTime(0, 0))));
+        // The day as written, even where the clocks skip its midnight.
+        group.setAttribute(attribute, day.toString(u"yyyy-MM-dd") + " 00:00:00");
     else if (QByteArray(attribute) == "endDate")
         group.removeAttribute(attribute);
     else

@@ -106,7 +106,9 @@ TEST_F(MonthCalendar, EveryCellStaysAtMidnightAcrossAClockChange)
 {
     for (const auto& [zone, month] : {std::pair("Europe/Berlin", at(2026, 3, 1)),
                                       {"Europe/Berlin", at(2026, 10, 1)},
-                                      {"America/Santiago", at(2026, 9, 1)}}) {
+                                      {"America/Santiago", at(2026, 9, 1)},
+                                      // The 1st of this month has no midnight.
+                                      {"America/Asuncion", at(2023, 10, 1)}}) {
         TimeZone place(zone);
         Calendar calendarThere;
         calendarThere.setFirstOfMonth(month);
@@ -116,6 +118,7 @@ TEST_F(MonthCalendar, EveryCellStaysAtMidnightAcrossAClockChange)
         ASSERT_EQ(calendarThere.cells().size(), 42u) << zone;
         QDate expected = calendarThere.cells().front().date.date();
         for (const CalendarCell& cell : calendarThere.cells()) {
+            EXPECT_TRUE(cell.date.isValid()) << zone << " " << expected.toString().toStdString();
             EXPECT_EQ(cell.date.date(), expected) << zone;
             // Where midnight itself is skipped, the day starts at the first hour that exists.
             EXPECT_LE(cell.date.time().hour(), 1) << zone << " " << cell.date.toString().toStdString();

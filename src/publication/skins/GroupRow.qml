@@ -8,6 +8,10 @@ import Vindemar.Ui
 ItemDelegate {
     id: row
 
+    // Taking the focus on a press ends a typed interval, for the group it was typed for, before the row
+    // is chosen.
+    focusPolicy: Qt.StrongFocus
+
     required property int index
     required property string name
     required property int level
