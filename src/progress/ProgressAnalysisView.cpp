@@ -60,7 +60,7 @@ void ProgressAnalysisView::commitProperties()
         const double seconds = toNumber(items.at(index).attribute("duration"));
         const double counted = seconds == seconds && seconds > 0 ? seconds : 0;
         total += counted;
-        const int minutes = int(std::floor(counted / 60));
+        const qint32 minutes = toInt32(std::floor(counted / 60));
         m_legend.append(QVariantMap{{"caption", items.at(index).attribute("caption")},
                                     {"minutes", minutes},
                                     {"time", copy("analysisUnitTime", {{"x", QString::number(minutes)}})},
@@ -69,7 +69,7 @@ void ProgressAnalysisView::commitProperties()
                                     {"charted", counted > 60}});
     }
     emit legendChanged();
-    analysisTimeLabel->setText(copy("analysisTime", {{"x", QString::number(std::floor(total / 60))}}));
+    analysisTimeLabel->setText(copy("analysisTime", {{"x", numberToText(std::floor(total / 60))}}));
     emit figuresShown();
 }
 

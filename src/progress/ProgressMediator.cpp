@@ -2,6 +2,7 @@
 
 #include "services/login/LoginProxy.h"
 #include "services/menu/OrvelProxy.h"
+#include "services/notifications/CommonNotifications.h"
 #include "services/notifications/JXNotifications.h"
 #include "services/records/User.h"
 
@@ -13,6 +14,11 @@ ProgressMediator::ProgressMediator(QString name, ProgressView* view)
     : OrvelMediator(std::move(name), view)
 {
     listen(MENU_XHTML_NOT_LOADED, [this] {
+        if (auto* progress = viewAs<ProgressView>())
+            progress->stopBusy();
+    });
+    // A reloaded menu that cannot be read is reported as an error alone; the wait is over all the same.
+    listen(CommonNotifications::ORVEL_ERROR, [this] {
         if (auto* progress = viewAs<ProgressView>())
             progress->stopBusy();
     });

@@ -67,7 +67,7 @@ void StackedCircleChart::commitProperties()
             const double sweep = seconds / total * 360;
             const xml::Node& element = m_elements.at(index);
             m_slices.append(QVariantMap{{"caption", element.attribute("caption")},
-                                        {"minutes", int(std::floor(seconds / 60))},
+                                        {"minutes", toInt32(std::floor(seconds / 60))},
                                         {"start", start},
                                         {"sweep", sweep},
                                         {"colour", colours.at(index % colours.size())},
