@@ -1,5 +1,6 @@
 #include "publication/SettingsView.h"
 
+#include "platform/core/Clock.h"
 #include "platform/core/Number.h"
 #include "platform/ui/NextFrame.h"
 #include "services/config/Config.h"
@@ -94,7 +95,7 @@ SettingsView::SettingsView(QQuickItem* parent)
     connect(&m_tree, &GroupTree::selectionChanged, this, [this] { repopulate(); });
     connect(&m_tree, &GroupTree::deleteRequested, this,
             [this](const GroupPtr& group) { deleteSettings(group); });
-    calendar.whenAdded([](Calendar& month) { month.setFirstOfMonth(QDateTime::currentDateTime()); });
+    calendar.whenAdded([](Calendar& month) { month.setFirstOfMonth(Clock::current().now()); });
 
     editAbout(aboutCourseNameTextInput, "caption", true);
     editAbout(aboutCourseDescriptionTextArea, "description", true);
@@ -116,10 +117,12 @@ SettingsView::SettingsView(QQuickItem* parent)
         [this](TextInput& input) { input.onEditingFinished(this, [this] { commitInterval(); }); });
     startDateField.whenAdded([this](DateField& field) {
         field.setTexts(copy("chooseDayPrompt"), copy("setDateButton"), copy("cancelButton"));
+        field.setToday(Clock::current().now().date());
         field.onCommitted(this, [this, &field] { commitDate(field, "startDate"); });
     });
     endDateField.whenAdded([this](DateField& field) {
         field.setTexts(copy("noEndDatePrompt"), copy("setDateButton"), copy("cancelButton"));
+        field.setToday(Clock::current().now().date());
         field.onCommitted(this, [this, &field] { commitDate(field, "endDate"); });
     });
     clearEndDateButton.whenAdded([this](Button& button) {

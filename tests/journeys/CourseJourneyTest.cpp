@@ -1,6 +1,8 @@
 #include "app/Facades.h"
 #include "app/Skins.h"
 #include "app/VindemarPlayerDeck.h"
+#include "course/CourseView.h"
+#include "publication/SettingsMediator.h"
 #include "services/notifications/CommonNotifications.h"
 #include "services/notifications/JXNotifications.h"
 #include "tests/support/Screen.h"
@@ -71,10 +73,10 @@ protected:
         pass();
     }
 
-    void logIn()
+    void logIn(const QString& email = LearnerEmail, const QString& password = LearnerPassword)
     {
-        typeInto(find("loginKeyInput"), LearnerEmail);
-        typeInto(find("passwordInput"), LearnerPassword);
+        typeInto(find("loginKeyInput"), email);
+        typeInto(find("passwordInput"), password);
         tap(find("loginButton"));
         waitFor("title");
     }
@@ -121,6 +123,20 @@ protected:
     }
 
     QString shownText(const QString& name) { return find(name)->property("text").toString(); }
+
+    /// The first item of that class on the screen; null when there is none.
+    template <typename T>
+    T* findOnScreen() const
+    {
+        QList<QQuickItem*> pending{window.contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (auto* found = qobject_cast<T*>(item))
+                return found;
+            pending << item->childItems();
+        }
+        return nullptr;
+    }
 
     /// A picture of the window for a person to look at, when VINDEMAR_SHOTS names a folder.
     void shoot(const QString& name)
@@ -310,6 +326,53 @@ TEST_F(CourseJourney, ADirectStartOpensItsCourse)
     EXPECT_TRUE(isShown("unitList"));
     EXPECT_EQ(shownText("courseCaptionLabel"), "English for Travel");
     EXPECT_EQ(current("unitList"), 0);
+}
+
+TEST_F(CourseJourney, AScheduleThatTheTeacherSavesLocksTheLaterUnitsForTheLearnersOfTheGroup)
+{
+    launchPlayer();
+    registerPublicationScreen(PlayerApplicationFacade::getInstance());
+    waitFor("login");
+    logIn(TeacherEmail, TeacherPassword);
+    open(0);
+    ASSERT_EQ(shownText("courseCaptionLabel"), "English for Travel");
+    const int units = find("unitList")->property("count").toInt();
+    ASSERT_GE(units, 2);
+    // The player's course screen has no builder buttons: the settings open as their button would.
+    auto* course = findOnScreen<CourseView>();
+    ASSERT_TRUE(course);
+    course->openSettings();
+    pass();
+
+    // Morning A, one unit a week from today.
+    tap(find("group Morning A"));
+    tap(find("unitSuccessiveRadioButton"));
+    typeInto(find("unitIntervalTextInput"), "7");
+    pressKey(Qt::Key_Return);
+    tap(find("yesRadioButton"));
+    tap(find("startDateField"));
+    tap(find("startDateFieldSet"));
+    pass();
+    auto* settings = findOnScreen<SettingsView>();
+    ASSERT_TRUE(settings && settings->calendar);
+    QStringList marks;
+    for (const CalendarItem& item : settings->calendar->dataProvider())
+        marks << item.label + " " + item.date.toString("yyyy-MM-dd");
+    const QDate today = clock.now().date();
+    EXPECT_EQ(marks.mid(0, 2), (QStringList{"U1 " + today.toString("yyyy-MM-dd"),
+                                            "U2 " + today.addDays(7).toString("yyyy-MM-dd")}));
+    tap(find("saveButton"));
+    pass();
+    ASSERT_EQ(sent("courseSave"), 1);
+    logOut();
+
+    // Mira is in Morning A: this week's unit is open, the next ones are not yet.
+    logIn();
+    open(0);
+    EXPECT_EQ(current("unitList"), 0);
+    for (int index = 1; index < units; ++index)
+        EXPECT_FALSE(row("unitList", index)->isEnabled()) << "unit " << index;
+    EXPECT_TRUE(row("unitList", 0)->isEnabled());
 }
 
 } // namespace vindemar::test

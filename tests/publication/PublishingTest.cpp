@@ -1,3 +1,4 @@
+#include "platform/core/Clock.h"
 #include "platform/xml/Parser.h"
 #include "publication/SettingsMediator.h"
 #include "services/course/CourseProxy.h"
@@ -56,7 +57,7 @@ protected:
     QString published() const
     {
         return QString(R"(<group id="12" unitInterval="0" seePastUnits="true" startDate="%1 00:00:00"/>)")
-            .arg(QDate::currentDate().toString("yyyy-MM-dd"));
+            .arg(Clock::current().now().date().toString("yyyy-MM-dd"));
     }
 
     int sent(const QString& operation) const { return int(service.operations().count(operation)); }

@@ -1,5 +1,6 @@
 #include "publication/SettingsView.h"
 
+#include "platform/core/Clock.h"
 #include "platform/xml/Parser.h"
 #include "publication/SettingsMediator.h"
 #include "services/config/Config.h"
@@ -42,7 +43,7 @@ GroupPtr group(const QString& id, const QString& name, const QList<GroupPtr>& su
 
 QString day(int daysFromToday)
 {
-    return QDate::currentDate().addDays(daysFromToday).toString("yyyy-MM-dd") + " 00:00:00";
+    return Clock::current().now().date().addDays(daysFromToday).toString("yyyy-MM-dd") + " 00:00:00";
 }
 
 } // namespace
@@ -151,12 +152,13 @@ TEST_F(PublicationSettings, ATeacherGivesAGroupAStartAndAWeeklyIntervalSeesTheUn
     EXPECT_TRUE(canTapSave());
 
     const QString format = "yyyy-MM-dd";
-    EXPECT_EQ(calendarMarks(), (QStringList{"U1 " + QDate::currentDate().toString(format),
-                                            "U2 " + QDate::currentDate().addDays(7).toString(format),
-                                            "U3 " + QDate::currentDate().addDays(14).toString(format)}));
-    const auto shown =
-        std::find_if(view.calendar->cells().begin(), view.calendar->cells().end(),
-                     [](const CalendarCell& cell) { return cell.date.date() == QDate::currentDate(); });
+    EXPECT_EQ(calendarMarks(),
+              (QStringList{"U1 " + Clock::current().now().date().toString(format),
+                           "U2 " + Clock::current().now().date().addDays(7).toString(format),
+                           "U3 " + Clock::current().now().date().addDays(14).toString(format)}));
+    const auto shown = std::find_if(
+        view.calendar->cells().begin(), view.calendar->cells().end(),
+        [](const CalendarCell& cell) { return cell.date.date() == Clock::current().now().date(); });
     ASSERT_NE(shown, view.calendar->cells().end());
     EXPECT_EQ(shown->labels, QStringList{"U1"});
 

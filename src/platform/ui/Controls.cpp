@@ -355,6 +355,11 @@ void DateField::setDate(const QDate& date)
     write("date", date.isValid() ? QVariant(QDateTime(date, QTime(12, 0))) : QVariant());
 }
 
+void DateField::setToday(const QDate& today)
+{
+    write("today", QDateTime(today, QTime(12, 0)));
+}
+
 void DateField::setTexts(const QString& placeholder, const QString& confirm, const QString& cancel)
 {
     write("placeholder", placeholder);

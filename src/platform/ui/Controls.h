@@ -188,6 +188,8 @@ public:
     void setDate(const QDate& date);
     /// What the field shows without a day, and the picker's two buttons.
     void setTexts(const QString& placeholder, const QString& confirm, const QString& cancel);
+    /// The day that the picker opens on when the field holds none.
+    void setToday(const QDate& today);
     /// The user picked a day, or emptied the field.
     void onCommitted(QObject* receiver, std::function<void()> function) const;
 

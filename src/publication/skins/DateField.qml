@@ -8,6 +8,8 @@ Button {
     id: field
 
     property var date: null
+    // The day the picker opens on when the field holds none.
+    property var today: new Date()
     property string placeholder: ""
     property string confirmText: qsTr("Set date")
     property string cancelText: qsTr("Cancel")
@@ -20,7 +22,7 @@ Button {
     }
 
     function open() {
-        picker.shown = field.date ? field.date : new Date();
+        picker.shown = field.date ? field.date : field.today;
         picker.open();
     }
 
@@ -103,7 +105,7 @@ Button {
                 Wheel {
                     id: years
 
-                    readonly property int first: new Date().getFullYear() - 5
+                    readonly property int first: field.today.getFullYear() - 5
 
                     width: 90
                     model: 16
