@@ -5,6 +5,7 @@
 #include "course/CourseSelectorMediator.h"
 #include "course/TitleMediator.h"
 #include "course/commands/ContentOpenCommand.h"
+#include "exercise/Exercises.h"
 #include "login/LoginMediator.h"
 #include "recorder/Recorder.h"
 #include "services/course/CourseCommands.h"
@@ -64,6 +65,7 @@ void initializeOrvelController(OrvelFacade& facade)
     });
     registerPopUpViews(facade);
     registerPopUpCommands(facade);
+    registerExercise(facade);
 }
 
 CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()

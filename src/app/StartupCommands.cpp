@@ -1,6 +1,7 @@
 #include "app/StartupCommands.h"
 
 #include "app/ApplicationMediators.h"
+#include "exercise/Exercises.h"
 #include "platform/core/Device.h"
 #include "platform/core/Launch.h"
 #include "services/Services.h"
@@ -25,6 +26,7 @@ void OrvelStartupCommand::execute(OrvelApplication*)
 
     sendNotification(ACTIVITY_TIMER_RESET);
     registerServiceProxies(facade());
+    openExercisesWith(proxy<XHTMLProxy>());
     sendNotification(CONFIG_LOAD);
 }
 
