@@ -1,3 +1,4 @@
+#include "exercise/NavigationCommands.h"
 #include "tests/exercise/Exercises.h"
 #include "tests/services/Services.h"
 
@@ -148,6 +149,36 @@ TEST_F(ExerciseLoading, TheLoaderBuildsExercisesAndReportsThoseItCannotRead)
         <questions><SortingQuestion><answer value="a"/></SortingQuestion></questions></script></head><body/></orvel>)");
     EXPECT_THAT(outcome(), ElementsAre("orvel_error"));
     EXPECT_THAT(facade->last(ORVEL_ERROR)->errorContext(), HasText("Unknown question type SortingQuestion"));
+}
+
+TEST_F(ExerciseLoading, ThePrintPageShowsTheTextWithLinesForTheGaps)
+{
+    loadCopy();
+    facade->registerCommands({commandFor<ExercisePrintCommand>(EXERCISE_PRINT)});
+    writeFile("content/harbour/units/ex01-gap-fill.xml", readFile(sourcePath(Unit + "/ex01-gap-fill.xml")));
+    const QString folder = standIn->base().resolved(QUrl("Content/harbour")).toString();
+    facade->sendNotification(EXERCISE_PRINT,
+                             std::make_shared<Href>(Href::EXERCISE, "units/ex01-gap-fill.xml", folder));
+    ASSERT_EQ(browser.shown.size(), 1);
+
+    const auto fetch = [this](const QString& address) {
+        std::optional<HttpResponse> answer;
+        http.get(address, &http, [&answer](const HttpResponse& response) { answer = response; });
+        EXPECT_TRUE(waitUntil([&] { return answer.has_value(); }));
+        return *answer;
+    };
+    const HttpResponse page = fetch(browser.shown.first());
+    EXPECT_TRUE(page.succeeded());
+    EXPECT_THAT(page.text(), HasText("<title>At the ticket office</title>"));
+    EXPECT_THAT(page.text(), HasText("<p>I'd like a __________ ticket to York, please."));
+    EXPECT_THAT(page.text(), HasText(R"(<link rel="stylesheet" href="exercises.css">)"));
+    EXPECT_THAT(page.text(), Not(HasText("yourAnswer")));
+
+    const QString gateway = config().remoteGateway;
+    EXPECT_FALSE(fetch(gateway + "services/print.php?u=not*base64&b=").succeeded());
+    EXPECT_FALSE(
+        fetch(ExercisePrintCommand::printAddress(gateway, Href(Href::EXERCISE, "../../etc/passwd", folder)))
+            .succeeded());
 }
 
 } // namespace vindemar::test
