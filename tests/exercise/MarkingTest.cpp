@@ -390,6 +390,14 @@ TEST_F(Marking, TheAutoMarkTimerOpensTheMarkingOnce)
     EXPECT_THAT(facade.takeSent(), IsEmpty());
 }
 
+TEST_F(Marking, TheShellFindsTheRunUnderWay)
+{
+    ExerciseProxy& started = start(makeExercise(twoGaps(), TwoGapsBody));
+    EXPECT_EQ(facade.proxy<OrvelProxy>().currentExerciseRun(), &started);
+    facade.sendNotification(EXERCISE_STOP);
+    EXPECT_EQ(facade.proxy<OrvelProxy>().currentExerciseRun(), nullptr);
+}
+
 TEST_F(Marking, ARemovedRunRefusesWork)
 {
     ExerciseProxy& ended = start(makeExercise(twoGaps(), TwoGapsBody));
