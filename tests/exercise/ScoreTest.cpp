@@ -99,13 +99,13 @@ TEST_F(Scores, ADelayedRunWritesOnceWhenItIsMarkedAndNotWhenItStops)
     clock.advance(1500ms);
     auto& run = *facade->retrieveProxy<ExerciseProxy>(exercise->uid());
     ASSERT_TRUE(run.writeScore(run.getExerciseMark()));
+    EXPECT_TRUE(run.exerciseMarkWritten());
     facade->sendNotification(EXERCISE_STOP);
 
     const QList<amf::Value> marks = written();
     ASSERT_EQ(marks.size(), 1);
     EXPECT_EQ((amf::List{marks[0]["correctCount"], marks[0]["missedCount"], marks[0]["duration"]}),
               (amf::List{1, 2, 2}));
-    EXPECT_TRUE(run.exerciseMarkWritten());
 }
 
 TEST_F(Scores, RunsThatAreDueNoScoreEndAllTheSame)
