@@ -6,6 +6,7 @@
 #include "course/LaterScreens.h"
 #include "course/TitleMediator.h"
 #include "course/commands/ContentOpenCommand.h"
+#include "exercise/Exercises.h"
 #include "login/LoginMediator.h"
 #include "progress/Progress.h"
 #include "progress/ProgressView.h"
@@ -73,6 +74,7 @@ void initializeOrvelController(OrvelFacade& facade)
     registerPopUpViews(facade);
     mapProgressViews(facade);
     registerPopUpCommands(facade);
+    registerExercise(facade);
 }
 
 CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()

@@ -1,6 +1,7 @@
 #include "app/StartupCommands.h"
 
 #include "app/ApplicationMediators.h"
+#include "exercise/Exercises.h"
 #include "platform/core/Device.h"
 #include "platform/core/Launch.h"
 #include "progress/ProgressMediator.h"
@@ -26,6 +27,7 @@ void OrvelStartupCommand::execute(OrvelApplication*)
 
     sendNotification(ACTIVITY_TIMER_RESET);
     registerServiceProxies(facade());
+    openExercisesWith(proxy<XHTMLProxy>());
     sendNotification(CONFIG_LOAD);
 }
 

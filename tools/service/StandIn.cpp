@@ -1,6 +1,7 @@
 #include "tools/service/StandIn.h"
 
 #include "platform/amf/Packet.h"
+#include "tools/service/PrintPage.h"
 #include "tools/service/Samples.h"
 #include "tools/service/StartPage.h"
 #include "tools/service/VideoPages.h"
@@ -113,6 +114,13 @@ void StandIn::route()
     });
     m_server->Get(VideoPages::VideoPath, [](const Request&, Response& response) {
         response.set_content(VideoPages::sampleVideo().toStdString(), "video/mp4");
+    });
+    m_server->Get(std::string(GatewayFolder) + R"(services/print\.php)", [this](const Request& request,
+                                                                                Response& response) {
+        const auto shown = PrintPage::show(QString::fromStdString(request.get_param_value("u")),
+                                           QString::fromStdString(request.get_param_value("b")), m_content);
+        response.status = shown.status;
+        response.set_content(shown.html.toStdString(), "text/html; charset=utf-8");
     });
     m_server->Get(ProbePage, [](const Request&, Response& response) {
         response.set_content("<!DOCTYPE html><title>Vindemar</title><p>The stand-in is running.\n",

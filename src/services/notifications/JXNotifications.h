@@ -68,7 +68,7 @@ inline constexpr NotificationName<> EXERCISE_SHOW_NEXT{"jx/exercise_show_next"};
 inline constexpr NotificationName<> EXERCISE_SHOW_PREVIOUS{"jx/exercise_show_previous"};
 inline constexpr NotificationName<int> EXERCISE_SHOW_OFFSET{"jx/exercise_show_offset"};
 inline constexpr NotificationName<> EXERCISE_SHOW_FEEDBACK{"jx/exercise_show_feedback"};
-inline constexpr NotificationName<> EXERCISE_PRINT{"jx/exercise_print"};
+inline constexpr NotificationName<HrefPtr> EXERCISE_PRINT{"jx/exercise_print"};
 inline constexpr NotificationName<> EXERCISE_PRINTED{"jx/exercise_printed"};
 
 // Answers, marking and feedback
