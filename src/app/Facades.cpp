@@ -6,6 +6,7 @@
 #include "course/TitleMediator.h"
 #include "course/commands/ContentOpenCommand.h"
 #include "login/LoginMediator.h"
+#include "media/AudioPlayer.h"
 #include "recorder/Recorder.h"
 #include "services/course/CourseCommands.h"
 #include "services/course/CourseProxy.h"
@@ -88,6 +89,7 @@ CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()
     mapView<ImageWidget, WidgetMediator>();
     mapView<AudioWidget, WidgetMediator>();
     mapView<ExerciseWidget, WidgetMediator>();
+    UnitMediator::setOnBoardLeaves(&AudioPlayer::stopAllAudio);
     registerRecorder(*this);
 }
 

@@ -17,6 +17,7 @@ AbstractWidget::AbstractWidget(QQuickItem* parent)
         watchCaptionInput(chrome);
     });
     widgetText.whenAdded([this](WidgetText& text) {
+        connect(&text, &WidgetText::textSelected, this, &AbstractWidget::textSelected);
         connect(&text, &WidgetText::captionSelected, this, &AbstractWidget::captionSelected);
     });
     progressRange.whenAdded([](Element& range) { range.setVisible(false); });

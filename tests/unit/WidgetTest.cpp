@@ -138,13 +138,9 @@ TEST_F(Widgets, StoreTheirTextInOneSectionOfATextChildThatTheyAddWhenMissing)
     EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(widget.text(), markup);
     EXPECT_EQ(element(2).children("text").size(), 1);
-    EXPECT_EQ(PlainWidgetText::plainTextOf(markup), "One two");
 
     widget.setText("a ]]> b");
     EXPECT_EQ(widget.text(), "a ]]> b");
-    EXPECT_EQ(PlainWidgetText::plainTextOf("<flow><p>First</p><p>Second<br/>line</p></flow>"),
-              "First\nSecond\nline");
-    EXPECT_EQ(PlainWidgetText::plainTextOf("not <b>closed"), "not <b>closed");
 }
 
 TEST_F(Widgets, CountOnlyTheFirstPressOnAVideoAndEveryPressOnPlay)

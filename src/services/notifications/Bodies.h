@@ -6,6 +6,8 @@
 #include "platform/messaging/Notification.h"
 #include "platform/xml/Node.h"
 
+#include <QMap>
+#include <QString>
 #include <QVariant>
 
 #include <functional>
@@ -15,8 +17,9 @@
 namespace vindemar {
 
 namespace textflow {
-struct Format;
-}
+/// A text format: attributes by name, as the text flow stores them.
+using Format = QMap<QString, QString>;
+} // namespace textflow
 
 class Exercise;
 class Href;

@@ -14,6 +14,8 @@ Item {
     property real contentHeight: 0
     // The widget text, which the editing states switch.
     property Item textPart
+    // The tablet's exercise skin keeps its chrome and text in reading mode in every state.
+    property bool editingShown: true
     readonly property real inset: Theme.padding
     readonly property real contentWidth: card.width - inset * 2
     readonly property real margin: Theme.gap
@@ -30,12 +32,12 @@ Item {
 
             PropertyChanges {
                 target: chrome
-                editing: true
+                editing: frame.editingShown
             }
 
             PropertyChanges {
                 target: frame.textPart
-                editing: true
+                editing: frame.editingShown
             }
         },
         State {
@@ -43,13 +45,13 @@ Item {
 
             PropertyChanges {
                 target: chrome
-                editing: true
-                selected: true
+                editing: frame.editingShown
+                selected: frame.editingShown
             }
 
             PropertyChanges {
                 target: frame.textPart
-                editing: true
+                editing: frame.editingShown
             }
         },
         State {

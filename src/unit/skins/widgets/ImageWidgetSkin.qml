@@ -55,7 +55,7 @@ WidgetFrame {
         }
     }
 
-    PlainWidgetText {
+    WidgetText {
         id: words
 
         objectName: "widgetText"

@@ -53,7 +53,7 @@ WidgetFrame {
         }
     }
 
-    PlainWidgetText {
+    WidgetText {
         id: words
 
         objectName: "widgetText"
