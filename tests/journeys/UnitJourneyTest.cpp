@@ -177,6 +177,9 @@ protected:
 TEST_F(UnitJourney, WidgetsStandWhereTheLayoutPutsThemAtEachWindowSize)
 {
     openTheTravelCourse();
+    ASSERT_NE(find("editButton"), nullptr);
+    EXPECT_FALSE(find("editButton")->isVisible()) << "a learner does not rename units";
+    EXPECT_EQ(find("unitCaptionLabel")->property("text").toString(), "At the station");
     for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(768, 1024)}) {
         SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         for (int unit : {1, 0}) {

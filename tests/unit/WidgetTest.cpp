@@ -1,5 +1,8 @@
+#include "app/Skins.h"
+#include "media/NewWebViewVideoPlayer.h"
 #include "platform/xml/Parser.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/Screen.h"
 #include "unit/WidgetKinds.h"
 #include "unit/WidgetList.h"
 
@@ -190,6 +193,86 @@ TEST_F(Widgets, AreMadeByTheirExactType)
     }
     EXPECT_EQ(WidgetList::createWidget("Text"), nullptr);
     EXPECT_EQ(WidgetList::createWidget(""), nullptr);
+}
+
+} // namespace vindemar::test
+
+namespace vindemar::test {
+
+namespace {
+
+/// A video widget on the screen under either of its skins.
+class VideoWidgets : public Screen {
+protected:
+    VideoWidgets()
+    {
+        registerSkins(engine);
+        settings.setValue("video", "webHost", "video.test");
+    }
+
+    void showWith(const char* skin)
+    {
+        widget.setSkin(QUrl(QString("qrc:/unit/%1/VideoWidgetSkin.qml").arg(skin)));
+        widget.setXml(element);
+        show(widget);
+        widget.setLayoutBoundsSize(600);
+        settle();
+    }
+
+    xml::Node element =
+        xml::parse(R"(<widget id="1" type="video" caption="Harbour" src="youtube:a b&amp;c"/>)");
+    VideoWidget widget;
+};
+
+} // namespace
+
+TEST_F(VideoWidgets, OnATabletGiveTheirSourceToTheWebViewPlayerAndStopItWhenHidden)
+{
+    showWith("tablet");
+    ASSERT_TRUE(widget.videoPlayer);
+    auto* player = qobject_cast<NewWebViewVideoPlayer*>(widget.videoPlayer.get());
+    EXPECT_EQ(player->source().toString(), "youtube:a b&c");
+    EXPECT_EQ(player->width(), widget.videoHolder->width() - 8);
+    EXPECT_EQ(player->height(), widget.videoHolder->height() - 8);
+    EXPECT_EQ(player->x(), 4);
+
+    element.setAttribute("src", "https://video.test/clip.mp4");
+    EXPECT_EQ(player->source().toString(), "https://video.test/clip.mp4");
+    element.removeAttribute("src");
+    EXPECT_EQ(player->source().toString(), "https://video.test/clip.mp4") << "it keeps what it showed";
+
+    ASSERT_TRUE(player->hasWebView());
+    widget.setVisible(false);
+    settle();
+    EXPECT_FALSE(player->hasWebView());
+}
+
+TEST_F(VideoWidgets, InABrowserLoadTheOutsideServicesPlayerForTheVideoEscaped)
+{
+    EXPECT_EQ(VideoWidget::moviePlayerAddress("youtube:a b&c").toString(QUrl::FullyEncoded),
+              "http://video.test/v/a%20b%26c?version=3");
+    EXPECT_EQ(VideoWidget::moviePlayerAddress("abc").toString(), "http://video.test/v/?version=3");
+    EXPECT_TRUE(VideoWidget::moviePlayerAddress(":abc").isEmpty());
+
+    showWith("widgets");
+    ASSERT_TRUE(widget.kinetLoader);
+    EXPECT_EQ(widget.kinetLoader->source().toString(QUrl::FullyEncoded),
+              "http://video.test/v/a%20b%26c?version=3");
+}
+
+TEST_F(VideoWidgets, ATabletExerciseSkinKeepsItsChromeAndTextInReadingModeWhileEdited)
+{
+    xml::Node exercise = xml::parse(R"(<widget type="exercise" contentuid="1.2.3.4"/>)");
+    for (const char* skin : {"tablet", "widgets"}) {
+        ExerciseWidget shown;
+        shown.setSkin(QUrl(QString("qrc:/unit/%1/ExerciseWidgetSkin.qml").arg(skin)));
+        shown.setXml(exercise);
+        shown.setEditable(true);
+        show(shown);
+        settle();
+        EXPECT_EQ(shown.widgetText->isEditing(), QLatin1String(skin) == "widgets") << skin;
+        EXPECT_EQ(shown.widgetChrome->property("editing").toBool(), QLatin1String(skin) == "widgets") << skin;
+    }
 }
 
 } // namespace vindemar::test

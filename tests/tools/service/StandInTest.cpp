@@ -140,7 +140,7 @@ TEST_F(StandIn, LoginsSessionsAndScoresSurviveARestart)
 {
     const Value mira = logInLearner();
     const Value session = call("startSession", {mira})["sessionID"];
-    call("writeScore", {mira, session, "today", Object{{"UID", "54.1001.1100.1102"}, {"correctCount", 1}}});
+    call("writeScore", {mira, session, "today", Object{{"UID", "54.1001.1100.1107"}, {"correctCount", 1}}});
 
     stopStandIn();
     startStandIn();
