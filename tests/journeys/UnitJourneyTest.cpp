@@ -5,6 +5,7 @@
 #include "media/NewWebViewVideoPlayer.h"
 #include "tests/support/Screen.h"
 #include "tests/support/online/Online.h"
+#include "unit/UnitView.h"
 #include "unit/WidgetKinds.h"
 #include "unit/WidgetList.h"
 
@@ -177,8 +178,9 @@ protected:
 TEST_F(UnitJourney, WidgetsStandWhereTheLayoutPutsThemAtEachWindowSize)
 {
     openTheTravelCourse();
-    ASSERT_NE(find("editButton"), nullptr);
-    EXPECT_FALSE(find("editButton")->isVisible()) << "a learner does not rename units";
+    auto* header = qobject_cast<UnitHeaderView*>(find("unitHeader"));
+    ASSERT_TRUE(header && header->editButton);
+    EXPECT_FALSE(header->editButton->isVisible()) << "a learner does not rename units";
     EXPECT_EQ(find("unitCaptionLabel")->property("text").toString(), "At the station");
     for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(768, 1024)}) {
         SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
