@@ -201,10 +201,10 @@ namespace vindemar::test {
 
 namespace {
 
-/// A video widget on the screen under either of its skins.
-class VideoWidgets : public Screen {
+/// Widgets on the screen under their skins; a video widget under either of its two.
+class ShownWidgets : public Screen {
 protected:
-    VideoWidgets()
+    ShownWidgets()
     {
         registerSkins(engine);
         settings.setValue("video", "webHost", "video.test");
@@ -226,7 +226,7 @@ protected:
 
 } // namespace
 
-TEST_F(VideoWidgets, OnATabletGiveTheirSourceToTheWebViewPlayerAndStopItWhenHidden)
+TEST_F(ShownWidgets, OnATabletGiveTheirSourceToTheWebViewPlayerAndStopItWhenHidden)
 {
     showWith("tablet");
     ASSERT_TRUE(widget.videoPlayer);
@@ -247,7 +247,7 @@ TEST_F(VideoWidgets, OnATabletGiveTheirSourceToTheWebViewPlayerAndStopItWhenHidd
     EXPECT_FALSE(player->hasWebView());
 }
 
-TEST_F(VideoWidgets, InABrowserLoadTheOutsideServicesPlayerForTheVideoEscaped)
+TEST_F(ShownWidgets, InABrowserLoadTheOutsideServicesPlayerForTheVideoEscaped)
 {
     EXPECT_EQ(VideoWidget::moviePlayerAddress("youtube:a b&c").toString(QUrl::FullyEncoded),
               "http://video.test/v/a%20b%26c?version=3");
@@ -260,7 +260,7 @@ TEST_F(VideoWidgets, InABrowserLoadTheOutsideServicesPlayerForTheVideoEscaped)
               "http://video.test/v/a%20b%26c?version=3");
 }
 
-TEST_F(VideoWidgets, ATabletExerciseSkinKeepsItsChromeAndTextInReadingModeWhileEdited)
+TEST_F(ShownWidgets, ATabletExerciseSkinKeepsItsChromeAndTextInReadingModeWhileEdited)
 {
     xml::Node exercise = xml::parse(R"(<widget type="exercise" contentuid="1.2.3.4"/>)");
     for (const char* skin : {"tablet", "widgets"}) {
@@ -273,6 +273,40 @@ TEST_F(VideoWidgets, ATabletExerciseSkinKeepsItsChromeAndTextInReadingModeWhileE
         EXPECT_EQ(shown.widgetText->isEditing(), QLatin1String(skin) == "widgets") << skin;
         EXPECT_EQ(shown.widgetChrome->property("editing").toBool(), QLatin1String(skin) == "widgets") << skin;
     }
+}
+
+TEST_F(ShownWidgets, OnlyAnEditedPictureDocumentOrClipHasAnUploadBarHiddenUntilAnUploadStarts)
+{
+    xml::Node picture = xml::parse(R"(<widget type="image" src="a.png"/>)");
+    ImageWidget shown;
+    shown.setXml(picture);
+    show(shown);
+    settle();
+    EXPECT_FALSE(shown.progressRange);
+
+    shown.setEditable(true);
+    shown.setViewState("selected");
+    settle();
+    ASSERT_TRUE(shown.progressRange);
+    EXPECT_FALSE(shown.progressRange->isVisible());
+    EXPECT_TRUE(shown.widgetChrome->property("selected").toBool());
+    shown.setUploading(true);
+    shown.setProgress(30, 120);
+    EXPECT_TRUE(shown.progressRange->isVisible());
+    EXPECT_EQ(shown.progressRange->object()->property("value").toDouble(), 25);
+
+    shown.setEditable(false);
+    settle();
+    EXPECT_FALSE(shown.progressRange);
+    EXPECT_FALSE(shown.widgetChrome->property("selected").toBool());
+
+    TextWidget text;
+    text.setXml(xml::parse(R"(<widget type="text"/>)"));
+    text.setEditable(true);
+    show(text);
+    settle();
+    EXPECT_FALSE(text.progressRange);
+    EXPECT_GE(text.implicitHeight(), 150);
 }
 
 } // namespace vindemar::test

@@ -11,6 +11,7 @@ WidgetFrame {
     icon: "qrc:/unit/assets/audio_icon.svg"
     contentHeight: clip.height + (words.implicitHeight > 0 ? Theme.padding + words.implicitHeight : 0)
     textPart: words
+    showsUploads: true
 
     Rectangle {
         id: clip

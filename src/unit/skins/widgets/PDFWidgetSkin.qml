@@ -16,6 +16,7 @@ WidgetFrame {
     icon: "qrc:/unit/assets/pdf_icon.svg"
     contentHeight: stacked ? thumbHeight + (words.implicitHeight > 0 ? Theme.padding + words.implicitHeight : 0) : Math.max(thumbHeight, words.implicitHeight)
     textPart: words
+    showsUploads: true
 
     Rectangle {
         width: skin.thumbWidth
