@@ -26,7 +26,12 @@ AbstractWidget::AbstractWidget(QQuickItem* parent)
     connect(this, &QQuickItem::implicitHeightChanged, this, &AbstractWidget::layoutChanged);
 }
 
-AbstractWidget::~AbstractWidget() = default;
+AbstractWidget::~AbstractWidget()
+{
+    // The skin goes after this part of the widget; what its text does on the way must not reach here.
+    if (widgetText)
+        widgetText->setWidget(nullptr);
+}
 
 void AbstractWidget::setXml(const xml::Node& element)
 {

@@ -191,8 +191,9 @@ void WidgetText::addLink(const QString& address, const QString& caption)
     end = std::min(end, flow.length());
     start = std::min(start, end);
     const textflow::Element* last = end > start ? flow.leafAt(end - 1) : nullptr;
+    const bool endsInLink = last && last->link();
     flow.remove(start, end);
-    if (href.isEmpty() && last && last->link()) {
+    if (href.isEmpty() && endsInLink) {
         flow.insertText(start, caption);
         flow.setLink(start, start + int(caption.length()), QString());
     } else {
