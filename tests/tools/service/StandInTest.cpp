@@ -74,6 +74,17 @@ TEST_F(StandIn, ServesRangesOfItsContent)
     EXPECT_THAT(get("/probe.html"), HasText("200 OK"));
 }
 
+TEST_F(StandIn, AnswersAThumbnailForEveryDocumentAndEveryExercise)
+{
+    const QByteArray script = "/Software/Ledgerly/web/amfphp/services/thumbnail.php";
+    const QString document = get(script + "?type=pdf");
+    const QString exercise = get(script + "?uid=54.1001.1100.1107");
+    EXPECT_THAT(document, testing::AllOf(HasText("200 OK"), HasText("image/png")));
+    EXPECT_THAT(exercise, testing::AllOf(HasText("200 OK"), HasText("image/png")));
+    EXPECT_NE(document, exercise);
+    EXPECT_THAT(get(script), HasText("400 Bad Request"));
+}
+
 TEST_F(StandIn, NoNameLeadsOutOfTheContentFolderOrOutOfTheSchoolsOwn)
 {
     const QString secret = writeFile("content-secret.xml", "<secret/>");
