@@ -1,4 +1,5 @@
 #include "bench/Figure.h"
+#include "media/Media.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -33,7 +34,8 @@ bool report(const Figure& figure)
 
 int main(int argc, char* argv[])
 {
-    // The unit figures show a window.
+    // The unit figures show a window, with the media players of the widgets in it.
+    vindemar::prepareForMedia();
     const QGuiApplication application(argc, argv);
     QLoggingCategory::setFilterRules("vindemar.*.debug=false\nvindemar.*.info=false");
 

@@ -8,6 +8,7 @@
 #include "course/commands/ContentOpenCommand.h"
 #include "exercise/Exercises.h"
 #include "login/LoginMediator.h"
+#include "media/AudioPlayer.h"
 #include "progress/Progress.h"
 #include "progress/ProgressView.h"
 #include "publication/SettingsView.h"
@@ -102,6 +103,7 @@ CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()
     mapView<ImageWidget, WidgetMediator>();
     mapView<AudioWidget, WidgetMediator>();
     mapView<ExerciseWidget, WidgetMediator>();
+    UnitMediator::setOnBoardLeaves(&AudioPlayer::stopAllAudio);
     registerRecorder(*this);
 }
 

@@ -54,9 +54,9 @@ void registerSkins(QQmlEngine& engine)
         SkinTable::add<TextWidget>(QUrl("qrc:/unit/widgets/TextWidgetSkin.qml"));
         SkinTable::add<ImageWidget>(QUrl("qrc:/unit/widgets/ImageWidgetSkin.qml"));
         SkinTable::add<PDFWidget>(QUrl("qrc:/unit/widgets/PDFWidgetSkin.qml"));
-        SkinTable::add<ExerciseWidget>(QUrl("qrc:/unit/widgets/ExerciseWidgetSkin.qml"));
+        SkinTable::add<ExerciseWidget>(QUrl("qrc:/unit/tablet/ExerciseWidgetSkin.qml"));
         SkinTable::add<AudioWidget>(QUrl("qrc:/unit/widgets/AudioWidgetSkin.qml"));
-        SkinTable::add<VideoWidget>(QUrl("qrc:/unit/widgets/VideoWidgetSkin.qml"));
+        SkinTable::add<VideoWidget>(QUrl("qrc:/unit/tablet/VideoWidgetSkin.qml"));
         return true;
     }();
     Q_UNUSED(once)

@@ -21,6 +21,7 @@ constexpr auto COURSE_SELECTOR = "script#model[type='application/xml'] course";
 CourseView::CourseView(QQuickItem* parent)
     : OrvelView(parent)
 {
+    unitHeader.whenAdded([this](UnitHeaderView&) { invalidateProperties(); });
     unitList.whenAdded([this](List& list) {
         list.setDragEnabled(true);
         list.setModel(m_units);
@@ -114,6 +115,13 @@ void CourseView::setPreviewVisible(bool visible)
     emit previewVisibleChanged();
     invalidateSkinState();
     invalidateProperties();
+}
+
+void CourseView::commitProperties()
+{
+    OrvelView::commitProperties();
+    if (unitHeader && unitHeader->editButton)
+        unitHeader->editButton->setVisible(!m_isPreviewVisible);
 }
 
 QString CourseView::getCurrentSkinState() const

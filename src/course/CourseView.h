@@ -6,6 +6,7 @@
 #include "platform/xml/ElementList.h"
 #include "services/records/Group.h"
 #include "shell/OrvelView.h"
+#include "unit/UnitView.h"
 
 #include <QDate>
 #include <QPointer>
@@ -34,6 +35,8 @@ public:
     Part<Button> publishCourseButton{this, "publishCourseButton", Optional};
     Part<Element> publishSelectionGroup{this, "publishSelectionGroup", Optional};
     Part<Button> publishChangeButton{this, "publishChangeButton", Optional};
+    /// The caption of the unit on show; its edit button is hidden while the unit is previewed.
+    Part<UnitHeaderView> unitHeader{this, "unitHeader", Optional};
 
     explicit CourseView(QQuickItem* parent = nullptr);
     ~CourseView() override;
@@ -74,6 +77,7 @@ signals:
 protected:
     void updateViewFromXHTML(const XHTMLPtr& xhtml) override;
     QString getCurrentSkinState() const override;
+    void commitProperties() override;
     void onAddedToStage() override;
     void onRemovedFromStage() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

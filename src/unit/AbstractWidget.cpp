@@ -17,6 +17,7 @@ AbstractWidget::AbstractWidget(QQuickItem* parent)
         watchCaptionInput(chrome);
     });
     widgetText.whenAdded([this](WidgetText& text) {
+        connect(&text, &WidgetText::textSelected, this, &AbstractWidget::textSelected);
         connect(&text, &WidgetText::captionSelected, this, &AbstractWidget::captionSelected);
     });
     progressRange.whenAdded([](Element& range) { range.setVisible(false); });
@@ -25,7 +26,12 @@ AbstractWidget::AbstractWidget(QQuickItem* parent)
     connect(this, &QQuickItem::implicitHeightChanged, this, &AbstractWidget::layoutChanged);
 }
 
-AbstractWidget::~AbstractWidget() = default;
+AbstractWidget::~AbstractWidget()
+{
+    // The skin goes after this part of the widget; what its text does on the way must not reach here.
+    if (widgetText)
+        widgetText->setWidget(nullptr);
+}
 
 void AbstractWidget::setXml(const xml::Node& element)
 {

@@ -105,6 +105,7 @@ signals:
     void openContent(const QString& contentUID);
     void playVideo();
     void playAudio();
+    void textSelected(const textflow::Format& format);
     void captionSelected(const QString& caption, const QString& address);
 
 protected:

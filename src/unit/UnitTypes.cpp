@@ -13,8 +13,10 @@ void registerUnitTypes()
         constexpr auto uri = "Vindemar.Unit";
         qmlRegisterType<WidgetList>(uri, 1, 0, "WidgetList");
         qmlRegisterType<WidgetChrome>(uri, 1, 0, "WidgetChromeBase");
-        qmlRegisterType<PlainWidgetText>(uri, 1, 0, "PlainWidgetTextBase");
-        qmlRegisterUncreatableType<WidgetText>(uri, 1, 0, "WidgetText", "A widget text is made by its kind");
+        qmlRegisterAnonymousType<textflow::RichEditableText>(uri, 1);
+        qmlRegisterType<WidgetText>(uri, 1, 0, "WidgetTextBase");
+        qmlRegisterUncreatableType<PromptingRichEditableText>(uri, 1, 0, "PromptingRichEditableText",
+                                                              "A widget text makes its own");
         qmlRegisterUncreatableType<AbstractWidget>(uri, 1, 0, "AbstractWidget",
                                                    "Widgets are made by the board");
         qmlRegisterType<UnitView>(uri, 1, 0, "UnitView");

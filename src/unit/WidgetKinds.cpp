@@ -1,8 +1,10 @@
 #include "unit/WidgetKinds.h"
 
+#include "media/NewWebViewVideoPlayer.h"
 #include "platform/core/Number.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -83,6 +85,102 @@ void ImageWidget::sizePicture()
 QUrl AudioWidget::audioUrl() const
 {
     return hasSrc() ? QUrl(mediaAddress(src())) : QUrl();
+}
+
+VideoWidget::VideoWidget(QQuickItem* parent)
+    : MediaWidget(parent)
+{
+    connect(this, &QQuickItem::visibleChanged, this, [this] {
+        if (!isVisible())
+            stop();
+    });
+    videoHolder.whenAdded([this](QQuickItem& holder) {
+        connect(&holder, &QQuickItem::heightChanged, this, &VideoWidget::placePlayer);
+        connect(&holder, &QQuickItem::widthChanged, this, &VideoWidget::placePlayer);
+    });
+    kinetLoader.whenAdded([this](MovieLoader& loader) {
+        connect(&loader, &MovieLoader::ready, this, &VideoWidget::resizeMovie);
+        connect(&loader, &MovieLoader::pressed, this, &VideoWidget::onPlayerPressed);
+        reload();
+    });
+    videoPlayer.whenAdded([this](QQuickItem&) {
+        reload();
+        placePlayer();
+    });
+}
+
+void VideoWidget::onAttributeChanged(const QString& name)
+{
+    MediaWidget::onAttributeChanged(name);
+    if (name == QLatin1String("src"))
+        reload();
+}
+
+IVideoPlayer* VideoWidget::player() const
+{
+    return videoPlayer ? qobject_cast<IVideoPlayer*>(videoPlayer.get()) : nullptr;
+}
+
+QUrl VideoWidget::moviePlayerAddress(const QString& source)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\w+:?(.*)$"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = pattern.match(source);
+    if (!match.hasMatch())
+        return {};
+    const QString identifier = QString::fromLatin1(QUrl::toPercentEncoding(match.captured(1)));
+    return QUrl("http://" + NewWebViewVideoPlayer::webHost() + "/v/" + identifier + "?version=3");
+}
+
+void VideoWidget::reload()
+{
+    if (!hasSrc())
+        return;
+    if (kinetLoader) {
+        const QUrl address = moviePlayerAddress(src());
+        if (address.isEmpty())
+            kinetLoader->unload();
+        else
+            kinetLoader->load(address);
+    }
+    if (IVideoPlayer* shown = player())
+        shown->setSource(src());
+}
+
+void VideoWidget::setLayoutBoundsSize(double width)
+{
+    MediaWidget::setLayoutBoundsSize(width);
+    resizeMovie();
+    placePlayer();
+}
+
+// The player stands in the video's room with a small margin; the room's width is the widget's, less
+// the card's insets.
+void VideoWidget::placePlayer()
+{
+    IVideoPlayer* shown = player();
+    if (!shown || !videoHolder)
+        return;
+    QQuickItem* item = videoPlayer.get();
+    item->setSize({std::max(0.0, videoHolder->width() - 8), std::max(0.0, videoHolder->height() - 8)});
+    item->setPosition({4, 4});
+    shown->play();
+}
+
+void VideoWidget::resizeMovie()
+{
+    if (!kinetLoader || !videoHolder || !kinetLoader->offers(QStringLiteral("setSize")))
+        return;
+    kinetLoader->setSize(std::max(0.0, videoHolder->width() - 16), std::max(0.0, videoHolder->height() - 12));
+    kinetLoader->setX(8);
+}
+
+void VideoWidget::stop()
+{
+    if (kinetLoader && kinetLoader->offers(QStringLiteral("stopVideo")))
+        kinetLoader->stopVideo();
+    if (IVideoPlayer* shown = player())
+        shown->stop();
 }
 
 void VideoWidget::onPlayerPressed()

@@ -2,6 +2,8 @@
 
 // The six kinds of widget, each chosen by its element's `type`.
 
+#include "media/MovieLoader.h"
+#include "media/VideoPlayer.h"
 #include "unit/AbstractWidget.h"
 
 namespace vindemar {
@@ -72,17 +74,40 @@ public:
     Q_INVOKABLE void onPlayClicked() { emit playAudio(); }
 };
 
-/// A video, played by the player that its skin supplies.
+/// A video, played by the player that its skin supplies: a web view player, given the source as it
+/// stands, or a movie loader, into which the outside video service's player for the source's video is
+/// loaded. The player is stopped when the widget is hidden.
 class VideoWidget : public MediaWidget {
     Q_OBJECT
 
 public:
-    using MediaWidget::MediaWidget;
+    /// The room of the video; its height sets the player's.
+    Part<QQuickItem> videoHolder{this, "videoHolder", Optional};
+    Part<MovieLoader> kinetLoader{this, "kinetLoader", Optional};
+    /// A player of the video player contract.
+    Part<QQuickItem> videoPlayer{this, "videoPlayer", Optional};
+
+    explicit VideoWidget(QQuickItem* parent = nullptr);
 
     /// A press on the loaded player; only the first one of this widget counts as playing it.
     Q_INVOKABLE void onPlayerPressed();
 
+    /// The outside video service's player for a source "scheme:identifier"; empty when the source does
+    /// not begin with a word.
+    static QUrl moviePlayerAddress(const QString& source);
+
+    void setLayoutBoundsSize(double width) override;
+
+protected:
+    void onAttributeChanged(const QString& name) override;
+
 private:
+    void reload();
+    void placePlayer();
+    void resizeMovie();
+    void stop();
+    IVideoPlayer* player() const;
+
     bool m_isFirstPress = true;
 };
 

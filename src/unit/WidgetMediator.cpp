@@ -27,6 +27,10 @@ WidgetMediator::WidgetMediator(QString name, AbstractWidget* widget)
         if (isForThisUpload(type))
             m_widget->setUploading(false);
     });
+    listen(TEXT_FORMAT, [this](const textflow::Format& format) {
+        if (m_widget && m_widget->isSelected() && m_widget->widgetText)
+            m_widget->widgetText->applyTextLayoutFormat(format);
+    });
     listen(WEB_URL_ADD, [this](const CaptionedLink& link) {
         if (!m_widget || !m_widget->isSelected())
             return;
@@ -69,6 +73,8 @@ void WidgetMediator::onRegister()
            [this](const QString& contentUID) { openContent(contentUID); });
     follow(m_widget.data(), &AbstractWidget::playAudio, [this] { writeScore(PlayedMediaSeconds); });
     follow(m_widget.data(), &AbstractWidget::playVideo, [this] { writeScore(PlayedMediaSeconds); });
+    follow(m_widget.data(), &AbstractWidget::textSelected,
+           [this](const textflow::Format& format) { sendNotification(TEXT_SELECTED, format); });
     follow(m_widget.data(), &AbstractWidget::captionSelected,
            [this](const QString& caption, const QString& address) {
                sendNotification(CAPTION_SELECTED, CaptionedLink{caption, address});

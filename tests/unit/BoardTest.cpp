@@ -103,12 +103,16 @@ TEST_F(Board, AStillBoardDrawsNothingAndScrollingLaysNothingOut)
 
     auto* scroller = find("boardScroller");
     const double textHeight = widgetOf("1")->height();
+    const textflow::RichEditableText* text = widgetOf("1")->widgetText->richEditableText();
+    const int compositions = text->compositionCount();
+    ASSERT_EQ(text->text(), "Trains leave from platform four.");
     for (int step = 1; step <= 5; ++step) {
         scroller->setProperty("contentY", step * 60);
         QTest::qWait(20);
     }
     EXPECT_GT(frames, 0);
     EXPECT_EQ(passes, 0);
+    EXPECT_EQ(text->compositionCount(), compositions) << "the text is not set into lines again";
     EXPECT_EQ(widgetOf("1")->height(), textHeight);
 }
 

@@ -53,6 +53,7 @@ protected:
         <widget id="a4" type="audio" src="other.mp3"/>
         <widget id="a5" type="exercise" contentuid="1.2.3.4"/>
         <widget id="a6" type="video" src="arrival.mp4"/>
+        <widget id="a7" type="text"><text><![CDATA[<flow><p><span>Harbour lights</span></p></flow>]]></text></widget>
     </unit></course>)");
 };
 
@@ -132,6 +133,35 @@ TEST_F(WidgetMediation, OpensAnExerciseOffATabletAndWarnsOnOne)
         }
     }
     EXPECT_EQ(writtenScores(), "none");
+}
+
+/// A widget under its skin, so that its text part is there.
+class TextMediation : public WidgetMediation, public ScreenDriver {
+protected:
+    TextMediation() { registerSkins(engine); }
+};
+
+TEST_F(TextMediation, FormatsOnlyTheSelectedWidgetsTextAndTellsWhatIsSelected)
+{
+    auto widget = mediated<TextWidget>("7");
+    show(*widget);
+    ScreenDriver::settle();
+    textflow::RichEditableText* editor = widget->widgetText->richEditableText();
+    editor->selectRange(0, 7);
+    EXPECT_EQ(facade->last(CAPTION_SELECTED).caption, "Harbour");
+    EXPECT_EQ(facade->last(CAPTION_SELECTED).urlString, "");
+    EXPECT_TRUE(facade->last(TEXT_SELECTED).value("fontWeight").isEmpty());
+
+    const textflow::Format bold{{"fontWeight", "bold"}};
+    facade->send(Notification(TEXT_FORMAT, bold));
+    EXPECT_TRUE(editor->formatOf(0, 7).value("fontWeight").isEmpty()) << "not selected on the board";
+
+    widget->setViewState("selected");
+    facade->send(Notification(TEXT_FORMAT, bold));
+    EXPECT_EQ(editor->formatOf(0, 7).value("fontWeight"), "bold");
+    EXPECT_EQ(editor->formatOf(8, 14).value("fontWeight"), "");
+    EXPECT_EQ(std::pair(editor->anchorPosition(), editor->activePosition()), std::pair(0, 7))
+        << "kept selected";
 }
 
 /// The unit screen's two views with their mediators, over the open course's model.

@@ -1,5 +1,8 @@
+#include "app/Skins.h"
+#include "media/NewWebViewVideoPlayer.h"
 #include "platform/xml/Parser.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/Screen.h"
 #include "unit/WidgetKinds.h"
 #include "unit/WidgetList.h"
 
@@ -138,13 +141,9 @@ TEST_F(Widgets, StoreTheirTextInOneSectionOfATextChildThatTheyAddWhenMissing)
     EXPECT_EQ(changes.count(), 2);
     EXPECT_EQ(widget.text(), markup);
     EXPECT_EQ(element(2).children("text").size(), 1);
-    EXPECT_EQ(PlainWidgetText::plainTextOf(markup), "One two");
 
     widget.setText("a ]]> b");
     EXPECT_EQ(widget.text(), "a ]]> b");
-    EXPECT_EQ(PlainWidgetText::plainTextOf("<flow><p>First</p><p>Second<br/>line</p></flow>"),
-              "First\nSecond\nline");
-    EXPECT_EQ(PlainWidgetText::plainTextOf("not <b>closed"), "not <b>closed");
 }
 
 TEST_F(Widgets, CountOnlyTheFirstPressOnAVideoAndEveryPressOnPlay)
@@ -194,6 +193,120 @@ TEST_F(Widgets, AreMadeByTheirExactType)
     }
     EXPECT_EQ(WidgetList::createWidget("Text"), nullptr);
     EXPECT_EQ(WidgetList::createWidget(""), nullptr);
+}
+
+} // namespace vindemar::test
+
+namespace vindemar::test {
+
+namespace {
+
+/// Widgets on the screen under their skins; a video widget under either of its two.
+class ShownWidgets : public Screen {
+protected:
+    ShownWidgets()
+    {
+        registerSkins(engine);
+        settings.setValue("video", "webHost", "video.test");
+    }
+
+    void showWith(const char* skin)
+    {
+        widget.setSkin(QUrl(QString("qrc:/unit/%1/VideoWidgetSkin.qml").arg(skin)));
+        widget.setXml(element);
+        show(widget);
+        widget.setLayoutBoundsSize(600);
+        settle();
+    }
+
+    xml::Node element =
+        xml::parse(R"(<widget id="1" type="video" caption="Harbour" src="youtube:a b&amp;c"/>)");
+    VideoWidget widget;
+};
+
+} // namespace
+
+TEST_F(ShownWidgets, OnATabletGiveTheirSourceToTheWebViewPlayerAndStopItWhenHidden)
+{
+    showWith("tablet");
+    ASSERT_TRUE(widget.videoPlayer);
+    auto* player = qobject_cast<NewWebViewVideoPlayer*>(widget.videoPlayer.get());
+    EXPECT_EQ(player->source().toString(), "youtube:a b&c");
+    EXPECT_EQ(player->width(), widget.videoHolder->width() - 8);
+    EXPECT_EQ(player->height(), widget.videoHolder->height() - 8);
+    EXPECT_EQ(player->x(), 4);
+
+    element.setAttribute("src", "https://video.test/clip.mp4");
+    EXPECT_EQ(player->source().toString(), "https://video.test/clip.mp4");
+    element.removeAttribute("src");
+    EXPECT_EQ(player->source().toString(), "https://video.test/clip.mp4") << "it keeps what it showed";
+
+    ASSERT_TRUE(player->hasWebView());
+    widget.setVisible(false);
+    settle();
+    EXPECT_FALSE(player->hasWebView());
+}
+
+TEST_F(ShownWidgets, InABrowserLoadTheOutsideServicesPlayerForTheVideoEscaped)
+{
+    EXPECT_EQ(VideoWidget::moviePlayerAddress("youtube:a b&c").toString(QUrl::FullyEncoded),
+              "http://video.test/v/a%20b%26c?version=3");
+    EXPECT_EQ(VideoWidget::moviePlayerAddress("abc").toString(), "http://video.test/v/?version=3");
+    EXPECT_TRUE(VideoWidget::moviePlayerAddress(":abc").isEmpty());
+
+    showWith("widgets");
+    ASSERT_TRUE(widget.kinetLoader);
+    EXPECT_EQ(widget.kinetLoader->source().toString(QUrl::FullyEncoded),
+              "http://video.test/v/a%20b%26c?version=3");
+}
+
+TEST_F(ShownWidgets, ATabletExerciseSkinKeepsItsChromeAndTextInReadingModeWhileEdited)
+{
+    xml::Node exercise = xml::parse(R"(<widget type="exercise" contentuid="1.2.3.4"/>)");
+    for (const char* skin : {"tablet", "widgets"}) {
+        ExerciseWidget shown;
+        shown.setSkin(QUrl(QString("qrc:/unit/%1/ExerciseWidgetSkin.qml").arg(skin)));
+        shown.setXml(exercise);
+        shown.setEditable(true);
+        show(shown);
+        settle();
+        EXPECT_EQ(shown.widgetText->isEditing(), QLatin1String(skin) == "widgets") << skin;
+        EXPECT_EQ(shown.widgetChrome->property("editing").toBool(), QLatin1String(skin) == "widgets") << skin;
+    }
+}
+
+TEST_F(ShownWidgets, OnlyAnEditedPictureDocumentOrClipHasAnUploadBarHiddenUntilAnUploadStarts)
+{
+    xml::Node picture = xml::parse(R"(<widget type="image" src="a.png"/>)");
+    ImageWidget shown;
+    shown.setXml(picture);
+    show(shown);
+    settle();
+    EXPECT_FALSE(shown.progressRange);
+
+    shown.setEditable(true);
+    shown.setViewState("selected");
+    settle();
+    ASSERT_TRUE(shown.progressRange);
+    EXPECT_FALSE(shown.progressRange->isVisible());
+    EXPECT_TRUE(shown.widgetChrome->property("selected").toBool());
+    shown.setUploading(true);
+    shown.setProgress(30, 120);
+    EXPECT_TRUE(shown.progressRange->isVisible());
+    EXPECT_EQ(shown.progressRange->object()->property("value").toDouble(), 25);
+
+    shown.setEditable(false);
+    settle();
+    EXPECT_FALSE(shown.progressRange);
+    EXPECT_FALSE(shown.widgetChrome->property("selected").toBool());
+
+    TextWidget text;
+    text.setXml(xml::parse(R"(<widget type="text"/>)"));
+    text.setEditable(true);
+    show(text);
+    settle();
+    EXPECT_FALSE(text.progressRange);
+    EXPECT_GE(text.implicitHeight(), 150);
 }
 
 } // namespace vindemar::test

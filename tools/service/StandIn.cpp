@@ -7,6 +7,7 @@
 #include "tools/service/VideoPages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMimeDatabase>
 #include <QRegularExpression>
 
@@ -84,6 +85,22 @@ QString StandIn::gatewayAddress() const
     return base().resolved(QString(GatewayFolder) + "gateway.php").toString();
 }
 
+// One picture for every document, and one for every exercise, whatever its content identifier.
+void StandIn::serveThumbnail(const Request& request, Response& response)
+{
+    const char* picture = nullptr;
+    if (request.get_param_value("type") == "pdf")
+        picture = ":/samples/thumbnails/document.png";
+    else if (!request.get_param_value("uid").empty())
+        picture = ":/samples/thumbnails/exercise.png";
+    QFile file(picture ? picture : "");
+    if (!picture || !file.open(QIODevice::ReadOnly)) {
+        response.status = 400;
+        return;
+    }
+    response.set_content(file.readAll().toStdString(), "image/png");
+}
+
 void StandIn::route()
 {
     m_server->set_pre_routing_handler([this](const Request& request, Response&) {
@@ -93,6 +110,7 @@ void StandIn::route()
     m_server->set_post_routing_handler(correctContentRange);
     m_server->Post(std::string(GatewayFolder) + R"(gateway\.php)",
                    [this](const Request& request, Response& response) { serveGateway(request, response); });
+    m_server->Get(std::string(GatewayFolder) + R"(services/thumbnail\.php)", serveThumbnail);
     m_server->Get(std::string(ContentFolder::UrlPath) + ".*", std::bind_front(&StandIn::serveContent, this));
     m_server->Get(R"(/(ios-|android-)?config\.xml)", std::bind_front(&StandIn::serveConfiguration, this));
     m_server->Get(std::string(StartPage::UrlPath) + R"(([\w-]+)/([\w-]+\.php))", [](const Request& request,

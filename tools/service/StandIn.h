@@ -43,6 +43,7 @@ private:
     void listen(quint16 port);
     void serveGateway(const httplib::Request& request, httplib::Response& response);
     void serveContent(const httplib::Request& request, httplib::Response& response) const;
+    static void serveThumbnail(const httplib::Request& request, httplib::Response& response);
     void serveConfiguration(const httplib::Request& request, httplib::Response& response) const;
 
     Interceptor m_noInterceptor;

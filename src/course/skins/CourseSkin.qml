@@ -1,5 +1,6 @@
 import QtQuick
 import Vindemar.Ui
+import Vindemar.Unit
 
 // The course's units in a card at the side; the unit that plays takes the rest of the screen.
 Rectangle {
@@ -32,7 +33,7 @@ Rectangle {
         objectName: "unitContainer"
         x: Theme.padding
         y: Theme.padding
-        width: skin.isNarrow ? parent.width - Theme.padding * 2 : Math.min(340, parent.width * 0.36)
+        width: skin.isNarrow ? parent.width - Theme.padding * 2 : Math.min(320, parent.width * 0.28)
         height: skin.isNarrow ? Math.min(parent.height * 0.4, caption.height + list.contentHeight + Theme.gap + Theme.padding * 2) : parent.height - Theme.padding * 2
 
         Column {
@@ -85,11 +86,40 @@ Rectangle {
         }
     }
 
-    Item {
-        objectName: "unitView"
+    // The unit on show: its caption above its board, in one card that takes the rest of the screen.
+    Rectangle {
+        id: unitArea
+
         x: skin.isNarrow ? Theme.padding : unitContainer.x + unitContainer.width + Theme.padding
         y: skin.isNarrow ? unitContainer.y + unitContainer.height + Theme.padding : Theme.padding
         width: skin.isNarrow ? parent.width - Theme.padding * 2 : parent.width - x - Theme.padding
         height: parent.height - y - Theme.padding
+        radius: Theme.radius
+        color: Theme.ground
+        border.color: Theme.line
+        clip: true
+
+        UnitHeaderView {
+            id: header
+
+            objectName: "unitHeader"
+            width: parent.width
+            height: implicitHeight
+        }
+
+        Rectangle {
+            x: Theme.wide
+            y: header.height - 1
+            width: parent.width - Theme.wide * 2
+            height: 1
+            color: Theme.line
+        }
+
+        UnitView {
+            objectName: "unitView"
+            y: header.height
+            width: parent.width
+            height: parent.height - y
+        }
     }
 }

@@ -8,7 +8,7 @@ import Vindemar.Unit
 WidgetChromeBase {
     id: chrome
 
-    implicitHeight: Theme.touch + Theme.gap
+    implicitHeight: Math.max(Theme.touch + Theme.gap, caption.implicitHeight + Theme.padding + Theme.gap)
 
     Rectangle {
         id: badge
@@ -29,7 +29,10 @@ WidgetChromeBase {
         }
     }
 
+    // A long caption takes a second line in a narrow widget rather than losing its end at once.
     Text {
+        id: caption
+
         objectName: "widgetCaptionLabel"
         anchors.left: badge.right
         anchors.leftMargin: Theme.gap + 4
@@ -40,7 +43,10 @@ WidgetChromeBase {
         font.pixelSize: Theme.bodySize + 1
         font.weight: Font.DemiBold
         color: Theme.text
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
+        lineHeight: 1.1
         Accessible.role: Accessible.Heading
         Accessible.name: text
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import Vindemar.Ui
 import Vindemar.Unit
 
@@ -14,6 +15,10 @@ Item {
     property real contentHeight: 0
     // The widget text, which the editing states switch.
     property Item textPart
+    // The picture, document and clip skins show upload progress under the chrome while editing.
+    property bool showsUploads: false
+    // The tablet's exercise skin keeps its chrome and text in reading mode in every state.
+    property bool editingShown: true
     readonly property real inset: Theme.padding
     readonly property real contentWidth: card.width - inset * 2
     readonly property real margin: Theme.gap
@@ -30,12 +35,12 @@ Item {
 
             PropertyChanges {
                 target: chrome
-                editing: true
+                editing: frame.editingShown
             }
 
             PropertyChanges {
                 target: frame.textPart
-                editing: true
+                editing: frame.editingShown
             }
         },
         State {
@@ -43,13 +48,13 @@ Item {
 
             PropertyChanges {
                 target: chrome
-                editing: true
-                selected: true
+                editing: frame.editingShown
+                selected: frame.editingShown
             }
 
             PropertyChanges {
                 target: frame.textPart
-                editing: true
+                editing: frame.editingShown
             }
         },
         State {
@@ -95,6 +100,41 @@ Item {
             height: implicitHeight
             icon: frame.icon
             caption: frame.host.caption
+        }
+
+        // Hidden by the widget until an upload starts.
+        Item {
+            x: frame.inset
+            y: chrome.height - 3
+            width: frame.contentWidth
+            height: 3
+
+            // Made in the editing states only, and gone with them.
+            Loader {
+                active: frame.showsUploads && frame.editingShown && frame.state.startsWith("editing")
+
+                sourceComponent: ProgressBar {
+                    id: upload
+
+                    objectName: "progressRange"
+                    width: frame.contentWidth
+                    height: 3
+                    from: 0
+                    to: 100
+
+                    background: Rectangle {
+                        radius: 1.5
+                        color: Theme.line
+                    }
+
+                    contentItem: Rectangle {
+                        width: upload.visualPosition * upload.width
+                        height: 3
+                        radius: 1.5
+                        color: Theme.accent
+                    }
+                }
+            }
         }
 
         Item {

@@ -74,6 +74,17 @@ TEST_F(StandIn, ServesRangesOfItsContent)
     EXPECT_THAT(get("/probe.html"), HasText("200 OK"));
 }
 
+TEST_F(StandIn, AnswersAThumbnailForEveryDocumentAndEveryExercise)
+{
+    const QByteArray script = "/Software/Ledgerly/web/amfphp/services/thumbnail.php";
+    const QString document = get(script + "?type=pdf");
+    const QString exercise = get(script + "?uid=54.1001.1100.1107");
+    EXPECT_THAT(document, testing::AllOf(HasText("200 OK"), HasText("image/png")));
+    EXPECT_THAT(exercise, testing::AllOf(HasText("200 OK"), HasText("image/png")));
+    EXPECT_NE(document, exercise);
+    EXPECT_THAT(get(script), HasText("400 Bad Request"));
+}
+
 TEST_F(StandIn, NoNameLeadsOutOfTheContentFolderOrOutOfTheSchoolsOwn)
 {
     const QString secret = writeFile("content-secret.xml", "<secret/>");
@@ -140,7 +151,7 @@ TEST_F(StandIn, LoginsSessionsAndScoresSurviveARestart)
 {
     const Value mira = logInLearner();
     const Value session = call("startSession", {mira})["sessionID"];
-    call("writeScore", {mira, session, "today", Object{{"UID", "54.1001.1100.1102"}, {"correctCount", 1}}});
+    call("writeScore", {mira, session, "today", Object{{"UID", "54.1001.1100.1107"}, {"correctCount", 1}}});
 
     stopStandIn();
     startStandIn();

@@ -1,71 +1,44 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Vindemar.Ui
 import Vindemar.Unit
+import "qrc:/media/skins"
 import ".."
 
-// A sound clip widget: a play control and the clip's name, above the text. The clip player takes the
-// control's place once it is built.
+// A sound clip widget: the clip's player above the text. Each press on play counts as playing the clip.
 WidgetFrame {
     id: skin
 
     icon: "qrc:/unit/assets/audio_icon.svg"
-    contentHeight: Theme.touch + (words.implicitHeight > 0 ? Theme.padding + words.implicitHeight : 0)
+    contentHeight: clip.height + (words.implicitHeight > 0 ? Theme.padding + words.implicitHeight : 0)
     textPart: words
+    showsUploads: true
 
     Rectangle {
+        id: clip
+
         width: skin.contentWidth
-        height: Theme.touch
+        height: Theme.touch + Theme.gap
         radius: height / 2
         color: Theme.ground
 
-        AbstractButton {
-            id: play
+        AudioWidgetContent {
+            id: content
 
-            objectName: "playButton"
-            width: Theme.touch
-            height: Theme.touch
-            enabled: skin.host.hasSrc
-            Accessible.name: qsTr("Play")
-            onClicked: skin.host.onPlayClicked()
-
-            background: Rectangle {
-                radius: width / 2
-                color: play.down ? Theme.accentPressed : Theme.accent
-                opacity: play.enabled ? 1 : 0.5
-            }
-
-            contentItem: Item {
-                Image {
-                    anchors.centerIn: parent
-                    anchors.horizontalCenterOffset: 2
-                    width: 18
-                    height: 18
-                    sourceSize: Qt.size(36, 36)
-                    source: "qrc:/unit/assets/play_mark.svg"
-                }
-            }
-        }
-
-        Text {
-            anchors.left: play.right
-            anchors.leftMargin: Theme.padding
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.padding
+            x: Theme.padding
+            width: parent.width - Theme.padding - Theme.gap / 2
             anchors.verticalCenter: parent.verticalCenter
-            text: skin.host.src
-            color: Theme.mutedText
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.smallSize
-            elide: Text.ElideMiddle
+            host: skin.host
+            Component.onCompleted: content.audioPlayer.addPlayHandler(function () {
+                    skin.host.onPlayClicked();
+                })
         }
     }
 
-    PlainWidgetText {
+    WidgetText {
         id: words
 
         objectName: "widgetText"
-        y: Theme.touch + (implicitHeight > 0 ? Theme.padding : 0)
+        y: clip.height + (implicitHeight > 0 ? Theme.padding : 0)
         width: skin.contentWidth
         height: implicitHeight
         widget: skin.host

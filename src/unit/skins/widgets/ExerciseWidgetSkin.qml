@@ -76,7 +76,7 @@ WidgetFrame {
         }
     }
 
-    PlainWidgetText {
+    WidgetText {
         id: words
 
         objectName: "widgetText"

@@ -14,6 +14,7 @@ WidgetFrame {
     icon: "qrc:/unit/assets/image_icon.svg"
     contentHeight: shownHeight + (words.implicitHeight > 0 ? Theme.padding + words.implicitHeight : 0)
     textPart: words
+    showsUploads: true
 
     // Loads the picture, and is given its size by the widget.
     Image {
@@ -55,7 +56,7 @@ WidgetFrame {
         }
     }
 
-    PlainWidgetText {
+    WidgetText {
         id: words
 
         objectName: "widgetText"

@@ -7,12 +7,16 @@ import ".."
 WidgetFrame {
     id: skin
 
-    readonly property real thumbWidth: 96
-    readonly property real thumbHeight: 128
+    // The text stands beside the thumbnail while there is room for a few words a line, and below it
+    // in a narrow widget.
+    readonly property bool stacked: contentWidth < 300
+    readonly property real thumbWidth: stacked ? 84 : 96
+    readonly property real thumbHeight: stacked ? 112 : 128
 
     icon: "qrc:/unit/assets/pdf_icon.svg"
-    contentHeight: Math.max(thumbHeight, words.implicitHeight)
+    contentHeight: stacked ? thumbHeight + (words.implicitHeight > 0 ? Theme.padding + words.implicitHeight : 0) : Math.max(thumbHeight, words.implicitHeight)
     textPart: words
+    showsUploads: true
 
     Rectangle {
         width: skin.thumbWidth
@@ -53,11 +57,12 @@ WidgetFrame {
         }
     }
 
-    PlainWidgetText {
+    WidgetText {
         id: words
 
         objectName: "widgetText"
-        x: skin.thumbWidth + Theme.padding
+        x: skin.stacked ? 0 : skin.thumbWidth + Theme.padding
+        y: skin.stacked ? skin.thumbHeight + Theme.padding : 0
         width: skin.contentWidth - x
         height: implicitHeight
         widget: skin.host

@@ -12,7 +12,7 @@ WidgetFrame {
     contentHeight: words.implicitHeight
     textPart: words
 
-    PlainWidgetText {
+    WidgetText {
         id: words
 
         objectName: "widgetText"

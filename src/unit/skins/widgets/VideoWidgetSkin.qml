@@ -1,10 +1,11 @@
 import QtQuick
 import Vindemar.Ui
 import Vindemar.Unit
+import "qrc:/media/skins"
 import ".."
 
-// A video widget: a screen in the proportions of a film, above the text. The video player takes the
-// screen's place once it is built.
+// A video widget as a browser shows it: the outside service's movie player in a screen of a film's
+// proportions, above the text.
 WidgetFrame {
     id: skin
 
@@ -14,38 +15,17 @@ WidgetFrame {
     contentHeight: screenHeight + (words.implicitHeight > 0 ? Theme.padding + words.implicitHeight : 0)
     textPart: words
 
-    Rectangle {
-        objectName: "videoHolder"
+    VideoScreen {
         width: skin.contentWidth
         height: skin.screenHeight
-        radius: Theme.radius / 2
-        color: Theme.text
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Play %1").arg(skin.host.caption)
 
-        Rectangle {
-            anchors.centerIn: parent
-            width: 64
-            height: 64
-            radius: 32
-            color: Theme.accent
-
-            Image {
-                anchors.centerIn: parent
-                anchors.horizontalCenterOffset: 3
-                width: 26
-                height: 26
-                sourceSize: Qt.size(52, 52)
-                source: "qrc:/unit/assets/play_mark.svg"
-            }
-        }
-
-        TapHandler {
-            onTapped: skin.host.onPlayerPressed()
+        VideoWebContent {
+            anchors.fill: parent
+            dragging: skin.state === "dragging"
         }
     }
 
-    PlainWidgetText {
+    WidgetText {
         id: words
 
         objectName: "widgetText"

@@ -1,0 +1,332 @@
+#include "app/Facades.h"
+#include "app/Skins.h"
+#include "app/VindemarPlayerDeck.h"
+#include "media/AudioPlayer.h"
+#include "media/NewWebViewVideoPlayer.h"
+#include "tests/support/Screen.h"
+#include "tests/support/online/Online.h"
+#include "unit/UnitView.h"
+#include "unit/WidgetKinds.h"
+#include "unit/WidgetList.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <cmath>
+
+namespace vindemar::test {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// The streams of this program that the sound server is mixing right now; -1 when there is no server.
+int soundingStreams()
+{
+    QProcess pactl;
+    pactl.start("pactl", {"list", "sink-inputs"});
+    if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0)
+        return -1;
+    const QString ours = QString("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
+    int streams = 0;
+    for (const QString& stream : QString::fromUtf8(pactl.readAllStandardOutput()).split("Sink Input #")) {
+        if (stream.contains(ours) && stream.contains("Corked: no"))
+            ++streams;
+    }
+    return streams;
+}
+
+/// How many distinct colours an area of the window shows: a video gives many, a blank area few.
+int coloursIn(QQuickWindow& window, const QRectF& area)
+{
+    const QImage image = window.grabWindow();
+    QSet<QRgb> colours;
+    const QRect pixels = area.toAlignedRect().intersected(image.rect());
+    for (int y = pixels.top(); y < pixels.bottom(); y += 3) {
+        for (int x = pixels.left(); x < pixels.right(); x += 3)
+            colours.insert(image.pixel(x, y));
+    }
+    return int(colours.size());
+}
+
+} // namespace
+
+/// A learner in the units of the sample travel course, on the real window against the stand-in, which
+/// also plays the outside video service. The media play in real time.
+class UnitJourney : public Online, public ScreenDriver {
+protected:
+    UnitJourney()
+    {
+        registerSkins(engine);
+        settings.setValue("video", "webHost", standIn->base().authority());
+    }
+    ~UnitJourney() override
+    {
+        AudioPlayer::stopAllAudio();
+        player.reset();
+        delete &PlayerApplicationFacade::getInstance();
+        ScreenDriver::settle();
+    }
+
+    void pass(std::chrono::milliseconds span = 1s)
+    {
+        for (auto passed = 0ms; passed < span; passed += 100ms) {
+            Online::settle();
+            ScreenDriver::settle();
+            clock.advance(100ms);
+        }
+        Online::settle();
+        ScreenDriver::settle();
+    }
+
+    /// Waits in real time, since the media backends run on their own.
+    bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                Online::settle();
+                return condition();
+            },
+            milliseconds);
+    }
+
+    void waitForState(const QString& state)
+    {
+        for (int round = 0; round < 60 && player->currentState() != state; ++round)
+            pass(100ms);
+        ASSERT_EQ(player->currentState(), state);
+        pass();
+    }
+
+    /// Logs in and opens the travel course, whose first unit starts.
+    void openTheTravelCourse()
+    {
+        player.emplace();
+        player->onInitialize();
+        show(*player);
+        waitForState("login");
+        typeInto(find("loginKeyInput"), LearnerEmail);
+        typeInto(find("passwordInput"), LearnerPassword);
+        tap(find("loginButton"));
+        waitForState("title");
+        tap(row("courseList", 0));
+        pass();
+        ASSERT_TRUE(waitFor([&] { return board() && board()->count() == 7; }));
+        pass();
+    }
+
+    QQuickItem* row(const QString& listName, int index)
+    {
+        QQuickItem* list = find(listName);
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
+        ScreenDriver::settle();
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
+        return item;
+    }
+
+    void startUnit(int index)
+    {
+        tap(row("unitList", index));
+        pass();
+    }
+
+    WidgetList* board() const { return qobject_cast<WidgetList*>(find("widgetList")); }
+
+    AbstractWidget* widget(const QString& id) const
+    {
+        for (AbstractWidget* shown : board()->widgets()) {
+            if (shown->xml().attribute("id") == id)
+                return shown;
+        }
+        ADD_FAILURE() << "no widget " << id.toStdString();
+        return nullptr;
+    }
+
+    static QQuickItem* partOf(AbstractWidget* widget, const char* name)
+    {
+        return widget ? widget->findChild<QQuickItem*>(name) : nullptr;
+    }
+
+    void resize(QSize size)
+    {
+        window.resize(size);
+        player->setSize(size);
+        pass(300ms);
+    }
+
+    /// A picture of the window for a person to look at, when VINDEMAR_SHOTS names a folder.
+    void shoot(const QString& name)
+    {
+        const QString shots = qEnvironmentVariable("VINDEMAR_SHOTS");
+        if (!shots.isEmpty())
+            window.grabWindow().save(
+                QString("%1/%2-%3x%4.png").arg(shots, name).arg(window.width()).arg(window.height()));
+    }
+
+    int sent(const QString& operation) const { return int(service.operations().count(operation)); }
+    /// The duration and identifier of the last score written.
+    QString lastScore() const
+    {
+        const amf::Value mark = service.argumentsOf("writeScore").back();
+        return QString("%1 s %2").arg(mark["duration"].toNumber()).arg(mark["UID"].toText());
+    }
+
+    std::optional<VindemarPlayerDeck> player;
+};
+
+TEST_F(UnitJourney, WidgetsStandWhereTheLayoutPutsThemAtEachWindowSize)
+{
+    openTheTravelCourse();
+    auto* header = qobject_cast<UnitHeaderView*>(find("unitHeader"));
+    ASSERT_TRUE(header && header->editButton);
+    EXPECT_FALSE(header->editButton->isVisible()) << "a learner does not rename units";
+    EXPECT_EQ(find("unitCaptionLabel")->property("text").toString(), "At the station");
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(768, 1024)}) {
+        SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        for (int unit : {1, 0}) {
+            resize(size);
+            startUnit(unit);
+            ASSERT_TRUE(waitFor([&] { return board()->count() > 0; }));
+            pass(500ms);
+            shoot(unit == 0 ? "station" : "hotel");
+
+            const double column = (board()->width() - 2 * 2) / 3;
+            std::vector<QRectF> places;
+            for (AbstractWidget* shown : board()->widgets()) {
+                SCOPED_TRACE(shown->xml().attribute("id").toStdString());
+                const quint32 span = shown->span();
+                EXPECT_EQ(shown->x(), std::floor(shown->column() * (column + 2)));
+                EXPECT_EQ(shown->y(), shown->ypos());
+                EXPECT_NEAR(shown->width(), span * column + 2 * (span - 1), 1e-6);
+                EXPECT_GE(shown->height(), 80);
+                places.emplace_back(shown->position(), shown->size());
+            }
+            for (size_t a = 0; a < places.size(); ++a) {
+                for (size_t b = a + 1; b < places.size(); ++b)
+                    EXPECT_FALSE(places[a].intersects(places[b]))
+                        << "widgets " << a << " and " << b
+                        << " overlap: " << QDebug::toString(places[a]).toStdString() << " "
+                        << QDebug::toString(places[b]).toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(UnitJourney, AClipSoundsAndCountsAMinuteASecondSilencesItAndLeavingTheCourseStopsIt)
+{
+    if (soundingStreams() < 0)
+        GTEST_SKIP() << "No sound server to listen to";
+    openTheTravelCourse();
+    const int scores = sent("writeScore");
+
+    tap(partOf(widget("1103"), "playComponent"));
+    EXPECT_TRUE(waitFor([] { return soundingStreams() == 1; }));
+    EXPECT_EQ(sent("writeScore"), scores + 1);
+    EXPECT_EQ(lastScore(), "60 s 54.1001.1100.1103");
+
+    auto* first = qobject_cast<AudioPlayer*>(partOf(widget("1103"), "audioPlayer"));
+    tap(partOf(widget("1104"), "playComponent"));
+    EXPECT_EQ(first->soundStatus(), "played");
+    QTest::qWait(500);
+    EXPECT_EQ(soundingStreams(), 1) << "one clip at a time";
+    EXPECT_EQ(lastScore(), "60 s 54.1001.1100.1104");
+
+    tap(find("myCoursesViewNavigatorTab"));
+    pass();
+    EXPECT_TRUE(waitFor([] { return soundingStreams() == 0; }));
+    EXPECT_EQ(sent("writeScore"), scores + 2);
+}
+
+TEST_F(UnitJourney, ATapOnADocumentOpensItAndCountsTwoMinutes)
+{
+    openTheTravelCourse();
+    QQuickItem* thumbnail = partOf(widget("1105"), "thumbnailImage");
+    ASSERT_TRUE(waitFor([&] { return thumbnail->property("status").toInt() == 1; }))
+        << "the service's picture";
+    const int scores = sent("writeScore");
+
+    tap(thumbnail);
+    pass();
+    ASSERT_EQ(browser.shown.size(), 1);
+    EXPECT_TRUE(browser.shown.back().endsWith("/Content/harbour/media/harbour-line-timetable.pdf"))
+        << browser.shown.back().toStdString();
+    EXPECT_EQ(sent("writeScore"), scores + 1);
+    EXPECT_EQ(lastScore(), "120 s 54.1001.1100.1105");
+}
+
+TEST_F(UnitJourney, WithNoAudioDeviceAClipPlaysNothingAndNothingCrashes)
+{
+    qputenv("PULSE_SERVER", "unix:/nonexistent/socket");
+    openTheTravelCourse();
+    tap(partOf(widget("1103"), "playComponent"));
+    QTest::qWait(1500);
+    startUnit(1);
+    tap(partOf(widget("1203"), "playComponent"));
+    QTest::qWait(500);
+    tap(find("myCoursesViewNavigatorTab"));
+    pass();
+    EXPECT_EQ(player->currentState(), "title");
+    qunsetenv("PULSE_SERVER");
+}
+
+TEST_F(UnitJourney, TheVideoShowsItsFramesAndItsViewFollowsScrolling)
+{
+    openTheTravelCourse();
+    auto* video = qobject_cast<NewWebViewVideoPlayer*>(partOf(widget("1106"), "videoPlayer"));
+    ASSERT_NE(video, nullptr);
+    QQuickItem* scroller = find("boardScroller");
+    scroller->setProperty("contentY", 560);
+    ASSERT_TRUE(waitFor([&] { return video->viewPort() && video->viewPort()->height() > 100; }));
+    const QRectF shown = *video->viewPort();
+    EXPECT_EQ(shown.size(), video->size()) << "wholly in sight";
+    ASSERT_TRUE(waitFor([&] { return coloursIn(window, shown) > 20; }, 20000)) << "the video's first frame";
+    shoot("video");
+
+    scroller->setProperty("contentY", 600);
+    pass(300ms);
+    EXPECT_EQ(video->viewPort()->top(), shown.top() - 40);
+    scroller->setProperty("contentY", 0);
+    pass(300ms);
+    EXPECT_EQ(video->viewPort(), QRectF(0, 0, 1, 1)) << "scrolled out of sight";
+}
+
+TEST_F(UnitJourney, OnAnIPadAnExerciseShowsTheBlockedWarningAndTheVideoHidesUnderIt)
+{
+    device = Device::presentedAs(Device::Tablet::iPad);
+    openTheTravelCourse();
+    auto* video = qobject_cast<NewWebViewVideoPlayer*>(partOf(widget("1106"), "videoPlayer"));
+    find("boardScroller")->setProperty("contentY", 560);
+    ASSERT_TRUE(waitFor([&] { return video->isWebViewShown(); }));
+
+    tap(partOf(widget("1107"), "exerciseImage"));
+    pass();
+    ASSERT_NE(find("errorText"), nullptr);
+    EXPECT_EQ(find("errorText")->property("text").toString(),
+              "This exercise cannot be opened on a tablet. Please use a computer to do it.");
+    EXPECT_FALSE(video->isWebViewShown()) << "the pop-up stands above the video";
+    shoot("blocked");
+    tap(find("closeButton"));
+    pass();
+    EXPECT_TRUE(video->isWebViewShown());
+    EXPECT_TRUE(browser.shown.isEmpty());
+    EXPECT_EQ(sent("writeScore"), 0);
+}
+
+TEST_F(UnitJourney, ChangingUnitsWhileMediaLoadAndPlayIsSafe)
+{
+    openTheTravelCourse();
+    for (int round = 0; round < 3; ++round) {
+        tap(partOf(widget("1103"), "playComponent"));
+        startUnit(1);
+        tap(partOf(widget("1203"), "playComponent"));
+        QTest::qWait(200);
+        startUnit(0);
+        QTest::qWait(100);
+    }
+    startUnit(1);
+    ASSERT_TRUE(waitFor([&] { return board()->count() == 5; }));
+    EXPECT_EQ(widget("1201")->caption(), "Checking in");
+}
+
+} // namespace vindemar::test
