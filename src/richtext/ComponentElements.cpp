@@ -1,0 +1,286 @@
+#include "richtext/ComponentElements.h"
+
+#include "media/AudioPlayer.h"
+#include "media/MovraVideoPlayer.h"
+#include "platform/core/Error.h"
+#include "platform/core/Guard.h"
+#include "richtext/RenderFlow.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QRandomGenerator>
+
+namespace vindemar::richtext {
+
+namespace {
+
+QQuickItem* makeFromQml(QQmlEngine& engine, const char* url)
+{
+    QQmlComponent component(&engine, QUrl(QString::fromLatin1(url)));
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    if (!item)
+        throw Error("Cannot make the control " + QString::fromLatin1(url) + ": " + component.errorString());
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    return item;
+}
+
+} // namespace
+
+std::function<QQuickItem*(QQmlEngine&)> SelectElement::elementFactoryFunction;
+
+RenderFlow* IComponentElement::holder()
+{
+    auto* root = element().getTextFlow();
+    auto* flow = dynamic_cast<FloatableTextFlow*>(root);
+    return flow ? flow->renderFlow : nullptr;
+}
+
+void IComponentElement::removeComponent()
+{
+    if (m_component) {
+        m_component->setParentItem(nullptr);
+        m_component->deleteLater();
+    }
+    m_component = nullptr;
+}
+
+TextComponentElement::TextComponentElement(const QString& typeName)
+    : FlowElement(Kind::Span, typeName)
+{
+    ownFormat.insert("textAlpha", "0");
+    ownFormat.insert("breakOpportunity", "none");
+}
+
+void TextComponentElement::setEnabled(bool enabled)
+{
+    if (!m_component)
+        throw Error("The control of a gap must exist before it is enabled");
+    m_component->setEnabled(enabled);
+}
+
+std::optional<QRectF> TextComponentElement::getElementBounds() const
+{
+    auto* flow = dynamic_cast<FloatableTextFlow*>(getTextFlow());
+    if (!flow || !flow->renderFlow)
+        return std::nullopt;
+    const QRectF bounds = flow->renderFlow->boundsOf(*this);
+    if (bounds.isNull())
+        return std::nullopt;
+    return QRectF(std::floor(bounds.x() + 0.5), std::floor(bounds.y() + 0.5),
+                  std::floor(bounds.width() + 0.5), std::floor(bounds.height() + 0.5));
+}
+
+InputElement::InputElement()
+    : TextComponentElement("input")
+{
+}
+
+void InputElement::setType(const QString& type)
+{
+    if (type != TYPE_TEXT && type != TYPE_BUTTON && type != TYPE_DROPTARGET)
+        throw Error("Illegal type '" + type + "' for InputElement");
+    if (!m_type.isEmpty())
+        throw Error("It is not allowed to change the type on an existing input element");
+    m_type = type;
+}
+
+void InputElement::setGapText(const QString& text)
+{
+    m_gapText = text;
+    changed();
+}
+
+void InputElement::setText(const QString& text)
+{
+    if (m_hideChrome && !m_value.isEmpty())
+        return FlowElement::setText(m_value);
+    if (!m_gapText.isEmpty())
+        return FlowElement::setText(m_gapText);
+    const int underscores = m_gapAfterPadding > 0 ? int(m_gapAfterPadding) : 0;
+    FlowElement::setText(text + QString(underscores, '_'));
+}
+
+void InputElement::setHideChrome(bool hide)
+{
+    m_hideChrome = hide;
+    setText(m_value);
+    ownFormat.insert("textAlpha", hide ? "1" : "0");
+    changed();
+}
+
+void InputElement::setValue(const QString& value)
+{
+    m_value = value;
+    m_disableValueCommitEvent = true;
+    if (!value.isEmpty() && m_component) {
+        m_component->setProperty("text", value);
+        setText(value);
+    }
+    m_disableValueCommitEvent = false;
+}
+
+std::optional<QString> InputElement::enteredValue() const
+{
+    if (!m_component || (m_type != TYPE_TEXT && m_type != TYPE_DROPTARGET))
+        return std::nullopt;
+    return m_component->property("text").toString();
+}
+
+void InputElement::dragDrop(const xml::Node& node, const textflow::FlowElementPtr& element,
+                            const QString& text)
+{
+    if (node) {
+        if (m_droppedNode && m_droppedElement && m_droppedNode != node) {
+            QStringList classes = m_droppedNode.attribute("class").split(' ', Qt::SkipEmptyParts);
+            classes.removeAll("disabled");
+            classes.removeAll("used");
+            m_droppedNode.setAttribute("class", classes.join(' '));
+            textflow::FlowTree::invalidate(*m_droppedElement);
+        }
+        m_droppedNode = node;
+        m_droppedElement = element;
+    }
+    if (!text.isEmpty()) {
+        setValue(text);
+        updateControl();
+        FlowElement::setText(text);
+    }
+}
+
+void InputElement::createComponent(QQmlEngine& engine)
+{
+    if (m_type.isEmpty())
+        m_type = TYPE_TEXT;
+    if (m_type == TYPE_BUTTON)
+        throw Error("Button type not yet implemented");
+    QQuickItem* field = makeFromQml(engine, "qrc:/richtext/GapField.qml");
+    m_component = field;
+    field->setProperty("readOnly", m_type == TYPE_DROPTARGET);
+    QObject::connect(field, SIGNAL(accepted()), &mirror, SIGNAL(valueCommitted()));
+    connectGuarded(field, &QQuickItem::activeFocusChanged, &mirror, [this, field](bool focused) {
+        if (!focused && !m_disableValueCommitEvent && field == m_component)
+            emit mirror.focusLost();
+    });
+    updateControl();
+}
+
+void InputElement::updateControl()
+{
+    if (m_component && !m_value.isEmpty())
+        m_component->setProperty("text", m_value);
+}
+
+SelectElement::SelectElement()
+    : TextComponentElement("select")
+{
+}
+
+xml::Node SelectElement::selectedItem() const
+{
+    if (!m_component)
+        return {};
+    const int index = m_component->property("currentIndex").toInt();
+    return index >= 0 && index < m_shown.size() ? m_shown[index] : xml::Node();
+}
+
+void SelectElement::setSelectedItem(const xml::Node& option)
+{
+    if (m_component)
+        m_component->setProperty("currentIndex", int(m_shown.indexOf(option)));
+}
+
+void SelectElement::createComponent(QQmlEngine& engine)
+{
+    QString longest;
+    for (const xml::Node& option : options) {
+        if (option.text().size() > longest.size())
+            longest = option.text();
+    }
+    setText(longest + "____.");
+    QQuickItem* list = elementFactoryFunction ? elementFactoryFunction(engine)
+                                              : makeFromQml(engine, "qrc:/richtext/DropDownList.qml");
+    m_component = list;
+    // Shuffled in place: each place from the last down swaps with one at or before it.
+    m_shown = options;
+    for (qsizetype i = m_shown.size() - 1; i > 0; --i)
+        m_shown.swapItemsAt(i, QRandomGenerator::global()->bounded(int(i + 1)));
+    QStringList labels;
+    for (const xml::Node& option : m_shown)
+        labels.append(option.text());
+    list->setProperty("model", labels);
+    list->setProperty("currentIndex", -1);
+    QObject::connect(list, SIGNAL(closed()), &mirror, SIGNAL(changed()));
+}
+
+ImageComponentElement::ImageComponentElement(const QString& typeName)
+    : FlowElement(Kind::Image, typeName)
+{
+}
+
+std::optional<QRectF> ImageComponentElement::getElementBounds() const
+{
+    auto* flow = dynamic_cast<FloatableTextFlow*>(getTextFlow());
+    if (!flow || !flow->renderFlow)
+        return std::nullopt;
+    QRectF bounds = flow->renderFlow->boundsOf(*this);
+    if (bounds.isNull())
+        return std::nullopt;
+    return bounds;
+}
+
+void ImageComponentElement::fireElementSizeChanged()
+{
+    changed();
+    auto* flow = dynamic_cast<FloatableTextFlow*>(getTextFlow());
+    if (flow && flow->renderFlow)
+        flow->renderFlow->relayout();
+}
+
+AudioElement::AudioElement()
+    : ImageComponentElement("audio")
+{
+}
+
+void AudioElement::setPlayComponentEnable(bool enable)
+{
+    if (auto* player = qobject_cast<AudioPlayer*>(m_component.data()))
+        player->setPlayComponentEnable(enable);
+}
+
+void AudioElement::createComponent(QQmlEngine&)
+{
+    auto* player = new AudioPlayer();
+    m_component = player;
+    player->setSrc(src);
+    player->setControls(controls);
+    player->setAutoplay(autoplay);
+    // The line makes room for the player once its skin has given it a size.
+    connectGuarded(player, &QQuickItem::implicitHeightChanged, player, [this, player] {
+        if (player != m_component || player->implicitWidth() <= 0)
+            return;
+        const QSizeF size(player->implicitWidth(), player->implicitHeight());
+        if (objectSize == size)
+            return;
+        objectSize = size;
+        fireElementSizeChanged();
+    });
+}
+
+VideoElement::VideoElement()
+    : ImageComponentElement("video")
+{
+}
+
+void VideoElement::createComponent(QQmlEngine&)
+{
+    auto* player = new MovraVideoPlayer();
+    m_component = player;
+    player->setSource(src);
+    player->setAutoPlay(autoPlay);
+    if (!width.isEmpty() && !width.endsWith('%'))
+        player->setWidth(width.toDouble());
+    if (!height.isEmpty() && !height.endsWith('%'))
+        player->setHeight(height.toDouble());
+}
+
+} // namespace vindemar::richtext
