@@ -66,6 +66,12 @@ void RenderFlow::layout(std::optional<qreal> width, std::optional<qreal> height)
 {
     if (m_laying)
         return;
+    if (!m_containingBlock)
+        ++s_generation;
+    const Request request{s_generation, width, height};
+    if (request == m_laid)
+        return;
+    m_laid = request;
     m_laying = true;
     m_deferredHeight = 0;
     if (!m_flow) {
@@ -78,6 +84,7 @@ void RenderFlow::layout(std::optional<qreal> width, std::optional<qreal> height)
     const std::optional<qreal> room =
         width ? std::optional<qreal>(std::max(1.0, *width - padding.left - padding.right)) : std::nullopt;
 
+    const qreal roomWidth = room.value_or(Unbounded);
     std::vector<RenderFlow*> cells;
     for (RenderFlow* child : m_children) {
         FloatableTextFlow* inner = child->textFlow();
@@ -104,13 +111,11 @@ void RenderFlow::layout(std::optional<qreal> width, std::optional<qreal> height)
 
         if (!childWidth && room && inner->display == FloatableTextFlow::DISPLAY_BLOCK
             && inner->floatValue == "none") {
-            childWidth = *room;
+            childWidth = roomWidth;
         } else if (!childWidth && room) {
             // As wide as its text, but never wider than the room beside it.
-            child->layout(*room, childHeight);
-            const qreal fit = child->width();
-            child->layout(std::min(*room, fit), childHeight);
-            childWidth = std::min(*room, fit);
+            const qreal natural = child->naturalSize(childHeight).width();
+            childWidth = natural < roomWidth ? natural : roomWidth;
         }
         child->layout(childWidth, childHeight);
         if (inner->display == FloatableTextFlow::DISPLAY_TABLE_CELL)
@@ -137,6 +142,16 @@ void RenderFlow::layout(std::optional<qreal> width, std::optional<qreal> height)
     update();
     m_laying = false;
     emit updateComplete(this);
+}
+
+QSizeF RenderFlow::naturalSize(std::optional<qreal> height)
+{
+    if (m_naturalGeneration != s_generation) {
+        layout(std::nullopt, height);
+        m_natural = size();
+        m_naturalGeneration = s_generation;
+    }
+    return m_natural;
 }
 
 void RenderFlow::relayout()

@@ -83,6 +83,8 @@ protected:
     void touchEvent(QTouchEvent* event) override;
 
 private:
+    /// Its size when it is as wide as its text, found once per layout of the root.
+    QSizeF naturalSize(std::optional<qreal> height);
     void compose(qreal textWidth);
     void placeChildren();
     void release();
@@ -93,6 +95,18 @@ private:
     std::unique_ptr<textflow::Composition> m_composition;
     QHash<const textflow::Element*, textflow::FlowElement*> m_elements;
     qreal m_deferredHeight = 0;
+    /// Each layout from the root is one generation; within one, a box is laid out at most once as wide
+    /// as its text and once at the width it is given, so that nested boxes take linear time.
+    static inline int s_generation = 0;
+    struct Request {
+        int generation = -1;
+        std::optional<qreal> width;
+        std::optional<qreal> height;
+        bool operator==(const Request&) const = default;
+    };
+    Request m_laid;
+    int m_naturalGeneration = -1;
+    QSizeF m_natural;
     int m_laidRevision = -1;
     qreal m_laidWidth = -1;
     bool m_laying = false;

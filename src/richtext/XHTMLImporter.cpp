@@ -135,6 +135,7 @@ private:
         const css::ComputedStyle style = styleOf(job.node);
         copyBox(*flow, style);
         flow->format = boxFormat(CSSApplicator::formatOf(style, CSSApplicator::baseFontSize()));
+        flow->isFormatResolved = true;
         flow->resolveFormat = [css = m_css, node = job.node](const FlowElement&) {
             return boxFormat(CSSApplicator::formatOf(css->style(node), CSSApplicator::baseFontSize()));
         };
@@ -143,6 +144,7 @@ private:
         m_current = &render;
         m_depth = job.depth;
         m_open = nullptr;
+        m_elementDepth = 0;
         parseChildren(job.node, *flow, false);
         render.placeholder = job.placeholder;
         if (job.containingBlock)
@@ -161,6 +163,7 @@ private:
     /// The element's formats follow its node's classes when they are resolved again.
     void stylable(FlowElement& element, const xml::Node& node) const
     {
+        element.isFormatResolved = true;
         element.resolveFormat = [css = m_css, node](const FlowElement& self) {
             return CSSApplicator::formatOf(css->style(node), inheritedFontSize(self.parent()));
         };
@@ -303,7 +306,8 @@ private:
                 parseElement(child, parent);
             } else if (child.isText()) {
                 const QString text = child.text();
-                if ((isContainer(parent) || parent.kind() == Kind::Paragraph) && isBlank(text))
+                // Blanks between blocks go; a blank between words of a paragraph stays.
+                if (isContainer(parent) && isBlank(text))
                     continue;
                 auto span = std::make_shared<FlowElement>(Kind::Span);
                 span->setText(collapsed(text));
@@ -315,6 +319,33 @@ private:
     }
 
     void parseElement(const xml::Node& node, FlowElement& parent)
+    {
+        if (m_elementDepth >= MaxElementDepth) {
+            if (!m_warnedElements)
+                m_log.error("Elements are nested more than {0} deep; the deeper ones add only their text",
+                            MaxElementDepth);
+            m_warnedElements = true;
+            for (xml::Node child = node.firstChild(); child; child = child.nextSibling()) {
+                if (child.isElement())
+                    parseElement(child, parent);
+                else if (child.isText() && !isBlank(child.text()))
+                    addText(parent, child.text());
+            }
+            return;
+        }
+        ++m_elementDepth;
+        parseElementWithin(node, parent);
+        --m_elementDepth;
+    }
+
+    void addText(FlowElement& parent, const QString& text)
+    {
+        auto span = std::make_shared<FlowElement>(Kind::Span);
+        span->setText(collapsed(text));
+        inlineParent(parent).append(std::move(span));
+    }
+
+    void parseElementWithin(const xml::Node& node, FlowElement& parent)
     {
         const QString tag = node.localName().toLower();
         const css::ComputedStyle style = styleOf(node);
@@ -522,6 +553,10 @@ private:
     FlowElement* m_open = nullptr;
     int m_depth = 0;
     bool m_warnedDepth = false;
+    /// Elements within one box, so that neither layout nor teardown recurses without end.
+    static constexpr int MaxElementDepth = 200;
+    int m_elementDepth = 0;
+    bool m_warnedElements = false;
 };
 
 } // namespace

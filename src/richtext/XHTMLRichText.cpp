@@ -5,6 +5,7 @@
 #include "richtext/ComponentElements.h"
 #include "richtext/XHTMLImporter.h"
 
+#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -264,7 +265,8 @@ void XHTMLRichText::loadPictures(RenderFlow& flow)
         const QMetaObject* meta = picture->metaObject();
         QObject::connect(picture, meta->property(meta->indexOfProperty("status")).notifySignal(), relay,
                          relay->metaObject()->method(relay->metaObject()->indexOfSlot("fire()")));
-        picture->setProperty("source", QUrl::fromUserInput(source, QString(), QUrl::AssumeLocalFile));
+        picture->setProperty("source",
+                             QUrl::fromUserInput(source, QDir::currentPath(), QUrl::AssumeLocalFile));
         settle();
     });
 }

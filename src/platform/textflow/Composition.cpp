@@ -260,6 +260,7 @@ Composition::Composition(const Flow& flow, const Style& style, qreal width)
         layout.setTextOption(option);
         layout.setCacheEnabled(true);
         layout.beginLayout();
+        size_t placed = 0;
         bool first = true;
         while (true) {
             QTextLine line = layout.createLine();
@@ -269,7 +270,7 @@ Composition::Composition(const Flow& flow, const Style& style, qreal width)
             // Floats whose anchors fall in the line are placed at its top, and the line is set again
             // beside them; each float is placed once, so this ends.
             qreal leftInset = 0;
-            for (size_t placed = 0;;) {
+            for (;;) {
                 leftInset = insetAt(true, y, rule);
                 line.setLineWidth(
                     std::max(1.0, width - indent - endIndent - lead - leftInset - insetAt(false, y, rule)));

@@ -157,7 +157,7 @@ FlowElement* FlowTree::getTextFlow() const
 
 void FlowTree::invalidate(FlowElement& element)
 {
-    element.walk([](FlowElement& each) { each.format.clear(); });
+    element.walk([](FlowElement& each) { each.isFormatResolved = false; });
     element.changed();
 }
 
@@ -170,8 +170,9 @@ const Flow& FlowTree::lay()
 
 xml::Node FlowTree::markup(FlowElement& element)
 {
-    if (element.format.isEmpty() && element.resolveFormat)
+    if (!element.isFormatResolved && element.resolveFormat)
         element.format = element.resolveFormat(element);
+    element.isFormatResolved = true;
     xml::Node node = xml::Node::element(markupName(element.m_kind));
     Format attributes = element.format;
     for (auto it = element.ownFormat.cbegin(); it != element.ownFormat.cend(); ++it)

@@ -55,8 +55,11 @@ public:
     Format format;
     /// Formats set on it directly, which win over `format`.
     Format ownFormat;
-    /// Called for `format` when the tree is laid out and it is empty; null to keep it.
+    /// Gives `format` when the tree is laid out after the element was made or invalidated; null to keep
+    /// what is set.
     std::function<Format(const FlowElement&)> resolveFormat;
+    /// `format` holds what `resolveFormat` gave.
+    bool isFormatResolved = false;
 
     /// An img's or a box's room, source and float ("left", "right" or empty).
     QSizeF objectSize;

@@ -1,0 +1,229 @@
+#include "platform/xml/Parser.h"
+#include "richtext/ComponentElements.h"
+#include "richtext/FtxUtil.h"
+#include "richtext/OverlayBehaviour.h"
+#include "richtext/XHTMLImporter.h"
+#include "richtext/XHTMLRichText.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Screen.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vindemar;
+using namespace vindemar::richtext;
+using test::LogCapture;
+
+namespace {
+
+XHTMLPtr documentOf(const QString& head, const QString& body)
+{
+    return std::make_shared<XHTML>(xml::parse(
+        "<orvel><head>" + head + "</head><body>" + body + "</body></orvel>", xml::Settings::verbatim()));
+}
+
+class RichText : public test::Screen {
+protected:
+    RichText()
+    {
+        host = new XHTMLRichText();
+        host->setEngine(&engine);
+        host->setBehaviours(
+            {[](XHTMLRichText& container) { return std::make_unique<OverlayBehaviour>(container); }});
+        show(*host);
+    }
+    ~RichText() override { delete host; }
+
+    void render(const XHTMLPtr& document)
+    {
+        host->setXhtml(document);
+        host->setNodeId("body");
+        settle();
+    }
+
+    template <typename T>
+    std::shared_ptr<T> first()
+    {
+        auto found = host->rootRenderFlow()->textFlow()->elementsOf<T>();
+        return found.empty() ? nullptr : found.front();
+    }
+
+    XHTMLRichText* host;
+};
+
+} // namespace
+
+TEST(RichTextCss, StylesFromTheBuiltInSheetAndTheDocumentsOwn)
+{
+    auto document =
+        documentOf("<style>h1 { color: rgb(38, 86, 145) } @media ios { em { font-size: 12px } }</style>",
+                   "<h1>T</h1><p><a href='x'>a</a><em>e</em><h4>h</h4></p>");
+    XHTMLImporter::media = "android";
+    XHTMLImporter importer;
+    std::unique_ptr<RenderFlow> root(importer.importToRenderFlow(*document, document->body()));
+    const css::Cascade& css = *importer.getCSS();
+    auto formatOf = [&](const char* selector) {
+        return CSSApplicator::formatOf(css.style(document->selectOne(selector)), 12);
+    };
+    EXPECT_EQ(formatOf("h1").value("color"), "#265691");
+    EXPECT_EQ(formatOf("h1").value("fontWeight"), "bold"); // the built-in rule's other declarations stand
+    EXPECT_EQ(formatOf("h1").value("fontSize"), "14.4");   // 120 % of the inherited size, no second offset
+    EXPECT_EQ(formatOf("a").value("color"), "#3a00ff");
+    EXPECT_EQ(formatOf("a").value("textDecoration"), "underline");
+    EXPECT_EQ(formatOf("em").value("fontStyle"), "italic");
+    EXPECT_FALSE(formatOf("em").contains("fontSize")); // not the medium's rule
+    EXPECT_EQ(formatOf("h4").value("color"), "#172f47");
+    XHTMLImporter::media.clear();
+}
+
+TEST(RichTextCss, AddsTheOffsetToSizesInPixels)
+{
+    auto document = documentOf("<style>p { font-size: 12px; tab-stops: s100, c200 }</style>", "<p>x</p>");
+    XHTMLImporter importer;
+    std::unique_ptr<RenderFlow> root(importer.importToRenderFlow(*document, document->body()));
+    CSSApplicator::fontSizeOffset = 4;
+    const auto format = CSSApplicator::formatOf(importer.getCSS()->style(document->selectOne("p")), 12);
+    CSSApplicator::fontSizeOffset = 0;
+    EXPECT_EQ(format.value("fontSize"), "16");
+    EXPECT_EQ(format.value("tabStops"), "s100 c200");
+}
+
+TEST_F(RichText, ShowsWhatItCanOfBrokenDocumentsAndLogsTheRest)
+{
+    LogCapture log;
+    QString deep;
+    for (int i = 0; i < 3000; ++i)
+        deep += "<div class='b'>";
+    deep += "bottom";
+    for (int i = 0; i < 3000; ++i)
+        deep += "</div>";
+    render(
+        documentOf("<style>.b { border: 1px solid red } .absurd { width: 1e308px } p { color: ; display: "
+                   "none; border: 1px solid red blue } }}} @font-face { x: y }</style>",
+                   "<p>kept <blink>unknown</blink> <img src='missing/none.png' width='20' height='20'/></p>"
+                   "<p class='absurd'>absurd</p>"
+                       + deep));
+    ASSERT_NE(host->rootRenderFlow(), nullptr);
+    EXPECT_GT(host->height(), 0);
+    EXPECT_GE(log.count("CSS parsing"), 1);
+    EXPECT_EQ(log.count("Boxes are nested more than"), 1);
+    EXPECT_EQ(log.count("Elements are nested more than"), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(log.count("could not be loaded"), 1, 5000);
+    EXPECT_TRUE(host->rootRenderFlow()->composition()->flow().text().contains("unknown"));
+}
+
+TEST_F(RichText, ReplacingADocumentWhilePicturesLoadIsSafe)
+{
+    render(documentOf("", "<p><img src='http://127.0.0.1:9/slow.png'/> and <img src='nothing.png'/></p>"));
+    render(documentOf("", "<p>second</p>"));
+    host->setXhtml(nullptr);
+    settle();
+    EXPECT_EQ(host->rootRenderFlow(), nullptr);
+    QTest::qWait(200);
+}
+
+TEST_F(RichText, SitsItsRootFlowBelowItsTopAndIsTallerByThree)
+{
+    render(documentOf("", "<p>one line</p>"));
+    ASSERT_NE(host->rootRenderFlow(), nullptr);
+    EXPECT_EQ(host->rootRenderFlow()->y(), 1);
+    EXPECT_EQ(host->implicitHeight(), host->rootRenderFlow()->height() + 3);
+}
+
+TEST_F(RichText, TellsEveryFlowAroundATapInnermostFirst)
+{
+    render(documentOf("<style>.box { display: inline-block; border: 1px solid black }</style>",
+                      "<p>out <span class='box'>mid <span class='box'>inner word</span></span></p>"));
+    std::vector<FloatableTextFlow*> flows;
+    QString tapped;
+    QObject::connect(host, &XHTMLRichText::renderFlowClick, host,
+                     [&](FloatableTextFlow* flow, textflow::FlowElement*, const QString& word) {
+                         flows.push_back(flow);
+                         tapped = word;
+                     });
+    RenderFlow* inner = host->rootRenderFlow()->childRenderFlows().at(0)->childRenderFlows().at(0);
+    const QRectF word = inner->boundsOf(*inner->textFlow()->children().at(0)->children().at(0));
+    QTest::mouseClick(&window, Qt::LeftButton, {},
+                      inner->mapToScene(word.center() + QPointF(20, 0)).toPoint());
+    ASSERT_EQ(flows.size(), 3u);
+    EXPECT_EQ(flows[0], inner->textFlow());
+    EXPECT_EQ(flows[2], host->rootRenderFlow()->textFlow());
+    EXPECT_EQ(tapped, "word");
+}
+
+TEST_F(RichText, TypingInAGapReachesItsMirror)
+{
+    render(documentOf("<style>input { gap-after-padding: 5 }</style>",
+                      "<p>The cat sat on the <input type='text'/> today.</p><p><input type='text'/></p>"));
+    auto gap = first<InputElement>();
+    ASSERT_NE(gap, nullptr);
+    ASSERT_TRUE(gap->hasComponent());
+    QSignalSpy commits(&gap->mirror, &EventMirror::valueCommitted);
+    QSignalSpy losses(&gap->mirror, &EventMirror::focusLost);
+    QQuickItem* field = gap->getComponent();
+    EXPECT_TRUE(field->isVisible());
+    const QRectF bounds = *gap->getElementBounds();
+    EXPECT_EQ(field->y(), bounds.y() - 1);
+    EXPECT_EQ(field->height(), bounds.height() + 1);
+
+    tap(field);
+    for (const char key : {'m', 'a', 't'})
+        QTest::keyClick(&window, key);
+    settle();
+    pressKey(Qt::Key_Return);
+    EXPECT_EQ(commits.size(), 1);
+    EXPECT_EQ(gap->enteredValue(), "mat");
+    host->rootRenderFlow()->textFlow()->elementsOf<InputElement>().at(1)->getComponent()->forceActiveFocus();
+    settle();
+    EXPECT_EQ(losses.size(), 1);
+
+    gap->setValue("rug");
+    settle();
+    EXPECT_EQ(commits.size(), 1); // a value set by the program is not the learner's
+    EXPECT_EQ(gap->enteredValue(), "rug");
+}
+
+TEST_F(RichText, ControlsFollowTheirGapsWhenTheWidthChanges)
+{
+    render(documentOf(
+        "<style>input { gap-after-padding: 5 }</style>",
+        "<p>Words before the gap, enough of them to wrap at a narrow width: <input type='text'/></p>"));
+    auto gap = first<InputElement>();
+    const QPointF wide = gap->getComponent()->position();
+    host->setWidth(200);
+    settle();
+    const QPointF narrow = gap->getComponent()->position();
+    EXPECT_NE(wide, narrow);
+    EXPECT_EQ(narrow, gap->getElementBounds()->topLeft() - QPointF(0, 1));
+}
+
+TEST_F(RichText, ChoosingFromADropDownReachesItsMirrorAtEveryClose)
+{
+    render(documentOf(
+        "", "<p>Pick <select><option>a</option><option>bbb</option><option>ccc</option></select> one.</p>"));
+    auto gap = first<SelectElement>();
+    ASSERT_NE(gap, nullptr);
+    EXPECT_EQ(gap->text(), "bbb____.");
+    QSignalSpy changes(&gap->mirror, &EventMirror::changed);
+    tap(gap->getComponent());
+    EXPECT_TRUE(gap->getComponent()->property("isOpen").toBool());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, int(window.height()) - 5)); // outside the wheel
+    settle();
+    EXPECT_FALSE(gap->getComponent()->property("isOpen").toBool());
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_TRUE(gap->options.contains(gap->selectedItem()) || !gap->selectedItem());
+}
+
+TEST_F(RichText, AButtonInputIsLoggedOnceAndTheOtherControlsArePlaced)
+{
+    LogCapture log;
+    render(documentOf("", "<p><input type='button'/> and <input type='text'/></p>"));
+    host->setWidth(300);
+    settle();
+    EXPECT_EQ(log.count("Button type not yet implemented"), 1);
+    auto inputs = host->rootRenderFlow()->textFlow()->elementsOf<InputElement>();
+    EXPECT_FALSE(inputs.at(0)->hasComponent());
+    EXPECT_TRUE(inputs.at(1)->hasComponent());
+}
