@@ -5,6 +5,8 @@
 #include "platform/core/Error.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Launch.h"
+#include "richtext/ComponentElements.h"
+#include "richtext/XHTMLImporter.h"
 #include "services/notifications/CommonNotifications.h"
 #include "util/RemoteDelegate.h"
 
@@ -28,6 +30,9 @@ void VindemarPlayerDeck::onInitialize()
         Launch::current().parameters.insert("configFile", "android-config.xml");
     else
         throw Error("Unsupported platform - " + version);
+    richtext::XHTMLImporter::media = platform == "IOS" ? "ios" : "android";
+    richtext::CSSApplicator::fontSizeOffset = 4;
+    richtext::SelectElement::elementFactoryFunction = richtext::makeSpinnerDropDownList;
 
     RemoteDelegate::setShowBusyCursor(false);
     setVersionNumber(QCoreApplication::applicationVersion());

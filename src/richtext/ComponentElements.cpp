@@ -28,6 +28,11 @@ QQuickItem* makeFromQml(QQmlEngine& engine, const char* url)
 
 std::function<QQuickItem*(QQmlEngine&)> SelectElement::elementFactoryFunction;
 
+QQuickItem* makeSpinnerDropDownList(QQmlEngine& engine)
+{
+    return makeFromQml(engine, "qrc:/richtext/DropDownList.qml");
+}
+
 RenderFlow* IComponentElement::holder()
 {
     auto* root = element().getTextFlow();

@@ -133,6 +133,9 @@ private:
     xml::NodeList m_shown;
 };
 
+/// The touch drop-down: a wheel of every option that reports the choice at every close.
+QQuickItem* makeSpinnerDropDownList(QQmlEngine& engine);
+
 /// A picture-like element that hosts a player.
 class ImageComponentElement : public textflow::FlowElement, public IComponentElement {
 public:

@@ -134,10 +134,20 @@ private:
         auto flow = std::make_shared<FloatableTextFlow>();
         const css::ComputedStyle style = styleOf(job.node);
         copyBox(*flow, style);
-        flow->format = boxFormat(CSSApplicator::formatOf(style, CSSApplicator::baseFontSize()));
+        // A box's text takes the character formats of the text around its placeholder, as CSS inherits them.
+        const textflow::Format around = job.placeholder ? inheritedAt(*job.placeholder) : textflow::Format();
+        const double size = around.value("fontSize", numberToText(CSSApplicator::baseFontSize())).toDouble();
+        auto resolve = [around, size](const css::ComputedStyle& style) {
+            textflow::Format format = around;
+            const textflow::Format own = boxFormat(CSSApplicator::formatOf(style, size), size);
+            for (auto it = own.cbegin(); it != own.cend(); ++it)
+                format.insert(it.key(), it.value());
+            return format;
+        };
+        flow->format = resolve(style);
         flow->isFormatResolved = true;
-        flow->resolveFormat = [css = m_css, node = job.node](const FlowElement&) {
-            return boxFormat(CSSApplicator::formatOf(css->style(node), CSSApplicator::baseFontSize()));
+        flow->resolveFormat = [css = m_css, node = job.node, resolve](const FlowElement&) {
+            return resolve(css->style(node));
         };
         m_map.add(flow, job.node);
         render.setTextFlow(flow);
@@ -152,11 +162,26 @@ private:
     }
 
     /// A box's margin and padding are its own, not its paragraphs'.
-    static textflow::Format boxFormat(textflow::Format format)
+    static textflow::Format boxFormat(textflow::Format format, double inheritedSize)
     {
         for (const char* name : {"paragraphSpaceBefore", "paragraphSpaceAfter", "paragraphStartIndent"})
             format.remove(name);
-        format.insert("fontSize", format.value("fontSize", numberToText(CSSApplicator::baseFontSize())));
+        format.insert("fontSize", format.value("fontSize", numberToText(inheritedSize)));
+        return format;
+    }
+
+    /// The character formats that hold where an element stands, nearest first.
+    static textflow::Format inheritedAt(const FlowElement& element)
+    {
+        static const QStringList inherited = {"fontFamily", "fontSize",   "fontWeight", "fontStyle",
+                                              "color",      "lineHeight", "textAlign",  "trackingRight"};
+        textflow::Format format;
+        for (const FlowElement* above = element.parent(); above; above = above->parent()) {
+            for (const QString& name : inherited) {
+                if (!format.contains(name) && above->format.contains(name))
+                    format.insert(name, above->format.value(name));
+            }
+        }
         return format;
     }
 

@@ -7,6 +7,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/Screen.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -226,4 +227,24 @@ TEST_F(RichText, AButtonInputIsLoggedOnceAndTheOtherControlsArePlaced)
     auto inputs = host->rootRenderFlow()->textFlow()->elementsOf<InputElement>();
     EXPECT_FALSE(inputs.at(0)->hasComponent());
     EXPECT_TRUE(inputs.at(1)->hasComponent());
+}
+
+TEST_F(RichText, LaysTheSamplePageOutAtTwoWidths)
+{
+    QFile file(QStringLiteral(SAMPLES_DIR "/richtext/sample.xhtml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    render(std::make_shared<XHTML>(xml::parse(QString::fromUtf8(file.readAll()), xml::Settings::verbatim())));
+    std::vector<qreal> heights;
+    for (const int width : {1024, 600}) {
+        window.resize(width, 900);
+        host->setWidth(width);
+        settle();
+        heights.push_back(host->implicitHeight());
+        auto gap = first<InputElement>();
+        ASSERT_TRUE(gap->getComponent()->isVisible());
+        EXPECT_EQ(gap->getComponent()->position(), gap->getElementBounds()->topLeft() - QPointF(0, 1));
+        if (const QString folder = qEnvironmentVariable("RICHTEXT_SHOTS"); !folder.isEmpty())
+            window.grabWindow().save(QStringLiteral("%1/sample-%2.png").arg(folder).arg(width));
+    }
+    EXPECT_GT(heights[1], heights[0]);
 }
