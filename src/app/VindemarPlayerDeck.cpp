@@ -5,8 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Launch.h"
-#include "richtext/ComponentElements.h"
-#include "richtext/XHTMLImporter.h"
+#include "richtext/Options.h"
 #include "services/notifications/CommonNotifications.h"
 #include "util/RemoteDelegate.h"
 
@@ -30,9 +29,7 @@ void VindemarPlayerDeck::onInitialize()
         Launch::current().parameters.insert("configFile", "android-config.xml");
     else
         throw Error("Unsupported platform - " + version);
-    richtext::XHTMLImporter::media = platform == "IOS" ? "ios" : "android";
-    richtext::CSSApplicator::fontSizeOffset = 4;
-    richtext::SelectElement::elementFactoryFunction = richtext::makeSpinnerDropDownList;
+    richtext::setOptions(platform == "IOS" ? "ios" : "android", 4, true);
 
     RemoteDelegate::setShowBusyCursor(false);
     setVersionNumber(QCoreApplication::applicationVersion());

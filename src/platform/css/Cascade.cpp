@@ -86,7 +86,8 @@ double lengthInPixels(const Value& value)
     return value.number;
 }
 
-ComputedValue compute(const ValueList& values)
+/// A name is a colour only where a colour is expected, so that `float: left` stays a keyword.
+ComputedValue compute(const ValueList& values, const QString& property)
 {
     ComputedValue computed;
     computed.declared = values;
@@ -102,7 +103,8 @@ ComputedValue compute(const ValueList& values)
         computed.number = lengthInPixels(values[0]);
         return computed;
     }
-    if (values.size() == 1 && values[0].kind != Kind::Identifier
+    const bool namesAColour = property == u"color" || property.endsWith(u"-color");
+    if (values.size() == 1 && (values[0].kind != Kind::Identifier || namesAColour)
         && readColour(values, computed.colour, computed.hasAlpha)) {
         computed.kind = ComputedValue::Kind::Colour;
         return computed;
@@ -407,7 +409,7 @@ ComputedStyle Cascade::style(const xml::Node& element) const
             }
             continue;
         }
-        style.set(it.key(), compute(values));
+        style.set(it.key(), compute(values, it.key()));
     }
     return style;
 }
