@@ -170,7 +170,12 @@ void RenderFlow::compose(qreal textWidth)
         if (element.shown())
             m_elements.insert(element.shown(), &element);
     });
+    // The text's own font as the layout's, so that runs in it need no font of their own.
     textflow::Style style;
+    if (const double size = m_flow->format.value("fontSize").toDouble(); size > 0)
+        style.font.setPixelSize(int(size));
+    if (const QString family = m_flow->format.value("fontFamily"); !family.isEmpty())
+        style.font.setFamilies(family.split(',', Qt::SkipEmptyParts));
     m_composition = std::make_unique<textflow::Composition>(flow, style, textWidth);
     m_laidRevision = m_flow->revision();
 }
