@@ -4,6 +4,7 @@
 #include "media/MovraVideoPlayer.h"
 #include "platform/core/Error.h"
 #include "platform/core/Guard.h"
+#include "platform/ui/DragManager.h"
 #include "richtext/RenderFlow.h"
 
 #include <QQmlComponent>
@@ -162,11 +163,36 @@ void InputElement::createComponent(QQmlEngine& engine)
     m_component = field;
     field->setProperty("readOnly", m_type == TYPE_DROPTARGET);
     QObject::connect(field, SIGNAL(accepted()), &mirror, SIGNAL(valueCommitted()));
+    if (m_type == TYPE_DROPTARGET) {
+        const std::weak_ptr<FlowElement> weak = weak_from_this();
+        DragManager::instance().addTarget(
+            field, {[](const DragData& data) { return data.contains("text"); },
+                    [weak](const DragData& data) {
+                        if (auto self = std::static_pointer_cast<InputElement>(weak.lock()))
+                            self->onDragDrop(data);
+                    }});
+    }
     connectGuarded(field, &QQuickItem::activeFocusChanged, &mirror, [this, field](bool focused) {
         if (!focused && !m_disableValueCommitEvent && field == m_component)
             emit mirror.focusLost();
     });
     updateControl();
+}
+
+void InputElement::onDragDrop(const DragData& data)
+{
+    auto take = [&data]<typename T>(const char* format, T fallback) {
+        const std::any value = data.value(format);
+        const T* held = std::any_cast<T>(&value);
+        return held ? *held : fallback;
+    };
+    dragDrop(take("node", xml::Node()), take("flowElement", textflow::FlowElementPtr()),
+             take("text", QString()));
+    if (data.contains("text")) {
+        if (RenderFlow* flow = holder())
+            flow->relayout();
+        emit mirror.focusLost();
+    }
 }
 
 void InputElement::updateControl()

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <any>
 #include <optional>
 
 class QQmlEngine;
@@ -99,6 +100,8 @@ public:
     void dragDrop(const xml::Node& node, const textflow::FlowElementPtr& element, const QString& text);
 
     void createComponent(QQmlEngine& engine) override;
+    /// A drop on the control: takes the answer, lays the flow out again and tells the mirror.
+    virtual void onDragDrop(const QHash<QString, std::any>& data);
 
 private:
     void updateControl();

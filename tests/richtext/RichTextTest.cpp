@@ -1,3 +1,4 @@
+#include "platform/ui/DragManager.h"
 #include "platform/xml/Parser.h"
 #include "richtext/ComponentElements.h"
 #include "richtext/FtxUtil.h"
@@ -247,4 +248,32 @@ TEST_F(RichText, LaysTheSamplePageOutAtTwoWidths)
             window.grabWindow().save(QStringLiteral("%1/sample-%2.png").arg(folder).arg(width));
     }
     EXPECT_GT(heights[1], heights[0]);
+}
+
+TEST_F(RichText, ADropOnADropTargetReachesItsMirror)
+{
+    auto document = documentOf("<style>input { gap-after-padding: 6 }</style>",
+                               "<p>Drag <span id='w'>word</span> into <input type='droptarget'/> here.</p>");
+    render(document);
+    auto gap = first<InputElement>();
+    ASSERT_TRUE(gap->hasComponent());
+    QSignalSpy losses(&gap->mirror, &EventMirror::focusLost);
+    const xml::Node word = document->selectOne("#w");
+    DragManager::instance().doDrag(host, {{"text", QString("word")}, {"node", word}},
+                                   QImage(10, 10, QImage::Format_ARGB32));
+    const QPoint over = gap->getComponent()->mapToScene(QPointF(2, 2)).toPoint();
+    QTest::mouseMove(&window, over);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, over);
+    settle();
+    EXPECT_EQ(losses.size(), 1);
+    EXPECT_EQ(gap->value(), "word");
+    EXPECT_EQ(gap->text(), "word");
+    EXPECT_EQ(gap->droppedNode(), word);
+    EXPECT_EQ(gap->enteredValue(), "word");
+
+    // A drop elsewhere reaches nothing.
+    DragManager::instance().doDrag(host, {{"text", QString("other")}});
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(2, 200));
+    EXPECT_EQ(losses.size(), 1);
+    EXPECT_FALSE(DragManager::instance().isDragging());
 }
