@@ -1,10 +1,14 @@
 #include "richtext/ComponentElements.h"
 
 #include "media/AudioPlayer.h"
+#include "media/MovieLoader.h"
 #include "media/MovraVideoPlayer.h"
+#include "platform/core/DeploymentSettings.h"
 #include "platform/core/Error.h"
 #include "platform/core/Guard.h"
+#include "platform/core/Number.h"
 #include "platform/ui/DragManager.h"
+#include "platform/ui/NextFrame.h"
 #include "richtext/RenderFlow.h"
 
 #include <QQmlComponent>
@@ -302,16 +306,60 @@ VideoElement::VideoElement()
 {
 }
 
+bool VideoElement::isOutsideService(const QString& address)
+{
+    // By the address's host, that host or one below it; not by text anywhere in the address.
+    const QString host = QUrl(address).host().toLower();
+    const QString hosts = DeploymentSettings::current().value("video", "embedHosts");
+    for (QString each :
+         (hosts.isEmpty() ? QString("youtube.com,vimeo.com") : hosts).split(',', Qt::SkipEmptyParts)) {
+        each = each.trimmed().toLower();
+        if (each.startsWith("www."))
+            each = each.mid(4);
+        if (!each.isEmpty() && (host == each || host.endsWith('.' + each)))
+            return true;
+    }
+    return false;
+}
+
 void VideoElement::createComponent(QQmlEngine&)
 {
+    const double givenWidth = width.endsWith('%') ? NaN : toNumber(width);
+    const double givenHeight = height.endsWith('%') ? NaN : toNumber(height);
+    if (isOutsideService(src)) {
+        auto* loader = new MovieLoader();
+        m_component = loader;
+        const double w = std::isfinite(givenWidth) && givenWidth > 0 ? std::floor(givenWidth) : 400;
+        const double h = std::isfinite(givenHeight) && givenHeight > 0 ? std::floor(givenHeight) : 300;
+        loader->setSize(QSizeF(w, h));
+        objectSize = QSizeF(w, h);
+        const bool play = autoPlay;
+        connectGuarded(loader, &MovieLoader::ready, loader, [loader, w, h, play] {
+            loader->setSize(w, h);
+            if (play)
+                loader->playVideo();
+        });
+        loader->load(QUrl(src));
+        fireElementSizeChanged();
+        return;
+    }
     auto* player = new MovraVideoPlayer();
     m_component = player;
-    player->setSource(src);
+    if (src.contains("rtmp")) {
+        // A stream from the streaming server, whatever else the address says; it plays at once.
+        const DeploymentSettings& settings = DeploymentSettings::current();
+        const QString server = settings.value("video", "streamServer");
+        const QString stream = settings.value("video", "streamName");
+        player->setSource(QString(server + '/' + stream));
+        callNextFrame(player, [player] { player->play(); });
+    } else {
+        player->setSource(src);
+    }
     player->setAutoPlay(autoPlay);
-    if (!width.isEmpty() && !width.endsWith('%'))
-        player->setWidth(width.toDouble());
-    if (!height.isEmpty() && !height.endsWith('%'))
-        player->setHeight(height.toDouble());
+    if (std::isfinite(givenWidth) && givenWidth > 0)
+        player->setWidth(givenWidth);
+    if (std::isfinite(givenHeight) && givenHeight > 0)
+        player->setHeight(givenHeight);
 }
 
 } // namespace vindemar::richtext

@@ -178,6 +178,8 @@ public:
     QString height;
 
     void createComponent(QQmlEngine& engine) override;
+    /// Shown by an outside service's embed player rather than played here.
+    static bool isOutsideService(const QString& address);
 };
 
 } // namespace vindemar::richtext

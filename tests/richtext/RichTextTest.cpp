@@ -277,3 +277,12 @@ TEST_F(RichText, ADropOnADropTargetReachesItsMirror)
     EXPECT_EQ(losses.size(), 1);
     EXPECT_FALSE(DragManager::instance().isDragging());
 }
+
+TEST(VideoElement, KnowsAnOutsideServiceByItsHost)
+{
+    EXPECT_TRUE(VideoElement::isOutsideService("https://www.youtube.com/embed/abc"));
+    EXPECT_TRUE(VideoElement::isOutsideService("https://player.vimeo.com/video/1"));
+    EXPECT_FALSE(VideoElement::isOutsideService("https://example.org/youtube.com/clip.mp4"));
+    EXPECT_FALSE(VideoElement::isOutsideService("https://notyoutube.com/clip.mp4"));
+    EXPECT_FALSE(VideoElement::isOutsideService("content/ex1/clip.mp4"));
+}
