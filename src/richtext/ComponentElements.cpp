@@ -11,6 +11,8 @@
 #include "platform/ui/NextFrame.h"
 #include "richtext/RenderFlow.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRandomGenerator>
@@ -167,6 +169,34 @@ void InputElement::createComponent(QQmlEngine& engine)
     m_component = field;
     field->setProperty("readOnly", m_type == TYPE_DROPTARGET);
     QObject::connect(field, SIGNAL(accepted()), &mirror, SIGNAL(valueCommitted()));
+    // Enter hands the focus on, to the remembered scroller when the keyboard raised one.
+    auto* enter = new SignalRelay(
+        [field] {
+            if (QQuickItem* next = field->nextItemInFocusChain(true); next && next != field)
+                next->forceActiveFocus(Qt::TabFocusReason);
+        },
+        field);
+    QObject::connect(field, SIGNAL(accepted()), enter, SLOT(fire()));
+    if (m_type == TYPE_TEXT) {
+        // While the soft keyboard shows, the scroller around the gap keeps room below its content, so
+        // that the gap can be scrolled above the keyboard; it goes when the keyboard is dismissed or
+        // the focus goes to no other field.
+        connectGuarded(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, field, [field] {
+            QQuickItem* scroller = field->parentItem();
+            while (scroller && !scroller->inherits("QQuickFlickable"))
+                scroller = scroller->parentItem();
+            if (!scroller || !field->window())
+                return;
+            if (QGuiApplication::inputMethod()->isVisible() && field->hasActiveFocus()) {
+                scroller->setProperty("bottomMargin", std::max(0.0, field->window()->height() / 2.0 - 80));
+                return;
+            }
+            QQuickItem* focused = field->window()->activeFocusItem();
+            const bool toAnotherField = focused && focused != field && focused->inherits("QQuickTextInput");
+            if (!QGuiApplication::inputMethod()->isVisible() && !toAnotherField)
+                scroller->setProperty("bottomMargin", 0);
+        });
+    }
     if (m_type == TYPE_DROPTARGET) {
         const std::weak_ptr<FlowElement> weak = weak_from_this();
         DragManager::instance().addTarget(

@@ -177,8 +177,13 @@ TEST_F(RichText, TypingInAGapReachesItsMirror)
     pressKey(Qt::Key_Return);
     EXPECT_EQ(commits.size(), 1);
     EXPECT_EQ(gap->enteredValue(), "mat");
-    host->rootRenderFlow()->textFlow()->elementsOf<InputElement>().at(1)->getComponent()->forceActiveFocus();
-    settle();
+    // Enter hands the focus on to the next gap, and leaving this one is its answer.
+    EXPECT_TRUE(host->rootRenderFlow()
+                    ->textFlow()
+                    ->elementsOf<InputElement>()
+                    .at(1)
+                    ->getComponent()
+                    ->hasActiveFocus());
     EXPECT_EQ(losses.size(), 1);
 
     gap->setValue("rug");
