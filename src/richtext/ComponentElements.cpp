@@ -31,7 +31,49 @@ QQuickItem* makeFromQml(QQmlEngine& engine, const char* url)
     return item;
 }
 
+void freeSource(const xml::Node& node, const textflow::FlowElementPtr& element)
+{
+    QStringList classes = node.attribute("class").split(' ', Qt::SkipEmptyParts);
+    classes.removeAll("disabled");
+    classes.removeAll("used");
+    node.setAttribute("class", classes.join(' '));
+    if (!element)
+        return;
+    textflow::FlowTree::invalidate(*element);
+    auto* flow = dynamic_cast<FloatableTextFlow*>(element->getTextFlow());
+    if (flow && flow->renderFlow)
+        flow->renderFlow->relayout();
+}
+
+QQuickItem* scrollerAround(QQuickItem* item)
+{
+    QQuickItem* scroller = item ? item->parentItem() : nullptr;
+    while (scroller && !scroller->inherits("QQuickFlickable"))
+        scroller = scroller->parentItem();
+    return scroller;
+}
+
 } // namespace
+
+/// Starts a drag of a drop target's answer when a press on it moves, and keeps the scroller around it
+/// still until the release.
+class DragOutFilter : public QObject {
+public:
+    DragOutFilter(std::weak_ptr<textflow::FlowElement> element, QObject* parent)
+        : QObject(parent)
+        , m_element(std::move(element))
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        auto self = std::static_pointer_cast<InputElement>(m_element.lock());
+        return self && self->filterDragOut(event);
+    }
+
+private:
+    std::weak_ptr<textflow::FlowElement> m_element;
+};
 
 std::function<QQuickItem*(QQmlEngine&)> SelectElement::elementFactoryFunction;
 
@@ -142,13 +184,8 @@ void InputElement::dragDrop(const xml::Node& node, const textflow::FlowElementPt
                             const QString& text)
 {
     if (node) {
-        if (m_droppedNode && m_droppedElement && m_droppedNode != node) {
-            QStringList classes = m_droppedNode.attribute("class").split(' ', Qt::SkipEmptyParts);
-            classes.removeAll("disabled");
-            classes.removeAll("used");
-            m_droppedNode.setAttribute("class", classes.join(' '));
-            textflow::FlowTree::invalidate(*m_droppedElement);
-        }
+        if (m_droppedNode && m_droppedElement && m_droppedNode != node)
+            freeSource(m_droppedNode, m_droppedElement);
         m_droppedNode = node;
         m_droppedElement = element;
     }
@@ -205,6 +242,7 @@ void InputElement::createComponent(QQmlEngine& engine)
                         if (auto self = std::static_pointer_cast<InputElement>(weak.lock()))
                             self->onDragDrop(data);
                     }});
+        field->installEventFilter(new DragOutFilter(weak, field));
     }
     connectGuarded(field, &QQuickItem::activeFocusChanged, &mirror, [this, field](bool focused) {
         if (!focused && !m_disableValueCommitEvent && field == m_component)
@@ -227,6 +265,78 @@ void InputElement::onDragDrop(const DragData& data)
             flow->relayout();
         emit mirror.focusLost();
     }
+}
+
+bool InputElement::filterDragOut(QEvent* event)
+{
+    QQuickItem* field = m_component;
+    if (!field || !m_droppedNode)
+        return false;
+    std::optional<QPointF> at;
+    if (auto* mouse = dynamic_cast<QMouseEvent*>(event))
+        at = mouse->scenePosition();
+    else if (auto* touch = dynamic_cast<QTouchEvent*>(event); touch && !touch->points().isEmpty())
+        at = touch->points().first().scenePosition();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        m_pressedAt = at;
+        if (QQuickItem* scroller = scrollerAround(field)) {
+            m_scroller = scroller;
+            m_scrollerWasInteractive = scroller->property("interactive").toBool();
+            scroller->setProperty("interactive", false);
+        }
+        event->accept();
+        return true;
+    case QEvent::MouseMove:
+    case QEvent::TouchUpdate: {
+        if (!m_pressedAt || !at || (*at - *m_pressedAt).manhattanLength() < 8)
+            return m_pressedAt.has_value();
+        m_pressedAt.reset();
+        const QRectF bounds = getElementBounds().value_or(QRectF(0, 0, 40, 20));
+        QImage picture(bounds.size().toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(QColor(0xd9, 0xa2, 0x1b, 0x60));
+        const std::weak_ptr<FlowElement> weak = weak_from_this();
+        DragManager::instance().doDrag(
+            field, {{"text", text()}, {"node", m_droppedNode}, {"flowElement", m_droppedElement}}, picture,
+            [weak](QQuickItem* target) {
+                if (auto self = std::static_pointer_cast<InputElement>(weak.lock()))
+                    self->onDragComplete(target);
+            });
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+        m_pressedAt.reset();
+        if (m_scroller)
+            m_scroller->setProperty("interactive", m_scrollerWasInteractive);
+        m_scroller = nullptr;
+        return false;
+    default:
+        return false;
+    }
+}
+
+void InputElement::onDragComplete(QQuickItem* target)
+{
+    if (m_scroller)
+        m_scroller->setProperty("interactive", m_scrollerWasInteractive);
+    m_scroller = nullptr;
+    if (target && target == m_component)
+        return;
+    if (m_droppedNode)
+        freeSource(m_droppedNode, m_droppedElement);
+    m_droppedNode = {};
+    m_droppedElement = nullptr;
+    setText(QString());
+    m_value.clear();
+    if (m_component)
+        m_component->setProperty("text", QString());
+    if (RenderFlow* flow = holder()) {
+        flow->relayout();
+        emit flow->flowElementUnmarked(this);
+    }
+    emit mirror.focusLost();
 }
 
 void InputElement::updateControl()

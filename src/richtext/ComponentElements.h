@@ -102,9 +102,14 @@ public:
     void createComponent(QQmlEngine& engine) override;
     /// A drop on the control: takes the answer, lays the flow out again and tells the mirror.
     virtual void onDragDrop(const QHash<QString, std::any>& data);
+    /// A drag of the held answer out of the gap ended on `target`: anywhere but the gap's own control
+    /// empties the gap, frees the answer's source and tells the flow and the mirror.
+    virtual void onDragComplete(QQuickItem* target);
 
 private:
     void updateControl();
+    bool filterDragOut(QEvent* event);
+    friend class DragOutFilter;
 
     QString m_type;
     QString m_value;
@@ -113,6 +118,9 @@ private:
     bool m_disableValueCommitEvent = false;
     xml::Node m_droppedNode;
     textflow::FlowElementPtr m_droppedElement;
+    std::optional<QPointF> m_pressedAt;
+    QPointer<QQuickItem> m_scroller;
+    bool m_scrollerWasInteractive = true;
 };
 
 /// A drop-down gap: its room is the longest option and "____.", and its control shows the options in a

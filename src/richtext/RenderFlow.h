@@ -75,6 +75,8 @@ signals:
     void textFlowCleared(vindemar::richtext::RenderFlow* flow);
     void clicked(vindemar::richtext::RenderFlow* flow, vindemar::textflow::FlowElement* element,
                  const QString& word);
+    /// An element of this flow asks for its tick or cross to go.
+    void flowElementUnmarked(vindemar::textflow::FlowElement* element);
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;

@@ -50,6 +50,8 @@ signals:
     void renderFlowUpdateComplete(vindemar::richtext::FloatableTextFlow* flow);
     void textFlowCleared(vindemar::richtext::FloatableTextFlow* flow);
     /// Once for the flow tapped and once for each flow around it, innermost first.
+    /// An element's marking icon is to go.
+    void flowElementUnmarked(vindemar::textflow::FlowElement* element);
     void renderFlowClick(vindemar::richtext::FloatableTextFlow* flow,
                          vindemar::textflow::FlowElement* element, const QString& word);
 

@@ -276,10 +276,33 @@ TEST_F(RichText, ADropOnADropTargetReachesItsMirror)
     EXPECT_EQ(gap->droppedNode(), word);
     EXPECT_EQ(gap->enteredValue(), "word");
 
+    // Dragged out and let go on its own gap, the answer stays; let go elsewhere, the gap is emptied.
+    word.setAttribute("class", "used disabled");
+    std::vector<textflow::FlowElement*> unmarked;
+    QObject::connect(host, &XHTMLRichText::flowElementUnmarked, host,
+                     [&](textflow::FlowElement* element) { unmarked.push_back(element); });
+    auto dragOut = [&](QPoint to) {
+        const QPoint from = gap->getComponent()->mapToScene(QPointF(4, 4)).toPoint();
+        QTest::mousePress(&window, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&window, from + QPoint(20, 0));
+        QTest::mouseMove(&window, to);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, to);
+        settle();
+    };
+    dragOut(gap->getComponent()->mapToScene(QPointF(6, 4)).toPoint());
+    EXPECT_EQ(gap->value(), "word");
+    EXPECT_EQ(losses.size(), 1);
+    dragOut(QPoint(2, 300));
+    EXPECT_EQ(gap->value(), "");
+    EXPECT_FALSE(gap->droppedNode());
+    EXPECT_EQ(word.attribute("class"), "");
+    EXPECT_EQ(unmarked, std::vector<textflow::FlowElement*>{gap.get()});
+    EXPECT_EQ(losses.size(), 2);
+
     // A drop elsewhere reaches nothing.
     DragManager::instance().doDrag(host, {{"text", QString("other")}});
     QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(2, 200));
-    EXPECT_EQ(losses.size(), 1);
+    EXPECT_EQ(losses.size(), 2);
     EXPECT_FALSE(DragManager::instance().isDragging());
 }
 

@@ -123,8 +123,10 @@ void DragManager::finish(std::optional<QPointF> scenePoint)
     const DragData data = std::exchange(m_data, {});
     const Completion completed = std::exchange(m_completed, {});
     m_window = nullptr;
+    // Let go over the item it started from, a drag is dropped nowhere but ends there.
+    const bool home = target && target == m_initiator;
     m_initiator = nullptr;
-    if (target) {
+    if (target && !home) {
         const Target& handlers = m_targets[target];
         if (handlers.accepts && handlers.accepts(data) && handlers.drop)
             handlers.drop(data);

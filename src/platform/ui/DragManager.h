@@ -27,7 +27,7 @@ public:
         std::function<bool(const DragData&)> accepts;
         std::function<void(const DragData&)> drop;
     };
-    /// With the target's item that took the drop, or null.
+    /// With the target's item that took the drop, the initiator when let go over itself, or null.
     using Completion = std::function<void(QQuickItem* target)>;
 
     static DragManager& instance();
