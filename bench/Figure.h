@@ -34,4 +34,6 @@ QList<Figure> startFigures();
 /// Each shows a unit in a window of its own.
 QList<Figure> unitFigures();
 
+QList<Figure> richTextFigures();
+
 } // namespace vindemar::bench

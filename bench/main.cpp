@@ -39,7 +39,8 @@ int main(int argc, char* argv[])
     const QGuiApplication application(argc, argv);
     QLoggingCategory::setFilterRules("vindemar.*.debug=false\nvindemar.*.info=false");
 
-    const QList<Figure> figures = menuFigures() + recorderFigures() + startFigures() + unitFigures();
+    const QList<Figure> figures =
+        menuFigures() + recorderFigures() + startFigures() + unitFigures() + richTextFigures();
     QStringList names;
     for (const Figure& figure : figures)
         names.append(figure.name);

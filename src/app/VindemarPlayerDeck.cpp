@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Launch.h"
+#include "richtext/Options.h"
 #include "services/notifications/CommonNotifications.h"
 #include "util/RemoteDelegate.h"
 
@@ -30,6 +31,7 @@ void VindemarPlayerDeck::onInitialize()
         Launch::current().parameters.insert("configFile", "android-config.xml");
     else
         throw Error("Unsupported platform - " + version);
+    richtext::setOptions(platform == "IOS" ? "ios" : "android", 4, true);
 
     RemoteDelegate::setShowBusyCursor(false);
     setVersionNumber(QCoreApplication::applicationVersion());

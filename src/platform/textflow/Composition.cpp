@@ -4,10 +4,12 @@
 
 #include <QFontInfo>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vindemar::textflow {
 
@@ -108,7 +110,69 @@ QString markerOf(const Element& item)
     return QStringLiteral("\u2022");
 }
 
+/// Tab stops written as "s100 c200 e300 d400": a kind (start, centre, end, decimal) and a position.
+QList<QTextOption::Tab> tabsOf(const QString& stops)
+{
+    QList<QTextOption::Tab> tabs;
+    for (const QString& stop : stops.split(QRegularExpression("[\\s,]+"), Qt::SkipEmptyParts)) {
+        const QChar kind = stop.at(0).toLower();
+        const bool hasKind = kind.isLetter();
+        const double at = number(hasKind ? stop.mid(1) : stop, NaN);
+        if (!std::isfinite(at) || at < 0)
+            continue;
+        const QTextOption::TabType type = kind == 'c'   ? QTextOption::CenterTab
+                                          : kind == 'e' ? QTextOption::RightTab
+                                          : kind == 'd' ? QTextOption::DelimiterTab
+                                                        : QTextOption::LeftTab;
+        tabs.append(QTextOption::Tab(at, type, type == QTextOption::DelimiterTab ? QChar('.') : QChar()));
+    }
+    return tabs;
+}
+
+bool isFloat(const Element& leaf)
+{
+    if (leaf.kind() != Kind::Image)
+        return false;
+    const QString side = leaf.attribute(u"float");
+    return side == "left" || side == "right";
+}
+
 } // namespace
+
+qreal Composition::insetAt(bool left, qreal top, qreal height) const
+{
+    qreal inset = 0;
+    for (const FloatBox& box : m_floats) {
+        if (box.left != left || box.rect.bottom() <= top || box.rect.top() >= top + height)
+            continue;
+        inset = std::max(inset, left ? box.rect.right() : m_width - box.rect.left());
+    }
+    return inset;
+}
+
+void Composition::placeFloat(const Element* leaf, qreal top)
+{
+    const bool left = leaf->attribute(u"float") == "left";
+    const QSizeF size = leaf->objectSize;
+    // Down past the floats beside it until it fits, or to where no float is left.
+    qreal y = top;
+    for (int tries = 0; tries <= int(m_floats.size()); ++tries) {
+        const qreal room = m_width - insetAt(true, y, size.height()) - insetAt(false, y, size.height());
+        if (room >= size.width())
+            break;
+        qreal next = std::numeric_limits<qreal>::infinity();
+        for (const FloatBox& box : m_floats) {
+            if (box.rect.bottom() > y && box.rect.top() < y + size.height())
+                next = std::min(next, box.rect.bottom());
+        }
+        if (!std::isfinite(next))
+            break;
+        y = next;
+    }
+    const qreal x =
+        left ? insetAt(true, y, size.height()) : m_width - insetAt(false, y, size.height()) - size.width();
+    m_floats.push_back({leaf, QRectF(QPointF(std::max(0.0, x), y), size), left});
+}
 
 Composition::Composition(const Flow& flow, const Style& style, qreal width)
     : m_flow(&flow)
@@ -121,6 +185,7 @@ Composition::Composition(const Flow& flow, const Style& style, qreal width)
         QString text;
         QList<QTextLayout::FormatRange> formats;
         std::vector<std::pair<int, const Element*>> objects;
+        std::vector<std::pair<int, const Element*>> floats;
         qreal largest = pixelSize(style.font);
         for (const Element* leaf : block.leaves) {
             QTextCharFormat format;
@@ -128,12 +193,18 @@ Composition::Composition(const Flow& flow, const Style& style, qreal width)
             largest = std::max(largest, pixelSize(font));
             const QColor own = colour(leaf->resolved(u"color"));
             format.setForeground(own.isValid() ? own : leaf->link() ? style.linkColor : style.color);
+            if (leaf->resolved(u"textAlpha") == "0")
+                format.setForeground(Qt::transparent);
             if (const QColor ground = colour(leaf->resolved(u"backgroundColor")); ground.isValid())
                 format.setBackground(ground);
             const int at = int(text.size());
             switch (leaf->kind()) {
             case Kind::Text:
-                text += QString(leaf->text()).replace('\n', ' ').replace('\r', ' ');
+                if (leaf->resolved(u"breakOpportunity") == "none")
+                    text +=
+                        QString(leaf->text()).replace('\n', ' ').replace('\r', ' ').replace(' ', QChar::Nbsp);
+                else
+                    text += QString(leaf->text()).replace('\n', ' ').replace('\r', ' ');
                 break;
             case Kind::Break:
                 text += QChar::LineSeparator;
@@ -143,11 +214,12 @@ Composition::Composition(const Flow& flow, const Style& style, qreal width)
                 break;
             default: {
                 QFont wide = font;
-                wide.setLetterSpacing(QFont::AbsoluteSpacing, leaf->objectSize.width() - advanceOf(font));
+                const qreal room = isFloat(*leaf) ? 0 : leaf->objectSize.width();
+                wide.setLetterSpacing(QFont::AbsoluteSpacing, room - advanceOf(font));
                 wide.setUnderline(false);
                 format.setForeground(Qt::transparent);
                 format.clearBackground();
-                objects.emplace_back(at, leaf);
+                (isFloat(*leaf) ? floats : objects).emplace_back(at, leaf);
                 text += QChar(ObjectCharacter);
                 format.setFont(wide, QTextCharFormat::FontPropertiesAll);
                 formats.append({at, 1, format});
@@ -182,17 +254,35 @@ Composition::Composition(const Flow& flow, const Style& style, qreal width)
         layout.setFormats(formats);
         QTextOption option(alignmentOf(owner.resolved(u"textAlign")));
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        if (const QString stops = owner.resolved(u"tabStops"); !stops.isEmpty())
+            option.setTabs(tabsOf(stops));
         option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
         layout.setTextOption(option);
         layout.setCacheEnabled(true);
         layout.beginLayout();
+        size_t placed = 0;
         bool first = true;
         while (true) {
             QTextLine line = layout.createLine();
             if (!line.isValid())
                 break;
             const qreal lead = first ? firstIndent : 0;
-            line.setLineWidth(std::max(1.0, width - indent - endIndent - lead));
+            // Floats whose anchors fall in the line are placed at its top, and the line is set again
+            // beside them; each float is placed once, so this ends.
+            qreal leftInset = 0;
+            for (;;) {
+                leftInset = insetAt(true, y, rule);
+                line.setLineWidth(
+                    std::max(1.0, width - indent - endIndent - lead - leftInset - insetAt(false, y, rule)));
+                const int end = line.textStart() + std::max(1, line.textLength());
+                bool more = false;
+                for (; placed < floats.size() && floats[placed].first < end; ++placed) {
+                    placeFloat(floats[placed].second, y);
+                    more = true;
+                }
+                if (!more)
+                    break;
+            }
             qreal ascent = line.ascent();
             for (const auto& [at, object] : objects) {
                 if (at >= line.textStart() && at < line.textStart() + line.textLength())
@@ -201,7 +291,7 @@ Composition::Composition(const Flow& flow, const Style& style, qreal width)
             const qreal natural = ascent + line.descent();
             const qreal height = std::max(natural, rule);
             const qreal baseline = y + (height - natural) / 2 + ascent;
-            line.setPosition(QPointF(indent + lead, baseline - line.ascent()));
+            line.setPosition(QPointF(indent + lead + leftInset, baseline - line.ascent()));
             paragraph.boxes.emplace_back(y, height);
             if (first && block.listItem) {
                 paragraph.marker = markerOf(*block.listItem);
@@ -213,7 +303,8 @@ Composition::Composition(const Flow& flow, const Style& style, qreal width)
                     QFontMetricsF(paragraph.markerFont).horizontalAdvance(paragraph.marker);
                 paragraph.markerAt = QPointF(indent - markerWidth - largest * 0.4, baseline);
             }
-            m_contentWidth = std::max(m_contentWidth, indent + lead + line.naturalTextWidth() + endIndent);
+            m_contentWidth =
+                std::max(m_contentWidth, indent + lead + leftInset + line.naturalTextWidth() + endIndent);
             y += height;
             first = false;
         }
@@ -222,6 +313,10 @@ Composition::Composition(const Flow& flow, const Style& style, qreal width)
         m_paragraphs.push_back(std::move(paragraph));
     }
     m_height = y;
+    for (const FloatBox& box : m_floats) {
+        m_height = std::max(m_height, box.rect.bottom());
+        m_contentWidth = std::max(m_contentWidth, box.rect.right());
+    }
 }
 
 int Composition::lineCount() const
@@ -392,6 +487,10 @@ QRectF Composition::caretRect(int position) const
 
 QRectF Composition::boundsOf(const Element* leaf) const
 {
+    for (const FloatBox& box : m_floats) {
+        if (box.leaf == leaf)
+            return box.rect;
+    }
     const int position = m_flow->positionOf(leaf);
     int offset = 0;
     const Paragraph* paragraph = position < 0 ? nullptr : paragraphAt(position, &offset);

@@ -24,6 +24,12 @@ struct Style {
 /// style or the width changes; drawing and hit-testing reuse it.
 ///
 /// Coordinates start at the top left of the first line; positions are those of the flow.
+///
+/// An img whose `float` is "left" or "right" takes no room in its line: it stands at that side from the
+/// top of the line that holds it, or lower when the floats there leave too little room, and the lines
+/// beside it are shortened. A text whose `breakOpportunity` is "none" is never broken, one whose
+/// `textAlpha` is "0" takes its room unseen, and a paragraph's `tabStops` ("s100 c200 e300 d400") sets
+/// its tabs.
 class Composition {
 public:
     Composition(const Flow& flow, const Style& style, qreal width);
@@ -72,6 +78,16 @@ private:
         std::vector<std::pair<qreal, qreal>> boxes{};
     };
 
+    struct FloatBox {
+        const Element* leaf;
+        QRectF rect;
+        bool left;
+    };
+
+    /// How far the floats of one side reach into the band [top, top + height).
+    qreal insetAt(bool left, qreal top, qreal height) const;
+    void placeFloat(const Element* leaf, qreal top);
+
     const Paragraph* paragraphAt(int position, int* offset) const;
     const Paragraph* paragraphNear(QPointF point) const;
     static int lineNear(const Paragraph& paragraph, qreal y);
@@ -82,6 +98,7 @@ private:
     qreal m_contentWidth = 0;
     QColor m_selectionColor;
     std::vector<Paragraph> m_paragraphs;
+    std::vector<FloatBox> m_floats;
 };
 
 } // namespace vindemar::textflow

@@ -521,6 +521,7 @@ const std::vector<Block>& Flow::blocks() const
             start += block.length + 1;
         }
         m_blocksValid = true;
+        m_positions.clear();
     }
     return m_blocks;
 }
@@ -584,15 +585,18 @@ const Element* Flow::leafAt(int position) const
 
 int Flow::positionOf(const Element* leaf) const
 {
-    for (const Block& block : blocks()) {
-        int at = block.start;
-        for (const Element* each : block.leaves) {
-            if (each == leaf)
-                return at;
-            at += each->length();
+    // Found by a table made at the first question after a change, as callers ask for many leaves.
+    const std::vector<Block>& all = blocks();
+    if (m_positions.isEmpty()) {
+        for (const Block& block : all) {
+            int at = block.start;
+            for (const Element* each : block.leaves) {
+                m_positions.insert(each, at);
+                at += each->length();
+            }
         }
     }
-    return -1;
+    return m_positions.value(leaf, -1);
 }
 
 void Flow::insertText(int position, const QString& text)

@@ -2,6 +2,7 @@
 
 #include "platform/xml/Node.h"
 
+#include <QHash>
 #include <QMap>
 #include <QSizeF>
 #include <QString>
@@ -141,6 +142,7 @@ private:
     std::unique_ptr<Element> m_root;
     mutable std::vector<Block> m_blocks;
     mutable bool m_blocksValid = false;
+    mutable QHash<const Element*, int> m_positions;
     int m_revision = 0;
 };
 

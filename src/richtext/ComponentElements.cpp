@@ -1,0 +1,505 @@
+#include "richtext/ComponentElements.h"
+
+#include "media/AudioPlayer.h"
+#include "media/MovieLoader.h"
+#include "media/MovraVideoPlayer.h"
+#include "platform/core/DeploymentSettings.h"
+#include "platform/core/Error.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Number.h"
+#include "platform/ui/DragManager.h"
+#include "platform/ui/NextFrame.h"
+#include "richtext/RenderFlow.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QRandomGenerator>
+
+namespace vindemar::richtext {
+
+namespace {
+
+QQuickItem* makeFromQml(QQmlEngine& engine, const char* url)
+{
+    QQmlComponent component(&engine, QUrl(QString::fromLatin1(url)));
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    if (!item)
+        throw Error("Cannot make the control " + QString::fromLatin1(url) + ": " + component.errorString());
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    return item;
+}
+
+void freeSource(const xml::Node& node, const textflow::FlowElementPtr& element)
+{
+    QStringList classes = node.attribute("class").split(' ', Qt::SkipEmptyParts);
+    classes.removeAll("disabled");
+    classes.removeAll("used");
+    node.setAttribute("class", classes.join(' '));
+    if (!element)
+        return;
+    textflow::FlowTree::invalidate(*element);
+    auto* flow = dynamic_cast<FloatableTextFlow*>(element->getTextFlow());
+    if (flow && flow->renderFlow)
+        flow->renderFlow->relayout();
+}
+
+QQuickItem* scrollerAround(QQuickItem* item)
+{
+    QQuickItem* scroller = item ? item->parentItem() : nullptr;
+    while (scroller && !scroller->inherits("QQuickFlickable"))
+        scroller = scroller->parentItem();
+    return scroller;
+}
+
+} // namespace
+
+/// Starts a drag of a drop target's answer when a press on it moves, and keeps the scroller around it
+/// still until the release.
+class DragOutFilter : public QObject {
+public:
+    DragOutFilter(std::weak_ptr<textflow::FlowElement> element, QObject* parent)
+        : QObject(parent)
+        , m_element(std::move(element))
+    {
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        auto self = std::static_pointer_cast<InputElement>(m_element.lock());
+        return self && self->filterDragOut(event);
+    }
+
+private:
+    std::weak_ptr<textflow::FlowElement> m_element;
+};
+
+std::function<QQuickItem*(QQmlEngine&)> SelectElement::elementFactoryFunction;
+
+QQuickItem* makeSpinnerDropDownList(QQmlEngine& engine)
+{
+    return makeFromQml(engine, "qrc:/richtext/DropDownList.qml");
+}
+
+RenderFlow* IComponentElement::holder()
+{
+    auto* root = element().getTextFlow();
+    auto* flow = dynamic_cast<FloatableTextFlow*>(root);
+    return flow ? flow->renderFlow : nullptr;
+}
+
+void IComponentElement::removeComponent()
+{
+    if (m_component) {
+        m_component->setParentItem(nullptr);
+        m_component->deleteLater();
+    }
+    m_component = nullptr;
+}
+
+TextComponentElement::TextComponentElement(const QString& typeName)
+    : FlowElement(Kind::Span, typeName)
+{
+    ownFormat.insert("textAlpha", "0");
+    ownFormat.insert("breakOpportunity", "none");
+}
+
+void TextComponentElement::setEnabled(bool enabled)
+{
+    if (!m_component)
+        throw Error("The control of a gap must exist before it is enabled");
+    m_component->setEnabled(enabled);
+}
+
+std::optional<QRectF> TextComponentElement::getElementBounds() const
+{
+    auto* flow = dynamic_cast<FloatableTextFlow*>(getTextFlow());
+    if (!flow || !flow->renderFlow)
+        return std::nullopt;
+    const QRectF bounds = flow->renderFlow->boundsOf(*this);
+    if (bounds.isNull())
+        return std::nullopt;
+    return QRectF(std::floor(bounds.x() + 0.5), std::floor(bounds.y() + 0.5),
+                  std::floor(bounds.width() + 0.5), std::floor(bounds.height() + 0.5));
+}
+
+InputElement::InputElement()
+    : TextComponentElement("input")
+{
+}
+
+void InputElement::setType(const QString& type)
+{
+    if (type != TYPE_TEXT && type != TYPE_BUTTON && type != TYPE_DROPTARGET)
+        throw Error("Illegal type '" + type + "' for InputElement");
+    if (!m_type.isEmpty())
+        throw Error("It is not allowed to change the type on an existing input element");
+    m_type = type;
+}
+
+void InputElement::setGapText(const QString& text)
+{
+    m_gapText = text;
+    changed();
+}
+
+void InputElement::setText(const QString& text)
+{
+    if (m_hideChrome && !m_value.isEmpty())
+        return FlowElement::setText(m_value);
+    if (!m_gapText.isEmpty())
+        return FlowElement::setText(m_gapText);
+    const int underscores = m_gapAfterPadding > 0 ? int(m_gapAfterPadding) : 0;
+    FlowElement::setText(text + QString(underscores, '_'));
+}
+
+void InputElement::setHideChrome(bool hide)
+{
+    m_hideChrome = hide;
+    setText(m_value);
+    ownFormat.insert("textAlpha", hide ? "1" : "0");
+    changed();
+}
+
+void InputElement::setValue(const QString& value)
+{
+    m_value = value;
+    m_disableValueCommitEvent = true;
+    if (!value.isEmpty() && m_component) {
+        m_component->setProperty("text", value);
+        setText(value);
+    }
+    m_disableValueCommitEvent = false;
+}
+
+std::optional<QString> InputElement::enteredValue() const
+{
+    if (!m_component || (m_type != TYPE_TEXT && m_type != TYPE_DROPTARGET))
+        return std::nullopt;
+    return m_component->property("text").toString();
+}
+
+void InputElement::dragDrop(const xml::Node& node, const textflow::FlowElementPtr& element,
+                            const QString& text)
+{
+    if (node) {
+        if (m_droppedNode && m_droppedElement && m_droppedNode != node)
+            freeSource(m_droppedNode, m_droppedElement);
+        m_droppedNode = node;
+        m_droppedElement = element;
+    }
+    if (!text.isEmpty()) {
+        setValue(text);
+        updateControl();
+        FlowElement::setText(text);
+    }
+}
+
+void InputElement::createComponent(QQmlEngine& engine)
+{
+    if (m_type.isEmpty())
+        m_type = TYPE_TEXT;
+    if (m_type == TYPE_BUTTON)
+        throw Error("Button type not yet implemented");
+    QQuickItem* field = makeFromQml(engine, "qrc:/richtext/GapField.qml");
+    m_component = field;
+    field->setProperty("readOnly", m_type == TYPE_DROPTARGET);
+    QObject::connect(field, SIGNAL(accepted()), &mirror, SIGNAL(valueCommitted()));
+    // Enter hands the focus on, to the remembered scroller when the keyboard raised one.
+    auto* enter = new SignalRelay(
+        [field] {
+            if (QQuickItem* next = field->nextItemInFocusChain(true); next && next != field)
+                next->forceActiveFocus(Qt::TabFocusReason);
+        },
+        field);
+    QObject::connect(field, SIGNAL(accepted()), enter, SLOT(fire()));
+    if (m_type == TYPE_TEXT) {
+        // While the soft keyboard shows, the scroller around the gap keeps room below its content, so
+        // that the gap can be scrolled above the keyboard; it goes when the keyboard is dismissed or
+        // the focus goes to no other field.
+        connectGuarded(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, field, [field] {
+            QQuickItem* scroller = field->parentItem();
+            while (scroller && !scroller->inherits("QQuickFlickable"))
+                scroller = scroller->parentItem();
+            if (!scroller || !field->window())
+                return;
+            if (QGuiApplication::inputMethod()->isVisible() && field->hasActiveFocus()) {
+                scroller->setProperty("bottomMargin", std::max(0.0, field->window()->height() / 2.0 - 80));
+                return;
+            }
+            QQuickItem* focused = field->window()->activeFocusItem();
+            const bool toAnotherField = focused && focused != field && focused->inherits("QQuickTextInput");
+            if (!QGuiApplication::inputMethod()->isVisible() && !toAnotherField)
+                scroller->setProperty("bottomMargin", 0);
+        });
+    }
+    if (m_type == TYPE_DROPTARGET) {
+        const std::weak_ptr<FlowElement> weak = weak_from_this();
+        DragManager::instance().addTarget(
+            field, {[](const DragData& data) { return data.contains("text"); },
+                    [weak](const DragData& data) {
+                        if (auto self = std::static_pointer_cast<InputElement>(weak.lock()))
+                            self->onDragDrop(data);
+                    }});
+        field->installEventFilter(new DragOutFilter(weak, field));
+    }
+    connectGuarded(field, &QQuickItem::activeFocusChanged, &mirror, [this, field](bool focused) {
+        if (!focused && !m_disableValueCommitEvent && field == m_component)
+            emit mirror.focusLost();
+    });
+    updateControl();
+}
+
+void InputElement::onDragDrop(const DragData& data)
+{
+    auto take = [&data]<typename T>(const char* format, T fallback) {
+        const std::any value = data.value(format);
+        const T* held = std::any_cast<T>(&value);
+        return held ? *held : fallback;
+    };
+    dragDrop(take("node", xml::Node()), take("flowElement", textflow::FlowElementPtr()),
+             take("text", QString()));
+    if (data.contains("text")) {
+        if (RenderFlow* flow = holder())
+            flow->relayout();
+        emit mirror.focusLost();
+    }
+}
+
+bool InputElement::filterDragOut(QEvent* event)
+{
+    QQuickItem* field = m_component;
+    if (!field || !m_droppedNode)
+        return false;
+    std::optional<QPointF> at;
+    if (auto* mouse = dynamic_cast<QMouseEvent*>(event))
+        at = mouse->scenePosition();
+    else if (auto* touch = dynamic_cast<QTouchEvent*>(event); touch && !touch->points().isEmpty())
+        at = touch->points().first().scenePosition();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        m_pressedAt = at;
+        if (QQuickItem* scroller = scrollerAround(field)) {
+            m_scroller = scroller;
+            m_scrollerWasInteractive = scroller->property("interactive").toBool();
+            scroller->setProperty("interactive", false);
+        }
+        event->accept();
+        return true;
+    case QEvent::MouseMove:
+    case QEvent::TouchUpdate: {
+        if (!m_pressedAt || !at || (*at - *m_pressedAt).manhattanLength() < 8)
+            return m_pressedAt.has_value();
+        m_pressedAt.reset();
+        const QRectF bounds = getElementBounds().value_or(QRectF(0, 0, 40, 20));
+        QImage picture(bounds.size().toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(QColor(0xd9, 0xa2, 0x1b, 0x60));
+        const std::weak_ptr<FlowElement> weak = weak_from_this();
+        DragManager::instance().doDrag(
+            field, {{"text", text()}, {"node", m_droppedNode}, {"flowElement", m_droppedElement}}, picture,
+            [weak](QQuickItem* target) {
+                if (auto self = std::static_pointer_cast<InputElement>(weak.lock()))
+                    self->onDragComplete(target);
+            });
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+        m_pressedAt.reset();
+        if (m_scroller)
+            m_scroller->setProperty("interactive", m_scrollerWasInteractive);
+        m_scroller = nullptr;
+        return false;
+    default:
+        return false;
+    }
+}
+
+void InputElement::onDragComplete(QQuickItem* target)
+{
+    if (m_scroller)
+        m_scroller->setProperty("interactive", m_scrollerWasInteractive);
+    m_scroller = nullptr;
+    if (target && target == m_component)
+        return;
+    if (m_droppedNode)
+        freeSource(m_droppedNode, m_droppedElement);
+    m_droppedNode = {};
+    m_droppedElement = nullptr;
+    setText(QString());
+    m_value.clear();
+    if (m_component)
+        m_component->setProperty("text", QString());
+    if (RenderFlow* flow = holder()) {
+        flow->relayout();
+        emit flow->flowElementUnmarked(this);
+    }
+    emit mirror.focusLost();
+}
+
+void InputElement::updateControl()
+{
+    if (m_component && !m_value.isEmpty())
+        m_component->setProperty("text", m_value);
+}
+
+SelectElement::SelectElement()
+    : TextComponentElement("select")
+{
+}
+
+xml::Node SelectElement::selectedItem() const
+{
+    if (!m_component)
+        return {};
+    const int index = m_component->property("currentIndex").toInt();
+    return index >= 0 && index < m_shown.size() ? m_shown[index] : xml::Node();
+}
+
+void SelectElement::setSelectedItem(const xml::Node& option)
+{
+    if (m_component)
+        m_component->setProperty("currentIndex", int(m_shown.indexOf(option)));
+}
+
+void SelectElement::createComponent(QQmlEngine& engine)
+{
+    QString longest;
+    for (const xml::Node& option : options) {
+        if (option.text().size() > longest.size())
+            longest = option.text();
+    }
+    setText(longest + "____.");
+    QQuickItem* list = elementFactoryFunction ? elementFactoryFunction(engine)
+                                              : makeFromQml(engine, "qrc:/richtext/DropDownList.qml");
+    m_component = list;
+    // Shuffled in place: each place from the last down swaps with one at or before it.
+    m_shown = options;
+    for (qsizetype i = m_shown.size() - 1; i > 0; --i)
+        m_shown.swapItemsAt(i, QRandomGenerator::global()->bounded(int(i + 1)));
+    QStringList labels;
+    for (const xml::Node& option : m_shown)
+        labels.append(option.text());
+    list->setProperty("model", labels);
+    list->setProperty("currentIndex", -1);
+    QObject::connect(list, SIGNAL(closed()), &mirror, SIGNAL(changed()));
+}
+
+ImageComponentElement::ImageComponentElement(const QString& typeName)
+    : FlowElement(Kind::Image, typeName)
+{
+}
+
+std::optional<QRectF> ImageComponentElement::getElementBounds() const
+{
+    auto* flow = dynamic_cast<FloatableTextFlow*>(getTextFlow());
+    if (!flow || !flow->renderFlow)
+        return std::nullopt;
+    QRectF bounds = flow->renderFlow->boundsOf(*this);
+    if (bounds.isNull())
+        return std::nullopt;
+    return bounds;
+}
+
+void ImageComponentElement::fireElementSizeChanged()
+{
+    changed();
+    auto* flow = dynamic_cast<FloatableTextFlow*>(getTextFlow());
+    if (flow && flow->renderFlow)
+        flow->renderFlow->relayout();
+}
+
+AudioElement::AudioElement()
+    : ImageComponentElement("audio")
+{
+}
+
+void AudioElement::setPlayComponentEnable(bool enable)
+{
+    if (auto* player = qobject_cast<AudioPlayer*>(m_component.data()))
+        player->setPlayComponentEnable(enable);
+}
+
+void AudioElement::createComponent(QQmlEngine&)
+{
+    auto* player = new AudioPlayer();
+    m_component = player;
+    player->setSrc(src);
+    player->setControls(controls);
+    player->setAutoplay(autoplay);
+    // The line makes room for the player once its skin has given it a size.
+    connectGuarded(player, &QQuickItem::implicitHeightChanged, player, [this, player] {
+        if (player != m_component || player->implicitWidth() <= 0)
+            return;
+        const QSizeF size(player->implicitWidth(), player->implicitHeight());
+        if (objectSize == size)
+            return;
+        objectSize = size;
+        fireElementSizeChanged();
+    });
+}
+
+VideoElement::VideoElement()
+    : ImageComponentElement("video")
+{
+}
+
+bool VideoElement::isOutsideService(const QString& address)
+{
+    // By the address's host, that host or one below it; not by text anywhere in the address.
+    const QString host = QUrl(address).host().toLower();
+    const QString hosts = DeploymentSettings::current().value("video", "embedHosts");
+    for (QString each :
+         (hosts.isEmpty() ? QString("youtube.com,vimeo.com") : hosts).split(',', Qt::SkipEmptyParts)) {
+        each = each.trimmed().toLower();
+        if (each.startsWith("www."))
+            each = each.mid(4);
+        if (!each.isEmpty() && (host == each || host.endsWith('.' + each)))
+            return true;
+    }
+    return false;
+}
+
+void VideoElement::createComponent(QQmlEngine&)
+{
+    const double givenWidth = width.endsWith('%') ? NaN : toNumber(width);
+    const double givenHeight = height.endsWith('%') ? NaN : toNumber(height);
+    if (isOutsideService(src)) {
+        auto* loader = new MovieLoader();
+        m_component = loader;
+        const double w = std::isfinite(givenWidth) && givenWidth > 0 ? std::floor(givenWidth) : 400;
+        const double h = std::isfinite(givenHeight) && givenHeight > 0 ? std::floor(givenHeight) : 300;
+        loader->setSize(QSizeF(w, h));
+        objectSize = QSizeF(w, h);
+        const bool play = autoPlay;
+        connectGuarded(loader, &MovieLoader::ready, loader, [loader, w, h, play] {
+            loader->setSize(w, h);
+            if (play)
+                loader->playVideo();
+        });
+        loader->load(QUrl(src));
+        fireElementSizeChanged();
+        return;
+    }
+    auto* player = new MovraVideoPlayer();
+    m_component = player;
+    if (src.contains("rtmp")) {
+        // A stream from the streaming server, whatever else the address says; it plays at once.
+        const DeploymentSettings& settings = DeploymentSettings::current();
+        const QString server = settings.value("video", "streamServer");
+        const QString stream = settings.value("video", "streamName");
+        player->setSource(QString(server + '/' + stream));
+        callNextFrame(player, [player] { player->play(); });
+    } else {
+        player->setSource(src);
+    }
+    player->setAutoPlay(autoPlay);
+    if (std::isfinite(givenWidth) && givenWidth > 0)
+        player->setWidth(givenWidth);
+    if (std::isfinite(givenHeight) && givenHeight > 0)
+        player->setHeight(givenHeight);
+}
+
+} // namespace vindemar::richtext

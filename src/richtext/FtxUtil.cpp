@@ -1,0 +1,90 @@
+#include "richtext/FtxUtil.h"
+
+#include "platform/core/Number.h"
+
+namespace vindemar::richtext {
+
+namespace {
+
+QString rect(const QRectF& box)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(numberToText(roundHalfUp(box.x())), numberToText(roundHalfUp(box.y())),
+             numberToText(roundHalfUp(box.width())), numberToText(roundHalfUp(box.height())));
+}
+
+void dumpElement(textflow::FlowElement& element, int depth, QString& out)
+{
+    out += QString(depth * 2, ' ') + element.typeName() + " (" + element.className() + ")";
+    if (element.kind() == textflow::Element::Kind::Image) {
+        out += QStringLiteral(" %1x%2").arg(element.objectSize.width()).arg(element.objectSize.height());
+        if (!element.floatSide.isEmpty())
+            out += " float=" + element.floatSide;
+    }
+    if (element.isLeaf() && !element.text().isEmpty())
+        out += " \"" + element.text() + '"';
+    out += '\n';
+    for (const auto& child : element.children())
+        dumpElement(*child, depth + 1, out);
+}
+
+void dumpBox(const RenderFlow& flow, int depth, QString& out)
+{
+    const QString indent(depth * 2, ' ');
+    FloatableTextFlow* text = flow.textFlow();
+    out += indent + "box " + rect(QRectF(flow.position(), flow.size()));
+    if (text) {
+        if (text->display != "inline")
+            out += " display=" + text->display;
+        if (text->floatValue != "none")
+            out += " float=" + text->floatValue;
+        if (text->position != "static")
+            out += " position=" + text->position;
+    }
+    out += '\n';
+    if (const textflow::Composition* composition = flow.composition()) {
+        const QPointF origin = flow.textOrigin();
+        const QString shown = composition->flow().text();
+        for (int i = 0; i < composition->lineCount(); ++i) {
+            out += indent + "  line " + rect(composition->lineRect(i).translated(origin)) + '\n';
+        }
+        out += indent + "  text \"" + QString(shown).replace('\n', "|").replace(QChar(0xfffc), "[]") + "\"\n";
+    }
+    for (const RenderFlow* child : flow.childRenderFlows())
+        dumpBox(*child, depth + 1, out);
+}
+
+} // namespace
+
+void FtxUtil::markFlowElementFormatChanged(textflow::FlowElement& element, bool update)
+{
+    textflow::FlowTree::invalidate(element);
+    auto* flow = dynamic_cast<FloatableTextFlow*>(element.getTextFlow());
+    if (update && flow && flow->renderFlow)
+        flow->renderFlow->relayout();
+}
+
+std::optional<QRectF> FtxUtil::getFlowElementBounds(const textflow::FlowElement& element)
+{
+    auto* flow = dynamic_cast<FloatableTextFlow*>(element.getTextFlow());
+    if (!flow || !flow->renderFlow)
+        return std::nullopt;
+    const QRectF bounds = flow->renderFlow->boundsOf(element);
+    return bounds.isNull() ? std::nullopt : std::optional(bounds);
+}
+
+QString FtxUtil::dumpTextFlow(textflow::FlowElement& flow)
+{
+    QString out;
+    dumpElement(flow, 0, out);
+    return out;
+}
+
+QString FtxUtil::dumpLayout(const RenderFlow& flow)
+{
+    QString out;
+    dumpBox(flow, 0, out);
+    return out;
+}
+
+} // namespace vindemar::richtext

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "richtext/RenderFlow.h"
+
+namespace vindemar::richtext {
+
+/// Re-styling an element, finding where it was laid out, and dumps for reading a layout.
+struct FtxUtil {
+    /// After its node's classes changed: its formats and its descendants' are resolved again, and with
+    /// `update` its flow is laid out at once.
+    static void markFlowElementFormatChanged(textflow::FlowElement& element, bool update = false);
+    /// Where the element stands, in its render flow's coordinates; none while it is not laid out.
+    static std::optional<QRectF> getFlowElementBounds(const textflow::FlowElement& element);
+    /// The elements of a flow, one line each, indented by depth.
+    static QString dumpTextFlow(textflow::FlowElement& flow);
+    /// The boxes of a render flow and those inside it, with their place, size and lines.
+    static QString dumpLayout(const RenderFlow& flow);
+};
+
+} // namespace vindemar::richtext
