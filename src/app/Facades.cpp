@@ -6,6 +6,7 @@
 #include "course/LaterScreens.h"
 #include "course/TitleMediator.h"
 #include "course/commands/ContentOpenCommand.h"
+#include "exercise/ExercisePopUps.h"
 #include "exercise/Exercises.h"
 #include "login/LoginMediator.h"
 #include "progress/Progress.h"
@@ -75,6 +76,7 @@ void initializeOrvelController(OrvelFacade& facade)
     mapProgressViews(facade);
     registerPopUpCommands(facade);
     registerExercise(facade);
+    registerExercisePopUps(facade);
 }
 
 CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()
