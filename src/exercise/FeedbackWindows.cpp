@@ -222,10 +222,14 @@ QQuickItem* FeedbackWindows::contentFor(const XHTML& document, const xml::Node& 
                                         double height) const
 {
     QQuickItem* content = makeContent(document, node, std::isnan(width) ? DefaultWidth : width);
-    if (!std::isnan(height))
+    if (!std::isnan(height)) {
         content->setHeight(height);
-    else
-        content->setHeight(content->implicitHeight());
+        return content;
+    }
+    // The content's own height, which it knows once it has been laid out at its width.
+    content->setHeight(content->implicitHeight());
+    QObject::connect(content, &QQuickItem::implicitHeightChanged, content,
+                     [content] { content->setHeight(content->implicitHeight()); });
     return content;
 }
 

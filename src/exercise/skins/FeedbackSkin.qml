@@ -2,15 +2,16 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Vindemar.Ui
 
-// What a feedback or hint window holds: the content in a scroller. Feedback sits inside a margin, at
-// least 450 wide and at most 320 tall; a hint takes its content's own size.
+// What a feedback or hint window holds: the content in a scroller. Feedback sits inside a wide margin,
+// at least 450 wide and at most 320 tall; a hint takes its content's own size, with a little room
+// around it so that its text stays off the frame.
 Item {
     id: skin
 
     required property QtObject host
     readonly property bool isFeedback: host.kind === "feedback"
-    readonly property int sideInset: isFeedback ? 25 : 0
-    readonly property int endInset: isFeedback ? 20 : 0
+    readonly property int sideInset: isFeedback ? 25 : Theme.padding
+    readonly property int endInset: isFeedback ? 20 : Theme.gap
     readonly property real contentWidth: viewport.children.length > 0 ? viewport.children[0].width : 0
     readonly property real contentHeight: viewport.children.length > 0 ? viewport.children[0].height : 0
 
