@@ -322,7 +322,7 @@ void FeedbackWindows::showReminder(const QString& text)
     reminder.make("Feedback");
     auto* panel = new FeedbackPanel(FeedbackPanel::Kind::Reminder);
     panel->setText(text);
-    reminder.window()->setContent(panel);
+    replaceContent(reminder.window(), panel);
     reminder.showSoon();
 }
 
