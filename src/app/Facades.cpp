@@ -6,6 +6,7 @@
 #include "course/LaterScreens.h"
 #include "course/TitleMediator.h"
 #include "course/commands/ContentOpenCommand.h"
+#include "exercise/ExercisePopUps.h"
 #include "exercise/Exercises.h"
 #include "login/LoginMediator.h"
 #include "media/AudioPlayer.h"
@@ -76,6 +77,7 @@ void initializeOrvelController(OrvelFacade& facade)
     mapProgressViews(facade);
     registerPopUpCommands(facade);
     registerExercise(facade);
+    registerExercisePopUps(facade);
 }
 
 CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()

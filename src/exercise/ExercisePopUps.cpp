@@ -1,0 +1,28 @@
+#include "exercise/ExercisePopUps.h"
+
+#include "exercise/FeedbackCommands.h"
+#include "exercise/FeedbackWindows.h"
+#include "exercise/MarkingShowCommand.h"
+#include "exercise/MarkingView.h"
+#include "platform/ui/SkinTable.h"
+#include "services/notifications/JXNotifications.h"
+#include "shell/OrvelFacade.h"
+
+namespace vindemar {
+
+void registerExercisePopUps(OrvelFacade& facade)
+{
+    using namespace JXNotifications;
+    facade.registerProxy<FeedbackWindows>();
+    facade.mapView<MarkingView, MarkingMediator>();
+    SkinTable::add<MarkingView>(QUrl("qrc:/exercise/skins/MarkingSkin.qml"));
+    facade.registerCommands({
+        commandFor<MarkingShowCommand>(MARKING_SHOW),
+        commandFor<FeedbackShowCommand>(FEEDBACK_SHOW),
+        commandFor<HintShowCommand>(HINT_SHOW),
+        commandFor<FeedbackReminderShowCommand>(FEEDBACK_REMINDER_SHOW),
+        commandFor<ExerciseShowFeedbackCommand>(EXERCISE_SHOW_FEEDBACK),
+    });
+}
+
+} // namespace vindemar

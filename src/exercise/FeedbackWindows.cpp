@@ -1,0 +1,329 @@
+#include "exercise/FeedbackWindows.h"
+
+#include "exercise/ExerciseProxy.h"
+#include "exercise/PopUpWindows.h"
+#include "platform/core/Error.h"
+#include "platform/core/Guard.h"
+#include "platform/textflow/RichEditableText.h"
+#include "platform/ui/PopUpLayer.h"
+#include "platform/ui/TitleWindow.h"
+#include "platform/xml/Parser.h"
+#include "services/copy/CopyProxy.h"
+
+#include <QKeyEvent>
+#include <QQuickWindow>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace vindemar {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr qreal DefaultWidth = 300;
+
+QQuickItem* plainContent(const XHTML&, const xml::Node& node, qreal width)
+{
+    auto* text = new textflow::RichEditableText;
+    text->setFlow(textflow::Flow::fromXml(node));
+    text->setWidth(width);
+    return text;
+}
+
+QString escaped(const QString& value)
+{
+    QString text = value.toHtmlEscaped();
+    return text.replace('\'', "&apos;");
+}
+
+void replaceContent(TitleWindow* window, QQuickItem* content)
+{
+    QPointer<QQuickItem> before = window->content();
+    window->setContent(content);
+    if (before)
+        before->deleteLater();
+}
+
+} // namespace
+
+FeedbackPanel::FeedbackPanel(Kind kind, QQuickItem* parent)
+    : SkinnableComponent(parent)
+    , m_kind(kind)
+{
+    setObjectName(kind == Kind::Hint       ? "hintPanel"
+                  : kind == Kind::Reminder ? "reminderPanel"
+                                           : "feedbackPanel");
+    viewport.whenAdded([this](Element&) { placeContent(); });
+    reminderText.whenAdded([this](Label& label) { label.setText(m_text); });
+}
+
+QString FeedbackPanel::kind() const
+{
+    return m_kind == Kind::Hint ? "hint" : m_kind == Kind::Reminder ? "reminder" : "feedback";
+}
+
+QUrl FeedbackPanel::skinSource() const
+{
+    return QUrl(m_kind == Kind::Reminder ? "qrc:/exercise/skins/ReminderSkin.qml"
+                                         : "qrc:/exercise/skins/FeedbackSkin.qml");
+}
+
+void FeedbackPanel::setContent(QQuickItem* content)
+{
+    if (m_content == content)
+        return;
+    if (m_content)
+        m_content->deleteLater();
+    m_content = content;
+    if (content)
+        content->setParent(this);
+    placeContent();
+}
+
+void FeedbackPanel::setText(const QString& text)
+{
+    m_text = text;
+    if (reminderText)
+        reminderText->setText(text);
+}
+
+void FeedbackPanel::placeContent()
+{
+    if (!m_content || !viewport)
+        return;
+    QQuickItem* area = viewport->item();
+    m_content->setParentItem(area);
+    // The skin's text look, for content that takes one.
+    for (const char* name : {"font", "color"}) {
+        const QVariant value = area->property(name);
+        if (value.isValid() && m_content->metaObject()->indexOfProperty(name) >= 0)
+            m_content->setProperty(name, value);
+    }
+}
+
+FeedbackSlot::FeedbackSlot()
+    : m_showTimer(Timer::Mode::Once, 150ms, [this] { guarded([this] { show(); }); })
+    , m_armKeysTimer(Timer::Mode::Once, 300ms, [this] {
+        if (m_isOnScreen && m_stage)
+            m_stage->installEventFilter(this);
+    })
+{
+}
+
+FeedbackSlot::~FeedbackSlot()
+{
+    // A window still waiting to be shown belongs to no layer yet.
+    if (m_window && !m_isOnScreen)
+        delete m_window.data();
+}
+
+bool FeedbackSlot::make(const QString& title)
+{
+    if (m_window)
+        return false;
+    m_window = new TitleWindow;
+    m_window->setStyleName("feedbackTitleWindow");
+    m_window->setTitle(title);
+    return true;
+}
+
+void FeedbackSlot::showSoon()
+{
+    if (m_window && !m_isOnScreen && !m_showTimer.isRunning())
+        m_showTimer.start();
+}
+
+void FeedbackSlot::show()
+{
+    PopUpLayer* layer = PopUpLayer::forApplication();
+    if (!m_window || !layer)
+        return;
+    clampDrags(m_window, layer);
+    layer->addPopUp(m_window, false);
+    layer->centrePopUp(m_window);
+    m_isOnScreen = true;
+    m_stage = layer->window();
+    connect(m_window, &TitleWindow::closeRequested, this, [this] { guarded([this] { close(); }); });
+    m_armKeysTimer.start();
+}
+
+void FeedbackSlot::close()
+{
+    m_showTimer.stop();
+    m_armKeysTimer.stop();
+    if (m_stage)
+        m_stage->removeEventFilter(this);
+    if (TitleWindow* window = m_window) {
+        disconnect(window, nullptr, this, nullptr);
+        m_window = nullptr;
+        if (m_isOnScreen) {
+            if (auto* layer = qobject_cast<PopUpLayer*>(window->parentItem()))
+                layer->removePopUp(window);
+        } else {
+            window->deleteLater();
+        }
+    }
+    m_isOnScreen = false;
+}
+
+bool FeedbackSlot::isTypingInWindow() const
+{
+    QQuickItem* focus = m_stage ? m_stage->activeFocusItem() : nullptr;
+    return focus && m_window && m_window->isAncestorOf(focus)
+           && focus->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+}
+
+bool FeedbackSlot::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_stage || event->type() != QEvent::KeyPress || !m_isOnScreen)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool closes =
+        key == Qt::Key_Escape || ((key == Qt::Key_Return || key == Qt::Key_Enter) && !isTypingInWindow());
+    if (!closes)
+        return false;
+    guarded([this] { close(); });
+    return true;
+}
+
+FeedbackWindows::FeedbackWindows()
+    : Proxy(NAME)
+    , makeContent(plainContent)
+{
+}
+
+QString FeedbackWindows::copy(const QString& key) const
+{
+    const auto* texts = facade().retrieveProxy<CopyProxy>();
+    return texts ? texts->getCopyForId(key) : key;
+}
+
+QString FeedbackWindows::substitute(const QString& markup, const Substitutions& substitutions)
+{
+    static const QRegularExpression placeholder(R"(\{\{=([^{}]*)\}\})");
+    QString result;
+    qsizetype from = 0;
+    for (auto match = placeholder.globalMatch(markup); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        const auto value = substitutions.constFind(found.captured(1));
+        if (value == substitutions.cend())
+            continue;
+        result += QStringView(markup).mid(from, found.capturedStart() - from);
+        result += escaped(*value);
+        from = found.capturedEnd();
+    }
+    result += QStringView(markup).mid(from);
+    return result;
+}
+
+QQuickItem* FeedbackWindows::contentFor(const XHTML& document, const xml::Node& node, double width,
+                                        double height) const
+{
+    QQuickItem* content = makeContent(document, node, std::isnan(width) ? DefaultWidth : width);
+    if (!std::isnan(height)) {
+        content->setHeight(height);
+        return content;
+    }
+    // The content's own height, which it knows once it has been laid out at its width.
+    content->setHeight(content->implicitHeight());
+    QObject::connect(content, &QQuickItem::implicitHeightChanged, content,
+                     [content] { content->setHeight(content->implicitHeight()); });
+    return content;
+}
+
+QString FeedbackWindows::feedbackTitle(const Feedback& feedback, const ExerciseRun* run) const
+{
+    const QString own = feedback.title();
+    if (!own.isEmpty())
+        return own;
+    const AnswerPtr answer = feedback.answer();
+    const auto* proxy = dynamic_cast<const ExerciseProxy*>(run);
+    if (answer && !(proxy && proxy->exerciseMarked())) {
+        const QString result = answer->markingClass();
+        if (result == Answer::CORRECT)
+            return copy("correctFeedbackTitle");
+        if (result == Answer::INCORRECT)
+            return copy("incorrectFeedbackTitle");
+        return copy("neutralFeedbackTitle");
+    }
+    return copy("generalFeedbackTitle");
+}
+
+void FeedbackWindows::showFeedback(const FeedbackRequest& request)
+{
+    if (!request.exercise || !request.feedback)
+        return;
+    const Exercise& exercise = *request.exercise;
+    const Feedback& item = *request.feedback;
+    const QString source = item.source();
+    if (!exercise.getElementById(source)) {
+        log().error("Unable to find feedback source {0}", source);
+        return;
+    }
+
+    XHTMLPtr document = request.exercise;
+    if (request.substitutions) {
+        xml::Settings settings = xml::Settings::current();
+        settings.ignoreWhitespace = false;
+        const QString markup = substitute(exercise.toXMLString(), *request.substitutions);
+        try {
+            document = std::make_shared<XHTML>(xml::parse(markup, settings), exercise.href());
+        } catch (const std::exception& failure) {
+            log().error("The feedback {0} is shown without its values: {1}", source, messageOf(failure));
+        }
+    }
+
+    feedback.make({});
+    TitleWindow* window = feedback.window();
+    auto* panel = new FeedbackPanel(FeedbackPanel::Kind::Feedback);
+    panel->setContent(contentFor(*document, document->getElementById(source), item.width(), item.height()));
+    replaceContent(window, panel);
+
+    auto* run = facade().retrieveProxy<ExerciseProxy>(ExerciseProxy::NAME(exercise));
+    if (run)
+        run->exerciseFeedbackSeen = true;
+    window->setTitle(feedbackTitle(item, run));
+
+    if (titleBarStyle) {
+        const AnswerPtr answer = item.answer();
+        const TitleBarStyle style =
+            titleBarStyle(*document, "feedback titlebar " + (answer ? answer->markingClass() : QString()));
+        if (style.backgroundColor && (style.backgroundColor->rgb() & 0xffffff) != 0)
+            window->setStyle("popUpBarColor", *style.backgroundColor);
+        if (style.opacity && *style.opacity != 0)
+            window->setStyle("popUpBarAlpha", *style.opacity);
+        if (style.color && (style.color->rgb() & 0xffffff) != 0)
+            window->setStyle("popUpBarTextColor", *style.color);
+    }
+    feedback.showSoon();
+}
+
+void FeedbackWindows::showHint(const HintRequest& request)
+{
+    if (!request.exercise || !request.question || !request.question->hint())
+        return;
+    const Hint& item = *request.question->hint();
+    const xml::Node node = request.exercise->getElementById(item.source());
+    if (!node)
+        return;
+    hint.make(item.title());
+    auto* panel = new FeedbackPanel(FeedbackPanel::Kind::Hint);
+    panel->setContent(contentFor(*request.exercise, node, item.width(), item.height()));
+    replaceContent(hint.window(), panel);
+    hint.showSoon();
+}
+
+void FeedbackWindows::showReminder(const QString& text)
+{
+    if (reminder.isOnScreen())
+        return;
+    reminder.make("Feedback");
+    auto* panel = new FeedbackPanel(FeedbackPanel::Kind::Reminder);
+    panel->setText(text);
+    replaceContent(reminder.window(), panel);
+    reminder.showSoon();
+}
+
+} // namespace vindemar
