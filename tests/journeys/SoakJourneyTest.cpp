@@ -113,8 +113,7 @@ protected:
         typeInto(find("passwordInput"), LearnerPassword);
         tap(find("loginButton"));
         ASSERT_TRUE(waitUntil([&] { return player->currentState() == "title" && row("courseList", 0); }))
-            << "the course list is shown after the login, in state " << player->currentState().toStdString()
-            << (window.grabWindow().save("/tmp/soak.png") ? "" : "");
+            << "the course list is shown after the login, in state " << player->currentState().toStdString();
         pass();
         tap(row("courseList", 0));
         ASSERT_TRUE(waitUntil([&] { return board() && board()->count() > 0 && row("unitList", 1); }));
