@@ -1,6 +1,6 @@
 // Walks the main road of the player by taps and keys, logged in at a service, and saves a picture of each
-// screen on the way: the login, the course list, two units, the progress tab and the login again, at each
-// of the three window sizes of a tablet.
+// screen on the way: the login, the course list, two units and the progress tab, at each of the three
+// window sizes of a tablet, as the tablet that --device names.
 
 #include "app/Facades.h"
 #include "app/Skins.h"
@@ -42,17 +42,18 @@ QQuickItem* shownItem(QQuickItem* item, const QString& name)
 
 class Tour {
 public:
-    Tour(QQuickWindow& window, VindemarPlayerDeck& player, QDir shots)
+    Tour(QQuickWindow& window, VindemarPlayerDeck& player, QDir shots, QString device)
         : m_window(window)
         , m_player(player)
         , m_shots(std::move(shots))
+        , m_device(std::move(device))
     {
     }
 
     /// Throws a text that says where the road was left.
     void walk(const QString& email, const QString& password)
     {
-        const QString size = QString("%1x%2").arg(m_window.width()).arg(m_window.height());
+        const QString size = QString("%1-%2x%3").arg(m_device).arg(m_window.width()).arg(m_window.height());
         waitFor("the login screen",
                 [&] { return shown("loginButton") && m_player.currentState() == "login"; });
         shoot("1-login-" + size);
@@ -131,6 +132,7 @@ private:
     QQuickWindow& m_window;
     VindemarPlayerDeck& m_player;
     QDir m_shots;
+    QString m_device;
 };
 
 } // namespace
@@ -146,13 +148,17 @@ int main(int argc, char* argv[])
     const QCommandLineOption login("login", "The learner; the password is read from VINDEMAR_PASSWORD.",
                                    "EMAIL");
     const QCommandLineOption shots("shots", "The folder for the pictures.", "FOLDER");
+    const QCommandLineOption tablet("device", "The tablet to present the player as: android or ipad.",
+                                    "DEVICE", "android");
     QCommandLineParser parser;
     parser.setApplicationDescription("Walks the player's main road and saves a picture of each screen.");
     parser.addHelpOption();
-    parser.addOptions({base, login, shots});
+    parser.addOptions({base, login, shots, tablet});
     parser.process(application);
-    if (!parser.isSet(base) || !parser.isSet(login) || !parser.isSet(shots)) {
-        std::cerr << "vindemar-tour: give --base, --login and --shots\n";
+    const QString tabletName = parser.value(tablet);
+    if (!parser.isSet(base) || !parser.isSet(login) || !parser.isSet(shots)
+        || (tabletName != "android" && tabletName != "ipad")) {
+        std::cerr << "vindemar-tour: give --base, --login and --shots, and android or ipad as --device\n";
         return 2;
     }
     Logger::useConsole();
@@ -162,7 +168,8 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    Device device = Device::presentedAs(Device::Tablet::Android);
+    Device device =
+        Device::presentedAs(tabletName == "ipad" ? Device::Tablet::iPad : Device::Tablet::Android);
     const Device::Override deviceOverride(device);
     QUrl url = QUrl::fromUserInput(parser.value(base));
     if (!url.path().endsWith('/'))
@@ -182,7 +189,7 @@ int main(int argc, char* argv[])
 
     int status = 0;
     try {
-        Tour tour(window, player, folder);
+        Tour tour(window, player, folder, tabletName);
         for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(768, 1024)}) {
             window.resize(size);
             tour.walk(parser.value(login), qEnvironmentVariable("VINDEMAR_PASSWORD"));
