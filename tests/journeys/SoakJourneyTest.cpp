@@ -102,12 +102,12 @@ protected:
         return item;
     }
 
-    WidgetList* board() const { return qobject_cast<WidgetList*>(find("widgetList")); }
+    WidgetList* board() const { return qobject_cast<WidgetList*>(shown("widgetList")); }
 
     /// Login, the first course, its second unit, the progress tab and the logout.
     void walkOnce()
     {
-        ASSERT_TRUE(waitUntil([&] { return player->currentState() == "login"; }));
+        ASSERT_TRUE(waitUntil([&] { return player->currentState() == "login" && shown("loginButton"); }));
         find("loginKeyInput")->setProperty("text", "");
         typeInto(find("loginKeyInput"), LearnerEmail);
         typeInto(find("passwordInput"), LearnerPassword);
