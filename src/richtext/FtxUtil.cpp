@@ -56,6 +56,30 @@ void dumpBox(const RenderFlow& flow, int depth, QString& out)
 
 } // namespace
 
+std::optional<QRectF> FtxUtil::getAtomBounds(const FloatableTextFlow& flow, int position)
+{
+    const RenderFlow* render = flow.renderFlow;
+    const textflow::Composition* composition = render ? render->composition() : nullptr;
+    if (!composition || position < 0 || position >= composition->flow().length())
+        return std::nullopt;
+    const QRectF start = composition->caretRect(position);
+    const int next = composition->nextPosition(position);
+    QRectF end = composition->caretRect(next);
+    // The last character of a line has no caret after it on its line: it is measured as a thin box.
+    if (composition->lineBounds(position) != composition->lineBounds(next))
+        end = start;
+    const qreal left = std::min(start.x(), end.x());
+    const qreal right = std::max(start.x(), end.x());
+    const QRectF box = QRectF(left, start.y(), right - left, start.height()).translated(render->textOrigin());
+    return QRectF(roundHalfUp(box.x()), roundHalfUp(box.y()), roundHalfUp(box.width()),
+                  roundHalfUp(box.height()));
+}
+
+QString FtxUtil::textToTextFlowString(const QString& text)
+{
+    return textflow::Flow::fromPlainText(text).toMarkup();
+}
+
 void FtxUtil::markFlowElementFormatChanged(textflow::FlowElement& element, bool update)
 {
     textflow::FlowTree::invalidate(element);
