@@ -2,6 +2,9 @@
 
 #include "platform/core/Number.h"
 
+#include <QRegularExpression>
+#include <QXmlStreamWriter>
+
 namespace vindemar::richtext {
 
 namespace {
@@ -13,19 +16,26 @@ QString rect(const QRectF& box)
              numberToText(roundHalfUp(box.width())), numberToText(roundHalfUp(box.height())));
 }
 
-void dumpElement(textflow::FlowElement& element, int depth, QString& out)
+void dumpElement(const textflow::FlowElement& element, QXmlStreamWriter& out)
 {
-    out += QString(depth * 2, ' ') + element.typeName() + " (" + element.className() + ")";
+    // A type name that is no XML name (a stored tag may be anything) is written as "element".
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.-]*$"));
+    out.writeStartElement(name.match(element.typeName()).hasMatch() ? element.typeName()
+                                                                    : QStringLiteral("element"));
+    out.writeAttribute("class", element.className());
     if (element.kind() == textflow::Element::Kind::Image) {
-        out += QStringLiteral(" %1x%2").arg(element.objectSize.width()).arg(element.objectSize.height());
+        if (element.objectSize.width() > 0)
+            out.writeAttribute("width", numberToText(element.objectSize.width()));
+        if (element.objectSize.height() > 0)
+            out.writeAttribute("height", numberToText(element.objectSize.height()));
         if (!element.floatSide.isEmpty())
-            out += " float=" + element.floatSide;
+            out.writeAttribute("float", element.floatSide);
     }
     if (element.isLeaf() && !element.text().isEmpty())
-        out += " \"" + element.text() + '"';
-    out += '\n';
+        out.writeCharacters(element.text());
     for (const auto& child : element.children())
-        dumpElement(*child, depth + 1, out);
+        dumpElement(*child, out);
+    out.writeEndElement();
 }
 
 void dumpBox(const RenderFlow& flow, int depth, QString& out)
@@ -97,11 +107,14 @@ std::optional<QRectF> FtxUtil::getFlowElementBounds(const textflow::FlowElement&
     return bounds.isNull() ? std::nullopt : std::optional(bounds);
 }
 
-QString FtxUtil::dumpTextFlow(textflow::FlowElement& flow)
+QString FtxUtil::dumpTextFlow(const textflow::FlowElement* flow)
 {
-    QString out;
-    dumpElement(flow, 0, out);
-    return out;
+    QString text;
+    if (!flow)
+        return text;
+    QXmlStreamWriter out(&text);
+    dumpElement(*flow, out);
+    return text;
 }
 
 QString FtxUtil::dumpLayout(const RenderFlow& flow)

@@ -16,8 +16,9 @@ struct FtxUtil {
     static std::optional<QRectF> getAtomBounds(const FloatableTextFlow& flow, int position);
     /// Plain text as the stored markup of a flow: a paragraph per line.
     static QString textToTextFlowString(const QString& text);
-    /// The elements of a flow, one line each, indented by depth.
-    static QString dumpTextFlow(textflow::FlowElement& flow);
+    /// The elements of a flow as XML: one element per flow element, named by its type name and carrying
+    /// its class; a leaf holds its text, a picture its size and float. Empty for none.
+    static QString dumpTextFlow(const textflow::FlowElement* flow);
     /// The boxes of a render flow and those inside it, with their place, size and lines.
     static QString dumpLayout(const RenderFlow& flow);
 };

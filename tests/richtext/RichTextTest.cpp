@@ -588,3 +588,21 @@ TEST_F(RichText, AVideoKeepsItsFullScreenButtonOffAndItsSizeAfterFullScreen)
     settle();
     EXPECT_EQ(free->size(), QSizeF(200, 120));
 }
+
+TEST_F(RichText, MeasuresOneCharacterAndWritesAFlowOutAsXml)
+{
+    render(documentOf("", "<p>ab<b>c</b><img width='10' height='8'/></p>"));
+    FloatableTextFlow* flow = host->rootRenderFlow()->textFlow();
+    const auto a = FtxUtil::getAtomBounds(*flow, 0);
+    const auto b = FtxUtil::getAtomBounds(*flow, 1);
+    ASSERT_TRUE(a && b);
+    EXPECT_GT(a->width(), 0);
+    EXPECT_NEAR(b->x(), a->right(), 1);
+    EXPECT_EQ(b->y(), a->y());
+    EXPECT_FALSE(FtxUtil::getAtomBounds(*flow, 99));
+    EXPECT_EQ(FtxUtil::dumpTextFlow(flow),
+              "<TextFlow class=\"FloatableTextFlow\"><p class=\"ParagraphElement\"><span "
+              "class=\"SpanElement\">ab</span><b class=\"SpanElement\">c</b><img "
+              "class=\"InlineGraphicElement\" width=\"10\" height=\"8\"/></p></TextFlow>");
+    EXPECT_EQ(FtxUtil::dumpTextFlow(nullptr), "");
+}
