@@ -70,6 +70,11 @@ Item {
         text: "\u25be"
         color: Theme.mutedText
     }
+    // The hand shows that the gap can be opened.
+    HoverHandler {
+        enabled: root.enabled
+        cursorShape: Qt.PointingHandCursor
+    }
     TapHandler {
         enabled: root.enabled
         onTapped: wheel.opened ? wheel.close() : wheel.open()

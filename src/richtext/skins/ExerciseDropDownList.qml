@@ -67,6 +67,11 @@ Item {
         anchors.bottom: parent.bottom
         width: Math.min(parent.height + 4, 24)
     }
+    // The hand shows that the gap can be opened.
+    HoverHandler {
+        enabled: root.enabled
+        cursorShape: Qt.PointingHandCursor
+    }
     TapHandler {
         enabled: root.enabled
         onTapped: popUp.opened ? popUp.close() : popUp.open()
