@@ -98,6 +98,15 @@ Item {
             border.color: Theme.accent
             radius: 6
         }
+        // The band of the row that a close would choose.
+        Rectangle {
+            x: 4
+            width: parent.width - 8
+            height: tumbler.height / tumbler.visibleItemCount
+            y: (tumbler.height - height) / 2
+            radius: 4
+            color: Theme.accentSoft
+        }
         Tumbler {
             id: tumbler
             objectName: "spinner"
