@@ -103,7 +103,7 @@ std::function<QQuickItem*(QQmlEngine&)> SelectElement::elementFactoryFunction;
 
 QQuickItem* makeSpinnerDropDownList(QQmlEngine& engine)
 {
-    return makeFromQml(engine, "qrc:/richtext/DropDownList.qml");
+    return makeFromQml(engine, "qrc:/richtext/SpinnerDropDownList.qml");
 }
 
 RenderFlow* IComponentElement::holder()
