@@ -38,6 +38,8 @@ public:
     /// The same class again, or none again, changes nothing.
     void setCourseClass(std::optional<QString> courseClass);
     bool hasGroups() const { return m_hasGroups; }
+    /// For the skin's own texts.
+    Q_INVOKABLE QString copyText(const QString& key) const { return copy(key); }
 
 signals:
     void unitListCollectionChanged();

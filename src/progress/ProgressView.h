@@ -29,6 +29,8 @@ public:
     explicit ProgressView(QQuickItem* parent = nullptr);
 
     const CopyProvider* getCopyProvider() const { return copyProvider(); }
+    /// For the skin's own texts.
+    Q_INVOKABLE QString copyText(const QString& key) const { return copy(key); }
 
     bool isAnonymousUser() const { return m_isAnonymousUser; }
     void setAnonymousUser(bool anonymous);

@@ -106,6 +106,15 @@ TEST_F(ProgressParts, AUnitBlockMarksEachExerciseDoneNotDoneOrBlocked)
     EXPECT_THAT(cells, ElementsAre("one " + colour + " on", "two " + colour + " on", "three #e6e6e6 off",
                                    "four #e6e6e6 off", "five " + colour + " on", "six #b3b3b3 on"));
     EXPECT_EQ(block.coverageHeadingLabel->text(), "Set 1");
+    settle();
+    const std::function<int(const QQuickItem*)> padlocksIn = [&padlocksIn](const QQuickItem* item) {
+        int count = item->objectName() == "blockedMark" && item->isVisible() ? 1 : 0;
+        for (const QQuickItem* child : item->childItems())
+            count += padlocksIn(child);
+        return count;
+    };
+    const int padlocks = padlocksIn(&block);
+    EXPECT_EQ(padlocks, 2) << "a blocked cell is marked by more than its colour";
 
     progress::setColoursClass("unknown");
     block.setElement(ListedElement(course.child("unit")));

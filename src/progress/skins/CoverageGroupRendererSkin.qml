@@ -84,7 +84,7 @@ Column {
                             height: 26
                             radius: 6
                             color: modelData.colour
-                            Accessible.name: modelData.caption + (modelData.done ? qsTr(", done") : qsTr(", not done"))
+                            Accessible.name: skin.host.markNames ? modelData.caption + ", " + (modelData.done ? skin.host.markNames.done : skin.host.markNames.notDone) : modelData.caption
                             ToolTip.visible: tipArea.containsMouse || tipArea.pressed
                             ToolTip.text: modelData.caption
 
