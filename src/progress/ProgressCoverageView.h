@@ -60,6 +60,8 @@ private:
     std::optional<QString> m_courseClass;
     bool m_isCourseChanged = false;
     bool m_isDocumentNew = false;
+    /// The menu that the figures come from; another one, reloaded while the view was away, is shown anew.
+    xml::Node m_shownMenu;
     std::unique_ptr<ElementList> m_units;
     bool m_hasGroups = false;
 };

@@ -48,6 +48,9 @@ signals:
 
 protected:
     QString getCurrentSkinState() const override;
+    /// The navigator keeps the view between visits of the tab, and each visit starts afresh: on the first
+    /// tab, waiting for the reloaded figures.
+    void onRemovedFromStage() override;
 
 private:
     void setTabs(const QList<std::pair<QString, QString>>& tabs);
