@@ -47,7 +47,7 @@ class CoverageGroupRenderer : public SkinnableComponent {
     Q_OBJECT
     Q_PROPERTY(vindemar::ListedElement element READ element WRITE setElement NOTIFY elementChanged)
     /// One map per group: `caption`, `enabled`, `courseColour`, and `indicators`, one map per exercise
-    /// with `caption`, `colour` and `done`.
+    /// with `caption`, `colour`, `done` and `blocked`.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY elementChanged)
     /// How the marks read aloud: `done` and `notDone`, given by the screen that lists the units.
     Q_PROPERTY(QVariantMap markNames MEMBER m_markNames NOTIFY markNamesChanged)

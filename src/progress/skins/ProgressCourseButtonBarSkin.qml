@@ -75,7 +75,7 @@ Item {
                             font.pixelSize: Theme.bodySize
                             font.weight: button.selected ? Font.DemiBold : Font.Normal
                             // Dark when chosen, mid grey under the pointer, light otherwise.
-                            color: button.selected ? Qt.rgba(48 / 255, 48 / 255, 48 / 255, 1) : button.pressed ? Theme.text : button.hovered ? Qt.rgba(128 / 255, 128 / 255, 128 / 255, 1) : Qt.rgba(204 / 255, 204 / 255, 204 / 255, 1)
+                            color: button.selected ? Qt.rgba(48 / 255, 48 / 255, 48 / 255, 1) : button.hovered ? Qt.rgba(128 / 255, 128 / 255, 128 / 255, 1) : Theme.mutedText
                         }
                     }
 
