@@ -298,8 +298,8 @@ TEST_F(ProgressJourney, QuickTabSwitchesDuringAReloadEndOnTheLastChoice)
 {
     openTheTravelCourse();
     tap(partOf("1103", "playComponent"));
-    ASSERT_TRUE(waitFor([] { return true; }, 300));
     pass();
+    ASSERT_EQ(service.operations().count("writeScore"), 1);
 
     struct Case {
         QStringList taps;
