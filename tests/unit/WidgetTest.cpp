@@ -287,7 +287,7 @@ TEST_F(ShownWidgets, OnlyAnEditedPictureDocumentOrClipHasAnUploadBarHiddenUntilA
     EXPECT_FALSE(shown.progressRange);
 
     shown.setEditable(true);
-    shown.setViewState("selected");
+    shown.setSelected(true);
     settle();
     ASSERT_TRUE(shown.progressRange);
     EXPECT_FALSE(shown.progressRange->isVisible());
