@@ -1,10 +1,12 @@
 #include "app/Skins.h"
+#include "media/AudioPlayer.h"
 #include "platform/xml/Parser.h"
 #include "tests/support/QmlWarnings.h"
 #include "tests/support/Screen.h"
 #include "unit/UnitView.h"
 #include "unit/WidgetKinds.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -253,6 +255,31 @@ TEST_F(Board, ARenameStoresTheCaptionWithoutBlanksAndShowsItAgain)
     EXPECT_FALSE(input->isVisible());
     EXPECT_TRUE(label->isVisible());
     EXPECT_EQ(label->text(), "Intro");
+}
+
+TEST_F(Board, AClipPlaysOnWhenTheUnitChangesAndStopsWhenTheBoardGoes)
+{
+    const QString clip = QUrl::fromLocalFile(sourcePath("samples/media/welcome.mp3")).toString();
+    unit.childElements().at(2).setAttribute("src", clip);
+    showUnit();
+    AbstractWidget* audio = widgetOf("3");
+    ASSERT_NE(audio, nullptr);
+    tap(audio->findChild<QQuickItem*>("playComponent"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return AudioPlayer::isAudioPlaying(); }, 10000));
+
+    // The next unit shows no clip of its own, which would silence this one when it is first shown.
+    const QPointer<AbstractWidget> old = audio;
+    const xml::Node quiet =
+        xml::parse(R"(<unit id="u2"><widget id="8" type="text" caption="Quiet"/></unit>)");
+    auto next = ElementList::childrenOf(quiet);
+    view.setWidgetCollection(next.get());
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull()) << "the widget that started the clip has gone";
+    EXPECT_TRUE(AudioPlayer::isAudioPlaying());
+
+    AudioPlayer::stopAllAudio();
+    EXPECT_FALSE(AudioPlayer::isAudioPlaying());
 }
 
 TEST_F(Board, ChangingUnitsWhilePicturesLoadLeavesTheLastUnitOnly)
