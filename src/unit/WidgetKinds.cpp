@@ -2,6 +2,7 @@
 
 #include "media/NewWebViewVideoPlayer.h"
 #include "platform/core/Number.h"
+#include "unit/WidgetList.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -78,7 +79,11 @@ void ImageWidget::sizePicture()
     QQuickItem* item = image->item();
     if (!item || width() <= 0)
         return;
-    const QSizeF size = pictureSize(width(), span(), {item->implicitWidth(), item->implicitHeight()});
+    // A span outside the grid is sized as the board lays it out.
+    const auto* board = qobject_cast<const WidgetList*>(parentItem());
+    const quint32 shownSpan =
+        board ? board->layout().clampedSpan(span()) : FreeUnitLayout().clampedSpan(span());
+    const QSizeF size = pictureSize(width(), shownSpan, {item->implicitWidth(), item->implicitHeight()});
     item->setSize(size);
 }
 
