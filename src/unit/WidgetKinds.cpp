@@ -159,16 +159,16 @@ void VideoWidget::setLayoutBoundsSize(double width)
     placePlayer();
 }
 
-// The player stands in the video's room with a small margin; the room's width is the widget's, less
-// the card's insets.
+// The player keeps a margin of a few units inside the widget; the skin places the video's room so that
+// the player covers it.
 void VideoWidget::placePlayer()
 {
     IVideoPlayer* shown = player();
     if (!shown || !videoHolder)
         return;
     QQuickItem* item = videoPlayer.get();
-    item->setSize({std::max(0.0, videoHolder->width() - 8), std::max(0.0, videoHolder->height() - 8)});
-    item->setPosition({4, 4});
+    item->setSize({std::max(0.0, width() - 16), std::max(0.0, videoHolder->height() - 8)});
+    item->setX(4);
     shown->play();
 }
 
@@ -176,8 +176,12 @@ void VideoWidget::resizeMovie()
 {
     if (!kinetLoader || !videoHolder || !kinetLoader->offers(QStringLiteral("setSize")))
         return;
-    kinetLoader->setSize(std::max(0.0, videoHolder->width() - 16), std::max(0.0, videoHolder->height() - 12));
+    kinetLoader->setSize(std::max(0.0, width() - 16), std::max(0.0, videoHolder->height() - 12));
     kinetLoader->setX(8);
+    if (widgetText && widgetText->width() != width()) {
+        widgetText->setWidth(width());
+        emit layoutChanged();
+    }
 }
 
 void VideoWidget::stop()

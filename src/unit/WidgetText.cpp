@@ -114,8 +114,23 @@ WidgetText::WidgetText(QQuickItem* parent)
 void WidgetText::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    m_editor->setWidth(newGeometry.width());
-    m_editor->setHeight(std::max(newGeometry.height(), m_editor->implicitHeight()));
+    placeEditor();
+}
+
+void WidgetText::setInset(double inset)
+{
+    if (inset == m_inset)
+        return;
+    m_inset = inset;
+    placeEditor();
+    emit insetChanged();
+}
+
+void WidgetText::placeEditor()
+{
+    m_editor->setX(m_inset);
+    m_editor->setWidth(std::max(0.0, width() - 2 * m_inset));
+    m_editor->setHeight(std::max(height(), m_editor->implicitHeight()));
 }
 
 void WidgetText::setWidget(AbstractWidget* widget)

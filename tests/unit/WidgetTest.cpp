@@ -235,9 +235,14 @@ TEST_F(ShownWidgets, OnATabletGiveTheirSourceToTheWebViewPlayerAndStopItWhenHidd
     ASSERT_TRUE(widget.videoPlayer);
     auto* player = qobject_cast<NewWebViewVideoPlayer*>(widget.videoPlayer.get());
     EXPECT_EQ(player->source().toString(), "youtube:a b&c");
-    EXPECT_EQ(player->width(), widget.videoHolder->width() - 8);
+    EXPECT_EQ(player->width(), widget.width() - 16);
     EXPECT_EQ(player->height(), widget.videoHolder->height() - 8);
     EXPECT_EQ(player->x(), 4);
+    // What shows is within the card, and over the whole of its width.
+    ASSERT_TRUE(player->viewPort());
+    const QRectF shown = widget.mapRectFromScene(*player->viewPort());
+    EXPECT_EQ(shown.left(), 8);
+    EXPECT_EQ(shown.right(), widget.width() - 8);
 
     element.setAttribute("src", "https://video.test/clip.mp4");
     EXPECT_EQ(player->source().toString(), "https://video.test/clip.mp4");
