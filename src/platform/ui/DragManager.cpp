@@ -51,9 +51,9 @@ void DragManager::doDrag(QQuickItem* initiator, DragData data, const QImage& pic
     m_window->installEventFilter(this);
 }
 
-void DragManager::addTarget(QQuickItem* item, Target target)
+void DragManager::addTarget(QQuickItem* item, const Target& target)
 {
-    m_targets.insert(item, std::move(target));
+    m_targets.insert(item, target);
     connect(item, &QObject::destroyed, this, [this, item] { m_targets.remove(item); });
 }
 

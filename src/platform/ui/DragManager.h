@@ -42,7 +42,7 @@ public:
     QQuickItem* over() const { return m_over; }
 
     /// The target is forgotten with its item.
-    void addTarget(QQuickItem* item, Target target);
+    void addTarget(QQuickItem* item, const Target& target);
     void removeTarget(QQuickItem* item);
 
 protected:
