@@ -132,7 +132,7 @@ int main(int argc, char* argv[])
     watch.setInterval(200);
     QObject::connect(&watch, &QTimer::timeout, &player, [&] {
         guarded([&] {
-            const QString state = player.currentState();
+            const QString& state = player.currentState();
             if (state == "login" && !isLoginTyped && !email.isEmpty()) {
                 QQuickItem* key = findItem(window.contentItem(), "loginKeyInput");
                 QQuickItem* secret = findItem(window.contentItem(), "passwordInput");
