@@ -23,7 +23,12 @@ public:
 
     static ItemEventHub* of(const QQuickItem& item)
     {
-        return item.findChild<ItemEventHub*>(QString(), Qt::FindDirectChildrenOnly);
+        // Not `findChild`, which knows only classes that declare their meta-object.
+        for (QObject* child : item.children()) {
+            if (auto* hub = dynamic_cast<ItemEventHub*>(child))
+                return hub;
+        }
+        return nullptr;
     }
 
     void prune()
@@ -61,10 +66,11 @@ void ItemEvents::raise(QQuickItem& item, const ItemEvent& event)
 {
     std::unique_ptr<ItemEvent> delivered = event.clone();
     delivered->m_target = &item;
-    QList<QPointer<QQuickItem>> path{&item};
+    std::vector<QPointer<QQuickItem>> path;
+    path.emplace_back(&item);
     if (event.bubbles()) {
         for (QQuickItem* above = item.parentItem(); above; above = above->parentItem())
-            path.append(above);
+            path.emplace_back(above);
     }
     for (const QPointer<QQuickItem>& current : path) {
         if (!current)

@@ -66,15 +66,14 @@ TEST(ItemEvents, AnItemClosedByAListenerIsSkipped)
 {
     auto outer = std::make_unique<QQuickItem>();
     auto* middle = new QQuickItem(outer.get());
-    QQuickItem inner(middle);
+    auto* inner = new QQuickItem(middle);
     QObject receiver;
     int calls = 0;
-    ItemEvents::listen(inner, "e", &receiver, [&](ItemEvent&) {
-        inner.setParentItem(nullptr);
-        delete middle;
-    });
+    // The listener closes its own item and the one around it.
+    ItemEvents::listen(*inner, "e", &receiver, [&](ItemEvent&) { delete middle; });
+    ItemEvents::listen(*middle, "e", &receiver, [&](ItemEvent&) { ++calls; });
     ItemEvents::listen(*outer, "e", &receiver, [&](ItemEvent&) { ++calls; });
-    ItemEvents::raise(inner, DictionaryEvent("e", "word", true));
+    ItemEvents::raise(*inner, DictionaryEvent("e", "word", true));
     EXPECT_EQ(calls, 1);
 }
 
