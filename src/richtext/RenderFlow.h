@@ -77,6 +77,8 @@ signals:
                  const QString& word);
     /// An element of this flow asks for its tick or cross to go.
     void flowElementUnmarked(vindemar::textflow::FlowElement* element);
+    /// An element of this flow is to show the tick or cross of a marking class; no class clears it.
+    void flowElementMarked(vindemar::textflow::FlowElement* element, const QString& markingClass);
 
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;

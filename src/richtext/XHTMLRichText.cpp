@@ -219,6 +219,7 @@ void XHTMLRichText::watch(RenderFlow* flow)
                            emit renderFlowClick(each->textFlow(), element, word);
                    });
     connect(flow, &RenderFlow::flowElementUnmarked, this, &XHTMLRichText::flowElementUnmarked);
+    connect(flow, &RenderFlow::flowElementMarked, this, &XHTMLRichText::flowElementMarked);
     loadPictures(*flow);
     for (RenderFlow* child : flow->childRenderFlows())
         watch(child);

@@ -52,6 +52,8 @@ signals:
     /// Once for the flow tapped and once for each flow around it, innermost first.
     /// An element's marking icon is to go.
     void flowElementUnmarked(vindemar::textflow::FlowElement* element);
+    /// An element is to show the tick or cross of a marking class; no class clears it.
+    void flowElementMarked(vindemar::textflow::FlowElement* element, const QString& markingClass);
     void renderFlowClick(vindemar::richtext::FloatableTextFlow* flow,
                          vindemar::textflow::FlowElement* element, const QString& word);
 
