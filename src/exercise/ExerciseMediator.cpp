@@ -1,5 +1,6 @@
 #include "exercise/ExerciseMediator.h"
 
+#include "exercise/ExerciseEvents.h"
 #include "exercise/ExerciseProxy.h"
 #include "exercise/ExerciseView.h"
 #include "platform/core/Error.h"
@@ -70,6 +71,23 @@ void XHTMLExerciseMediator::onRegister()
     if (!exerciseView())
         throw Error(
             "Attempted to use a view with XHTMLExerciseMediator that did not implement IExerciseView");
+    QQuickItem& item = *view();
+    QObject* receiver = registration();
+    ItemEvents::listen<SectionEvent>(
+        item, SectionEvent::QUESTION_ANSWER, receiver, [this](SectionEvent& event) {
+            onQuestionAnswer(event.question(), event.answerOrString(), event.key());
+        });
+    ItemEvents::listen<SectionEvent>(
+        item, SectionEvent::QUESTION_CLEAR, receiver,
+        [this](SectionEvent& event) { onQuestionClear(event.question(), event.key()); });
+    ItemEvents::listen(item, SectionEvent::INCORRECT_QUESTION_ANSWER, receiver,
+                       [this](ItemEvent&) { onIncorrectQuestionAnswer(); });
+    ItemEvents::listen<FeedbackEvent>(item, FeedbackEvent::FEEDBACK_SHOW, receiver,
+                                      [this](FeedbackEvent& event) { onFeedbackShow(event.feedback()); });
+    ItemEvents::listen<DictionaryEvent>(item, DictionaryEvent::WORD_CLICK, receiver,
+                                        [this](DictionaryEvent& event) { onWordClick(event.word()); });
+    ItemEvents::listen<HintEvent>(item, HintEvent::HINT_SHOW, receiver,
+                                  [this](HintEvent& event) { onHintShow(event.question()); });
     auto* view = qobject_cast<XHTMLExerciseView*>(this->view());
     if (!view)
         return;
@@ -83,6 +101,12 @@ void XHTMLExerciseMediator::onRemove()
     OrvelMediator::onRemove();
     if (IExerciseView* shown = exerciseView())
         shown->stopAllAudio();
+    if (QQuickItem* item = view()) {
+        for (const char* type : {SectionEvent::QUESTION_ANSWER, SectionEvent::QUESTION_CLEAR,
+                                 SectionEvent::INCORRECT_QUESTION_ANSWER, FeedbackEvent::FEEDBACK_SHOW,
+                                 DictionaryEvent::WORD_CLICK, HintEvent::HINT_SHOW})
+            ItemEvents::unlisten(*item, type, registration());
+    }
 }
 
 void XHTMLExerciseMediator::onXHTMLReady(const XHTMLPtr&)

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "exercise/ExerciseBodies.h"
+#include "exercise/ExerciseEvents.h"
 #include "shell/OrvelMediator.h"
-
-#include <variant>
 
 namespace vindemar {
 
@@ -13,8 +12,6 @@ class IExerciseView;
 /// shows on the screen what comes back. It keeps no state of its own.
 class XHTMLExerciseMediator : public OrvelMediator {
 public:
-    using AnswerOrString = std::variant<AnswerPtr, QString>;
-
     XHTMLExerciseMediator(QString name, OrvelView* view);
 
     void onQuestionAnswer(const QuestionPtr& question, const AnswerOrString& answer, const xml::Node& key);

@@ -1,5 +1,6 @@
 #include "exercise/ExerciseView.h"
 
+#include "exercise/ExerciseEvents.h"
 #include "media/AudioPlayer.h"
 #include "platform/core/Guard.h"
 #include "progress/ProgressMenu.h"
@@ -15,8 +16,6 @@
 #include <QQmlEngine>
 #include <QSequentialAnimationGroup>
 #include <QTimer>
-
-#define MARK_PENDING(a, b, c) (void)a, (void)b, (void)c
 
 namespace vindemar {
 
@@ -104,6 +103,9 @@ XHTMLExerciseView::XHTMLExerciseView(QQuickItem* parent)
         m_areas.push_back(std::move(area));
     }
     backColour.whenAdded([this](QQuickItem&) { applyCourseColour(); });
+    for (const char* type :
+         {SectionEvent::QUESTION_ANSWER, SectionEvent::QUESTION_CLEAR, HintEvent::HINT_SHOW})
+        ItemEvents::listen(*this, type, this, [this](ItemEvent&) { targetTookTap(); });
 }
 
 XHTMLExerciseView::~XHTMLExerciseView()
@@ -226,7 +228,7 @@ void XHTMLExerciseView::unmark(FlowElement& element, FlowElement* on)
 void XHTMLExerciseView::mark(FlowElement& element, const QString& markingClass)
 {
     if (RenderFlow* flow = renderFlowOf(element))
-        MARK_PENDING(flow, element, markingClass);
+        emit flow->flowElementMarked(&element, markingClass);
 }
 
 void XHTMLExerciseView::selectAnswerMap(const QuestionPtr& question, const AnswerMap& map)
@@ -507,8 +509,9 @@ void XHTMLExerciseView::showWrongClickCross(QPointF scenePosition)
 
 void XHTMLExerciseView::raiseMarkButtonClicked(RenderFlow& flow, richtext::AudioElement& audio)
 {
-    Q_UNUSED(flow)
-    Q_UNUSED(audio)
+    ItemEvents::raise(
+        flow, MarkingButtonEvent(MarkingButtonEvent::MARK_BUTTON_CLICKED,
+                                 std::static_pointer_cast<richtext::AudioElement>(audio.shared_from_this())));
 }
 
 std::vector<XHTMLRichText::BehaviourFactory> exerciseBehaviours()

@@ -1,4 +1,5 @@
 #include "exercise/DynamicView.h"
+#include "exercise/ExerciseEvents.h"
 #include "exercise/ExerciseView.h"
 #include "exercise/ExerciseViews.h"
 #include "exercise/KinetPlayerView.h"
@@ -308,6 +309,49 @@ TEST_F(ExerciseViewTest, ATapInTheWrongClickAreaCountsAndShowsACross)
     delete host.data();
     open(makeExercise(Choice, ChoiceBody, "ex1.xml"));
     EXPECT_TRUE(view()->incorrectClickSection().isEmpty());
+}
+
+} // namespace vindemar::test
+
+namespace vindemar::test {
+
+TEST_F(ExerciseViewTest, EventsFromTheTextsBecomeNotifications)
+{
+    open(makeExercise(Choice, ChoiceBody + QString(R"(<div id="fb"><p>Yes.</p></div>)"), "ex1.xml"));
+    const auto exercise = std::dynamic_pointer_cast<Exercise>(document);
+    const QuestionPtr choice = exercise->model()->questions()[0];
+    const QuestionPtr gap = exercise->model()->questions()[1];
+    QQuickItem& text = *view()->richTextOf("body");
+
+    // Raised on a host, they travel up to the view.
+    ItemEvents::raise(text,
+                      SectionEvent(SectionEvent::QUESTION_ANSWER, gap, QString("FERRY"), node("g"), true));
+    EXPECT_EQ(element<richtext::InputElement>("g")->value(), "Ferry");
+    ItemEvents::raise(
+        text, SectionEvent(SectionEvent::QUESTION_ANSWER, choice, choice->answers()[1], node("b"), true));
+    EXPECT_EQ(classes("b"), (QStringList{"selected", "incorrect"}));
+    ItemEvents::raise(text, SectionEvent(SectionEvent::INCORRECT_QUESTION_ANSWER, {}, {}, {}, true));
+    EXPECT_EQ(documents->wrongClicks, 1);
+
+    // A marked, disabled target records nothing.
+    XHTML::addClass(node("a"), "disabled");
+    ItemEvents::raise(
+        text, SectionEvent(SectionEvent::QUESTION_ANSWER, choice, choice->answers()[0], node("a"), true));
+    EXPECT_FALSE(classes("a").contains("selected"));
+
+    // A typed answer of the model is neither a node nor a text: refused, and nothing goes out.
+    LogCapture log;
+    ItemEvents::raise(text,
+                      SectionEvent(SectionEvent::QUESTION_ANSWER, gap, gap->answers()[1], node("g"), true));
+    EXPECT_EQ(log.count("onQuestionAnswered received an answer that was neither a NodeAnswer nor a String"),
+              1);
+    EXPECT_EQ(element<richtext::InputElement>("g")->value(), "Ferry");
+
+    // Once the view has gone, nothing more is heard from it.
+    QPointer<XHTMLExerciseView> gone = view();
+    delete host.data();
+    settle();
+    EXPECT_TRUE(gone.isNull());
 }
 
 } // namespace vindemar::test
