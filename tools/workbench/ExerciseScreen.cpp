@@ -224,8 +224,9 @@ private:
     void host(const xml::Node& node)
     {
         QQuickItem* content = childNamed(m_bench.get(), "benchContent");
-        if (!content)
+        if (!content || (m_view && node == m_hostedNode))
             return;
+        m_hostedNode = node;
         // The exercise shown before leaves the display first, which stops it.
         delete m_view.data();
         if (QQuickItem* title = childNamed(m_bench.get(), "benchTitle"))
@@ -259,6 +260,7 @@ private:
     HrefPtr m_menuHref;
     std::unique_ptr<QQuickItem> m_bench;
     QPointer<DynamicView> m_view;
+    xml::Node m_hostedNode;
 };
 
 } // namespace
