@@ -42,7 +42,10 @@ void RecorderButtonBehaviour::onImportComplete(XHTML& document, FlowElementXmlBi
         else if (element && ElementEvents::isWord(*element))
             target = element.get();
         if (!target) {
-            log.error("A recorder button must be a word or a box of its own - {0}", node.toXMLString());
+            // Also one that a host of another section has yet to show.
+            log.error("A recorder button must be a word or a box of its own - {0}{1}",
+                      element ? element->className() + ' ' : QStringLiteral("(not rendered) "),
+                      node.toXMLString());
             continue;
         }
         ElementEvents::listen(container, target->shared_from_this(), Kind::Click, &m_life, [this](auto&) {

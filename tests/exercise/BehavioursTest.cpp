@@ -1,6 +1,7 @@
 #include "exercise/AnswerableBehaviour.h"
 #include "exercise/DecorationBehaviours.h"
 #include "exercise/DraggableBehaviour.h"
+#include "exercise/ElementEvents.h"
 #include "exercise/ExerciseEvents.h"
 #include "exercise/MarkableIconsBehaviour.h"
 #include "media/Media.h"
@@ -13,7 +14,9 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/Screen.h"
 
+#include <QDir>
 #include <QQmlComponent>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -538,6 +541,95 @@ TEST_F(Behaviours, WordsLinksAndRecorderButtons)
         settle();
         EXPECT_EQ(answers(), std::vector<Heard>{row.expected}) << row.id.toStdString();
         EXPECT_EQ(std::ranges::count(heard, Heard{"wordClick", "", row.word, ""}), 1) << row.id.toStdString();
+    }
+}
+
+} // namespace
+} // namespace vindemar::test
+
+namespace vindemar::test {
+namespace {
+
+using namespace richtext;
+
+/// Each section of a sample exercise in a host of its own, as the exercise screen shows them, with the
+/// unit's stylesheet read in.
+class SampleBehaviours : public Screen {
+protected:
+    SampleBehaviours() { registerMediaTypes(); }
+    ~SampleBehaviours() override { hosts.clear(); }
+
+    void open(const QString& name)
+    {
+        const QString unit = sourcePath("samples/exercises");
+        QString text = QString::fromUtf8(readFile(unit + "/" + name));
+        const QString css = QString::fromUtf8(readFile(unit + "/exercises.css"));
+        text.replace(QRegularExpression("<link rel=\"stylesheet\"[^>]*/>"), "<style>" + css + "</style>");
+        xml::Settings settings = xml::Settings::current();
+        settings.ignoreWhitespace = false;
+        exercise = std::make_shared<Exercise>(xml::parse(text, settings),
+                                              std::make_shared<Href>(Href::EXERCISE, name, unit));
+        hosts.clear();
+        column = std::make_unique<QQuickItem>();
+        show(*column);
+        qreal y = 0;
+        for (const QString section : {"header", "noscroll", "body", "readingText", "rightNoScroll"}) {
+            if (section == "header" ? !exercise->hasHeader() : !exercise->hasSection(section))
+                continue;
+            auto host = std::make_unique<XHTMLRichText>(column.get());
+            host->setEngine(&engine);
+            host->setWidth(900);
+            host->setBehaviours({
+                [](XHTMLRichText& c) { return std::make_unique<OverlayBehaviour>(c); },
+                [](XHTMLRichText& c) { return std::make_unique<AnswerableBehaviour>(c); },
+                [](XHTMLRichText& c) { return std::make_unique<DraggableBehaviour>(c); },
+                [](XHTMLRichText& c) { return std::make_unique<MarkableIconsBehaviour>(c); },
+                [](XHTMLRichText& c) { return std::make_unique<AudioFeedbackBehaviour>(c); },
+                [](XHTMLRichText& c) { return std::make_unique<RecorderButtonBehaviour>(c); },
+                [](XHTMLRichText& c) { return std::make_unique<DictionaryBehaviour>(c); },
+                [](XHTMLRichText& c) { return std::make_unique<PopupableBehaviour>(c); },
+            });
+            host->setY(y);
+            host->setXhtml(exercise);
+            host->setNodeId(section == "header" ? "body > header" : "#" + section);
+            settle();
+            y += host->rootRenderFlow() ? host->rootRenderFlow()->height() + 10 : 0;
+            hosts.push_back(std::move(host));
+        }
+    }
+
+    std::unique_ptr<QQuickItem> column;
+    std::vector<std::unique_ptr<XHTMLRichText>> hosts;
+    ExercisePtr exercise;
+};
+
+TEST_F(SampleBehaviours, EveryTargetOfEverySampleCanBeAnswered)
+{
+    for (const QString& name : QDir(sourcePath("samples/exercises")).entryList({"ex*.xml"}, QDir::Files)) {
+        SCOPED_TRACE(name.toStdString());
+        LogCapture log;
+        open(name);
+        // A host that imports before the one that shows a draggable word logs it as not rendered.
+        EXPECT_EQ(log.count("[ERROR]"), log.count("(not rendered)"));
+        FlowElementXmlBiMap& map = exercise->flowElementXmlBiMap();
+        for (const QuestionPtr& question : exercise->model()->questions()) {
+            xml::NodeList targets = question->getSourceNodes().value_or(xml::NodeList());
+            if (question->isSelectable()) {
+                for (const AnswerPtr& answer : question->answers())
+                    targets +=
+                        std::dynamic_pointer_cast<NodeAnswer>(answer)->getSourceNodes(*exercise).value_or(
+                            xml::NodeList());
+            }
+            for (const xml::Node& target : targets) {
+                const textflow::FlowElementPtr element = map.getFlowElement(target);
+                ASSERT_NE(element, nullptr) << target.toXMLString().toStdString();
+                const bool control = std::dynamic_pointer_cast<TextComponentElement>(element) != nullptr;
+                EXPECT_TRUE(control || ElementEvents::hasListener(*element, ElementEvents::Kind::Click))
+                    << target.toXMLString().toStdString();
+            }
+        }
+        if (const QString folder = qEnvironmentVariable("EXERCISE_SHOTS"); !folder.isEmpty())
+            window.grabWindow().save(folder + "/" + QString(name).replace(".xml", ".png"));
     }
 }
 
