@@ -61,7 +61,7 @@ public:
             if (m_pressedAt && at && (*at - *m_pressedAt).manhattanLength() >= DragDistance) {
                 m_pressedAt.reset();
                 if (auto box = m_box.lock())
-                    guarded([&] { m_behaviour.startDrag(m_node, box, *at); });
+                    guarded([&] { m_behaviour.startDrag(m_node, box); });
             }
             break;
         case QEvent::MouseButtonRelease:
@@ -154,8 +154,7 @@ void DraggableBehaviour::onImportComplete(XHTML& document, FlowElementXmlBiMap& 
     }
 }
 
-void DraggableBehaviour::startDrag(const xml::Node& node, const std::shared_ptr<FloatableTextFlow>& box,
-                                   QPointF scenePoint)
+void DraggableBehaviour::startDrag(const xml::Node& node, const std::shared_ptr<FloatableTextFlow>& box)
 {
     DragManager& drags = DragManager::instance();
     textflow::FlowElement* leaf = firstLeaf(*box);
@@ -189,7 +188,6 @@ void DraggableBehaviour::startDrag(const xml::Node& node, const std::shared_ptr<
     });
     if (!drags.isDragging())
         return;
-    Q_UNUSED(scenePoint);
     if (m_scroller) {
         m_savedInteractive = m_scroller->property("interactive").toBool();
         m_scroller->setProperty("interactive", false);

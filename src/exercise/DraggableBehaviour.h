@@ -34,8 +34,7 @@ private:
     class PressWatch;
 
     static bool mayDrag(const xml::Node& node, const textflow::FlowElement* element);
-    void startDrag(const xml::Node& node, const std::shared_ptr<richtext::FloatableTextFlow>& box,
-                   QPointF scenePoint);
+    void startDrag(const xml::Node& node, const std::shared_ptr<richtext::FloatableTextFlow>& box);
     void endDrag();
 
     QObject m_life;

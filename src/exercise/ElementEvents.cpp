@@ -220,26 +220,29 @@ private:
         return false;
     }
 
-    void hover(richtext::RenderFlow* flow, std::weak_ptr<textflow::FlowElement> over)
+    /// Each flow under the pointer follows its own element: a box's flow and the flow around it are both
+    /// hovered at once.
+    void hover(richtext::RenderFlow* flow, const std::weak_ptr<textflow::FlowElement>& over)
     {
         auto now = over.lock();
-        auto before = m_over.lock();
-        if (now == before && m_overFlow == flow)
+        auto before = m_over.value(flow).lock();
+        if (now == before)
             return;
         const Qt::KeyboardModifiers modifiers = QGuiApplication::keyboardModifiers();
+        if (now)
+            m_over.insert(flow, over);
+        else
+            m_over.remove(flow);
         guarded([&] {
             if (before)
-                deliver(before.get(), Kind::RollOut, {m_overFlow, modifiers});
-            m_over = over;
-            m_overFlow = flow;
+                deliver(before.get(), Kind::RollOut, {flow, modifiers});
             if (now)
                 deliver(now.get(), Kind::RollOver, {flow, modifiers});
         });
     }
 
     QPointer<richtext::XHTMLRichText> m_host;
-    std::weak_ptr<textflow::FlowElement> m_over;
-    QPointer<richtext::RenderFlow> m_overFlow;
+    QHash<const richtext::RenderFlow*, std::weak_ptr<textflow::FlowElement>> m_over;
 };
 
 } // namespace

@@ -364,6 +364,23 @@ TEST_F(Behaviours, AWordInTheRunningTextDoesNotStartADrag)
     EXPECT_FALSE(elementOf<InputElement>("d1")->droppedNode());
 }
 
+TEST_F(Behaviours, TheHandShowsOverWhatCanBeDragged)
+{
+    render(Drags, DragsBody);
+    const auto cursorOver = [&](const QString& id) {
+        QTest::mouseMove(&window, QPoint(2, 590));
+        QTest::mouseMove(&window, centreOf(id));
+        auto* flow = dynamic_cast<FloatableTextFlow*>(elementOf(id)->getTextFlow());
+        // The pointer of the box that shows the word, or of the text around an inline word.
+        QQuickItem* under = flow->renderFlow;
+        return under->cursor().shape();
+    };
+    EXPECT_EQ(cursorOver("w1"), Qt::BitmapCursor);
+    EXPECT_EQ(cursorOver("w3"), Qt::BitmapCursor); // an inline word shows the hand, though it does not drag
+    XHTML::addClass(exercise->getElementById("w1"), "disabled");
+    EXPECT_EQ(cursorOver("w1"), Qt::ArrowCursor);
+}
+
 TEST_F(Behaviours, TheScrollerStandsStillWhileAWordIsDragged)
 {
     render(Drags, DragsBody);
@@ -372,6 +389,13 @@ TEST_F(Behaviours, TheScrollerStandsStillWhileAWordIsDragged)
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(&window, from + QPoint(0, 30 * step));
     EXPECT_TRUE(DragManager::instance().isDragging());
+    // The picture that follows the finger is the word's own area, a pixel taller above.
+    const QRectF word = *FtxUtil::getFlowElementBounds(*elementOf<FloatableTextFlow>("w1")->children().at(0));
+    const auto pictures = window.contentItem()->childItems();
+    const auto picture = std::ranges::find_if(pictures, [](QQuickItem* item) { return item->z() >= 1e6; });
+    ASSERT_NE(picture, pictures.end());
+    EXPECT_NEAR((*picture)->width(), word.width(), 1);
+    EXPECT_NEAR((*picture)->height(), word.height() + 1, 1);
     EXPECT_FALSE(scroller->property("interactive").toBool());
     EXPECT_EQ(scroller->property("contentY").toReal(), 0);
     QTest::mouseRelease(&window, Qt::LeftButton, {}, from + QPoint(0, 300));
