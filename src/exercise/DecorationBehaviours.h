@@ -32,8 +32,8 @@ private:
 };
 
 /// Puts players on the page for the feedback clips ("audio.audio-feedback") once the answers are shown:
-/// the screen announces each clip on its flow, then composes the flow, and the players appear in that
-/// composition, 1 pixel above their clip's place.
+/// the screen raises a `MarkingButtonEvent` for each clip on the render flow that shows it, then composes
+/// the flow, and the players appear in that composition, 1 pixel above their clip's place.
 class AudioFeedbackBehaviour : public richtext::AbstractXHTMLBehaviour {
 public:
     explicit AudioFeedbackBehaviour(richtext::XHTMLRichText& container);

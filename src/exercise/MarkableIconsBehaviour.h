@@ -45,6 +45,9 @@ private:
 /// Draws a tick or a cross beside each marked answer of a host's texts: inside the right edge of a gap
 /// or drop-down, just after a word, or at the left edge of an answer that runs over two lines. Marking an
 /// element again replaces its icon; marking it with no class leaves it without one.
+///
+/// The screen marks an element by emitting `flowElementMarked` (or `flowElementUnmarked`) on the render
+/// flow that shows it, and then composes that flow; the icons are placed after each composition.
 class MarkableIconsBehaviour : public richtext::AbstractXHTMLBehaviour {
 public:
     explicit MarkableIconsBehaviour(richtext::XHTMLRichText& container);

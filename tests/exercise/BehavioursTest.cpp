@@ -410,6 +410,8 @@ constexpr auto Others = R"(<questions>
     </DropDownQuestion>
     <ErrorCorrectionQuestion source="e1"><answer value="went" correct="true"/><answer value="had gone" correct="true"/></ErrorCorrectionQuestion>
     <FancyQuestion source="nothing"/>
+    <GapFillQuestion source="missing"><answer value="x" correct="true"/></GapFillQuestion>
+    <DropDownQuestion source="{select.none}"><answer source="o1" correct="true"/></DropDownQuestion>
 </questions>)";
 constexpr auto OthersBody =
     R"(<p>She <select id="s1"><option id="o1">was</option><option id="o2">were</option><option id="o3">be</option></select> late.</p>
