@@ -72,7 +72,7 @@ public:
     static inline const QStringList SUPPORTED_SECTIONS{"header", "noscroll", "body", "readingText",
                                                        "rightNoScroll"};
     /// The picture of a wrong click, and its size.
-    static inline QUrl incorrectIcon{"qrc:/exercise/skins/assets/incorrect.svg"};
+    static inline QUrl incorrectIcon{"qrc:/exercise/skins/icons/incorrectIcon.svg"};
     static constexpr double incorrectIconWidth = 28;
     static constexpr double incorrectIconHeight = 28;
 
