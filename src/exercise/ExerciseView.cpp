@@ -1,6 +1,10 @@
 #include "exercise/ExerciseView.h"
 
+#include "exercise/AnswerableBehaviour.h"
+#include "exercise/DecorationBehaviours.h"
+#include "exercise/DraggableBehaviour.h"
 #include "exercise/ExerciseEvents.h"
+#include "exercise/MarkableIconsBehaviour.h"
 #include "media/AudioPlayer.h"
 #include "platform/core/Guard.h"
 #include "progress/ProgressMenu.h"
@@ -480,10 +484,12 @@ void XHTMLExerciseView::showWrongClickCross(QPointF scenePosition)
     QQmlEngine::setObjectOwnership(cross, QQmlEngine::CppOwnership);
     cross->setObjectName("wrongClickCross");
     cross->setAcceptedMouseButtons(Qt::NoButton);
-    cross->setProperty("source", incorrectIcon);
-    cross->setSize({incorrectIconWidth, incorrectIconHeight});
+    const MarkingIcons::Style& icon = MarkingIcons::incorrectIcon();
+    cross->setProperty("source", icon.source);
+    cross->setProperty("sourceSize", QSizeF(icon.width, icon.height) * 2);
+    cross->setSize({icon.width, icon.height});
     const QPointF at = group->mapFromScene(scenePosition);
-    cross->setPosition(at - QPointF(incorrectIconWidth / 2, incorrectIconHeight / 2));
+    cross->setPosition(at - QPointF(icon.width / 2, icon.height / 2));
     cross->setOpacity(0);
     cross->setZ(1000);
     cross->setParent(group);
@@ -516,7 +522,18 @@ void XHTMLExerciseView::raiseMarkButtonClicked(RenderFlow& flow, richtext::Audio
 
 std::vector<XHTMLRichText::BehaviourFactory> exerciseBehaviours()
 {
-    return {[](XHTMLRichText& host) { return std::make_unique<richtext::OverlayBehaviour>(host); }};
+    // Every area may hold targets, words to drag, marks, clips, links and recorder buttons; a behaviour
+    // that finds none of its nodes in an area does nothing there.
+    return {
+        [](XHTMLRichText& host) { return std::make_unique<richtext::OverlayBehaviour>(host); },
+        [](XHTMLRichText& host) { return std::make_unique<AnswerableBehaviour>(host); },
+        [](XHTMLRichText& host) { return std::make_unique<DraggableBehaviour>(host); },
+        [](XHTMLRichText& host) { return std::make_unique<MarkableIconsBehaviour>(host); },
+        [](XHTMLRichText& host) { return std::make_unique<AudioFeedbackBehaviour>(host); },
+        [](XHTMLRichText& host) { return std::make_unique<RecorderButtonBehaviour>(host); },
+        [](XHTMLRichText& host) { return std::make_unique<DictionaryBehaviour>(host); },
+        [](XHTMLRichText& host) { return std::make_unique<PopupableBehaviour>(host); },
+    };
 }
 
 int XHTMLExerciseView::wrongClickCrossCount() const

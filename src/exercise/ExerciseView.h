@@ -71,11 +71,6 @@ class XHTMLExerciseView : public OrvelView, public IExerciseView {
 public:
     static inline const QStringList SUPPORTED_SECTIONS{"header", "noscroll", "body", "readingText",
                                                        "rightNoScroll"};
-    /// The picture of a wrong click, and its size.
-    static inline QUrl incorrectIcon{"qrc:/exercise/skins/icons/incorrectIcon.svg"};
-    static constexpr double incorrectIconWidth = 28;
-    static constexpr double incorrectIconHeight = 28;
-
     explicit XHTMLExerciseView(QQuickItem* parent = nullptr);
     ~XHTMLExerciseView() override;
 
