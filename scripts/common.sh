@@ -13,7 +13,7 @@ install_packages() {
     fi
 
     local wanted missing
-    wanted=$(sed -e 's/#.*//' -e '/^\s*$/d' packages.txt | sort)
+    wanted=$(sed -e 's/#.*//' -e '/^\s*$/d' packages.txt | sort -u)
     missing=$(comm -23 <(echo "$wanted") \
         <(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u))
     [ -n "$missing" ] || return 0

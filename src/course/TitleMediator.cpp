@@ -34,6 +34,14 @@ void TitleMediator::onRegister()
     title->setCurrentState("course_selector");
 }
 
+void TitleMediator::onRemove()
+{
+    // The view stays for the next login.
+    if (auto* title = viewAs<TitleView>())
+        title->returnToCourseList();
+    OrvelMediator::onRemove();
+}
+
 void TitleMediator::onDirtyWarningShow(const CancelableTabbedViewNavigator::Continuation& continuation)
 {
     const OrvelProxy& orvel = proxy<OrvelProxy>();

@@ -13,6 +13,7 @@ public:
 
 protected:
     void onRegister() override;
+    void onRemove() override;
 
 private:
     void onDirtyWarningShow(const CancelableTabbedViewNavigator::Continuation& continuation);

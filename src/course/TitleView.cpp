@@ -48,4 +48,17 @@ void TitleView::showCourseView()
     setCurrentState("course");
 }
 
+void TitleView::returnToCourseList()
+{
+    ViewNavigator* myCourses = myCoursesViewNavigator.get();
+    if (!myCourses)
+        return;
+    if (CancelableTabbedViewNavigator* tabs = sectionNavigator.get()) {
+        const auto& navigators = tabs->navigators();
+        if (const auto found = std::ranges::find(navigators, myCourses); found != navigators.end())
+            tabs->showTab(int(found - navigators.begin()));
+    }
+    myCourses->popToFirstView(nullptr);
+}
+
 } // namespace vindemar

@@ -24,6 +24,9 @@ public:
 
     /// Moves on to the open course; nothing changes while it is shown already.
     void showCourseView();
+    /// Back to the course list in the my-courses tab, at once, so that the next learner to log in starts
+    /// there and sees nothing of the last one's course or progress.
+    void returnToCourseList();
 
 signals:
     /// Asks whether unsaved changes may be lost before `continuation` runs.

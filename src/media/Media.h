@@ -2,8 +2,8 @@
 
 namespace vindemar {
 
-/// Makes the players known to the skins as "Vindemar.Media", gives each its skin, and lets pop-ups put
-/// the web views out of the way.
+/// Makes the players known to the skins as "Vindemar.Media", gives each its skin, lets pop-ups put the
+/// web views out of the way, and lets the player start an embedded video without a tap in its page.
 void registerMediaTypes();
 
 /// Lets the web view and the media backend be loaded late: call it before the application object exists.

@@ -106,7 +106,8 @@ private:
         ViewNavigator* selected = m_navigator->selectedNavigator();
         if (!selected || !selected->activeView() || selected->firstView().isNull())
             return;
-        if (typeid(*selected->activeView()) == selected->firstView().type)
+        const View& active = *selected->activeView();
+        if (typeid(active) == selected->firstView().type)
             return;
         selected->popToFirstView(nullptr);
         for (const auto& [name, entry] : m_table) {

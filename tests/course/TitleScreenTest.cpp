@@ -90,4 +90,19 @@ TEST_F(TitleScreen, EachTapOnLogoutAsksOnce)
     EXPECT_EQ(logouts, 2);
 }
 
+TEST_F(TitleScreen, AReturnToTheCourseListLeavesNothingOfTheLastCourseOrItsProgress)
+{
+    view.showCourseView();
+    endSlide();
+    tap(find("progressViewNavigatorTab"));
+    ASSERT_EQ(view.sectionNavigator->selectedIndex(), 1);
+
+    view.returnToCourseList();
+    settle();
+    EXPECT_EQ(view.sectionNavigator->selectedIndex(), 0);
+    EXPECT_EQ(courses()->length(), 1);
+    EXPECT_NE(dynamic_cast<CourseSelectorView*>(courses()->activeView()), nullptr);
+    EXPECT_TRUE(asked.empty()) << "nothing is asked on the way out";
+}
+
 } // namespace vindemar::test

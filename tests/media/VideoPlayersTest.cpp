@@ -4,6 +4,7 @@
 #include "media/NewWebViewVideoPlayer.h"
 #include "shell/VideoOverlay.h"
 #include "tests/media/MediaFixture.h"
+#include "tests/support/QmlWarnings.h"
 #include "tools/service/StandIn.h"
 
 #include <QQmlComponent>
@@ -290,6 +291,7 @@ TEST_F(MovieLoaderTest, ShowsAVideoFileAndAPicture)
 
 TEST_F(MovieLoaderTest, SomethingThatCannotLoadIsUnavailable)
 {
+    const test::AllowQmlWarnings missingPicture;
     showLoader();
     loader.load(QUrl::fromLocalFile(folder.filePath("missing.png")));
     EXPECT_TRUE(waitFor([&] { return loader.isUnavailable(); }));

@@ -1,5 +1,7 @@
 #include "tests/support/LogCapture.h"
 
+#include "tests/support/QmlWarnings.h"
+
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -15,6 +17,7 @@ QStringList capturedLines;
 
 void capture(QtMsgType level, const QMessageLogContext& context, const QString& message)
 {
+    checkForQmlWarning(level, context, message);
     const QString line = qFormatLogMessage(level, context, message);
     if (level == QtFatalMsg)
         std::cerr << line.toStdString() << '\n';

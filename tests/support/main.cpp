@@ -1,9 +1,12 @@
 #include "platform/core/Logger.h"
+#include "tests/support/QmlWarnings.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
 
 #include <gmock/gmock.h>
+
+#include <iostream>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The display drivers unload their modules when the window system connection closes, and
@@ -15,10 +18,26 @@ extern "C" int dlclose(void*)
 }
 #endif
 
+namespace {
+
+QtMessageHandler defaultHandler = nullptr;
+
+void handle(QtMsgType level, const QMessageLogContext& context, const QString& message)
+{
+    vindemar::test::checkForQmlWarning(level, context, message);
+    if (defaultHandler)
+        defaultHandler(level, context, message);
+    else
+        std::cerr << qFormatLogMessage(level, context, message).toStdString() << std::endl;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     testing::InitGoogleMock(&argc, argv);
     vindemar::Logger::useConsole();
+    defaultHandler = qInstallMessageHandler(handle);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
@@ -29,5 +48,10 @@ int main(int argc, char* argv[])
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     const QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationName("vindemar-tests");
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    if (const int warnings = vindemar::test::qmlWarningsOutsideTests()) {
+        std::cerr << warnings << " QML warnings were printed outside the tests\n";
+        return 1;
+    }
+    return failed;
 }

@@ -1,5 +1,6 @@
 #include "app/Skins.h"
 #include "platform/xml/Parser.h"
+#include "tests/support/QmlWarnings.h"
 #include "tests/support/Screen.h"
 #include "unit/UnitView.h"
 #include "unit/WidgetKinds.h"
@@ -49,6 +50,8 @@ protected:
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
 
+    // The unit's picture is missing on purpose, and the picture prints why it is unavailable.
+    AllowQmlWarnings missingPicture;
     xml::Node unit = xml::parse(Unit);
     std::unique_ptr<ElementList> widgets = ElementList::childrenOf(unit);
     UnitView view;

@@ -1,6 +1,7 @@
 #include "app/Skins.h"
 #include "media/NewWebViewVideoPlayer.h"
 #include "platform/xml/Parser.h"
+#include "tests/support/QmlWarnings.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/Screen.h"
 #include "unit/WidgetKinds.h"
@@ -277,6 +278,7 @@ TEST_F(ShownWidgets, ATabletExerciseSkinKeepsItsChromeAndTextInReadingModeWhileE
 
 TEST_F(ShownWidgets, OnlyAnEditedPictureDocumentOrClipHasAnUploadBarHiddenUntilAnUploadStarts)
 {
+    const AllowQmlWarnings missingPicture;
     xml::Node picture = xml::parse(R"(<widget type="image" src="a.png"/>)");
     ImageWidget shown;
     shown.setXml(picture);

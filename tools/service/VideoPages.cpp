@@ -41,7 +41,7 @@ QByteArray playerPage(const QString& identifier)
 {
     return page(identifier, R"(const video = document.getElementById("video");
 function setSize(width, height) { video.style.width = width + "px"; video.style.height = height + "px"; }
-function playVideo() { video.play(); }
+function playVideo() { video.play().catch(() => {}); }
 function stopVideo() { video.pause(); video.currentTime = 0; }
 if (video.readyState >= 2) document.title = "onReady";
 else video.addEventListener("loadeddata", () => { document.title = "onReady"; });)");

@@ -166,12 +166,15 @@ bool readColour(ValueSpan values, QRgb& colour, bool& hasAlpha)
     const bool withAlpha = arguments.size() == 4;
     if (arguments.size() != 3 && !withAlpha)
         return false;
-    if (!std::ranges::all_of(arguments, [](const Value& each) { return each.isNumeric(); }))
+    if (!std::ranges::all_of(
+            arguments, [](const Value& each) { return each.isNumeric() && std::isfinite(each.number); }))
         return false;
     const double alpha = withAlpha ? std::clamp(channel(arguments[3], 1), 0.0, 1.0) : 1.0;
     QColor parsed;
     if (name == u"rgb" || name == u"rgba") {
-        auto part = [&](int i) { return std::clamp(int(roundHalfUp(channel(arguments[i], 255))), 0, 255); };
+        auto part = [&](int i) {
+            return int(std::clamp(roundHalfUp(channel(arguments[i], 255)), 0.0, 255.0));
+        };
         parsed = QColor(part(0), part(1), part(2));
     } else if (name == u"hsl" || name == u"hsla") {
         const double hue = std::fmod(std::fmod(arguments[0].number, 360) + 360, 360) / 360;

@@ -72,6 +72,7 @@ public:
     bool hasMediator(const QString& name) const { return m_mediators.contains(name); }
     /// Null when no such mediator is registered.
     Mediator* retrieveMediator(const QString& name) const { return m_mediators.value(name); }
+    qsizetype mediatorCount() const { return m_mediators.size(); }
 
     /// A name has one command: a later row replaces an earlier one.
     void registerCommands(std::initializer_list<CommandMapping> table);

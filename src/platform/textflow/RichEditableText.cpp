@@ -177,7 +177,9 @@ void RichEditableText::moveCaret(int position, bool extend)
 
 void RichEditableText::replaceSelection(const QString& text)
 {
-    const auto [start, end] = selection();
+    const auto range = selection();
+    const int start = range.first;
+    const int end = range.second;
     const int at = m_active < 0 ? m_flow.length() : start;
     edit([&](Flow& flow) {
         if (end > start)

@@ -9,6 +9,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <atomic>
+
 namespace vindemar {
 
 namespace {
@@ -48,14 +50,27 @@ PartBase::~PartBase()
     std::erase(m_owner->m_parts, this);
 }
 
+namespace {
+
+std::atomic<int> liveComponents = 0;
+
+} // namespace
+
 SkinnableComponent::SkinnableComponent(QQuickItem* parent)
     : QQuickItem(parent)
 {
     setFlag(ItemHasContents, false);
+    ++liveComponents;
+}
+
+int SkinnableComponent::liveCount()
+{
+    return liveComponents;
 }
 
 SkinnableComponent::~SkinnableComponent()
 {
+    --liveComponents;
     // The parts are members of subclasses, which are gone by now: forget them before the skin goes.
     m_parts.clear();
     delete m_skinRoot;

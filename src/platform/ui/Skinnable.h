@@ -125,6 +125,9 @@ public:
     explicit SkinnableComponent(QQuickItem* parent = nullptr);
     ~SkinnableComponent() override;
 
+    /// How many components exist in the program: views, widgets and controls with skins.
+    static int liveCount();
+
     /// Where the skin comes from: set it, or the skin table supplies it.
     QUrl skin() const { return m_skin; }
     void setSkin(const QUrl& skin);

@@ -137,6 +137,12 @@ void TabbedViewNavigator::reselectTab(int index)
     m_navigators[size_t(index)]->popToFirstView();
 }
 
+void TabbedViewNavigator::showTab(int index)
+{
+    if (index >= 0 && index < int(m_navigators.size()) && index != m_selectedIndex)
+        select(index);
+}
+
 void TabbedViewNavigator::select(int index)
 {
     if (ViewNavigator* old = selectedNavigator()) {

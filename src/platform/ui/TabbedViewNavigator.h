@@ -50,6 +50,8 @@ public:
     /// Selects a tab, after confirmation when that is asked for; an index out of range does nothing. A tap
     /// on the selected tab takes its navigator back to its first view.
     Q_INVOKABLE void selectTab(int index);
+    /// Selects a tab at once, asking nothing and ignoring a re-tap: for a return to a known start.
+    void showTab(int index);
 
     void setConfirmsTabChange(bool confirms) { m_confirmsTabChange = confirms; }
 

@@ -82,6 +82,7 @@ TEST(Cascade, ComputesLengthsColoursListsAndText)
         {"2em", ComputedValue::Kind::Number, "2"},
         {"50%", ComputedValue::Kind::Text, "50%"},
         {"rgb(38, 86, 145)", ComputedValue::Kind::Colour, "#265691"},
+        {"rgb(3e105, -5, 20)", ComputedValue::Kind::Colour, "#ff0014"},
         {"#4444CC", ComputedValue::Kind::Colour, "#4444cc"},
         {"hsl(120, 100%, 25%)", ComputedValue::Kind::Colour, "#008000"},
         {"s100, c200", ComputedValue::Kind::List, "s100 c200"},
