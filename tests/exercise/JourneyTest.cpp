@@ -97,14 +97,16 @@ protected:
         host->setZ(1000);
         host->setSize(window.contentItem()->size());
         host->setParentItem(window.contentItem());
-        // The files and the stylesheet are read in real time.
-        QTest::qWaitFor(
+        // The files and the stylesheet are read in real time. A document that cannot be read brings an
+        // error pop-up instead.
+        const bool settled = QTest::qWaitFor(
             [&] {
                 pass(50ms);
                 richtext::XHTMLRichText* body = view() ? view()->richTextOf("body") : nullptr;
-                return body && body->rootRenderFlow();
+                return (body && body->rootRenderFlow()) || !PopUpLayer::of(&*player)->popUps().isEmpty();
             },
             10000);
+        EXPECT_TRUE(settled) << file.toStdString();
         pass();
     }
 
