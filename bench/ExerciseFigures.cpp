@@ -9,7 +9,7 @@ namespace vindemar::bench {
 namespace {
 
 /// An exercise of 200 typed gaps, ten to a paragraph, each its own question with a right and a wrong
-/// answer.
+/// answer. Each paragraph is a box of its own, so that an answer's flow is its paragraph.
 ExercisePtr exerciseOfGaps(int count)
 {
     QString questions;
@@ -24,10 +24,11 @@ ExercisePtr exerciseOfGaps(int count)
         if (i % 10 == 9)
             body += "</p>";
     }
-    const QString text = "<orvel><head><style>.correct { color: green } .incorrect { color: red }</style>"
-                         "<script id='model' type='application/xml'><questions>"
-                         + questions + "</questions></script></head><body><section id='body'>" + body
-                         + "</section></body></orvel>";
+    const QString text =
+        "<orvel><head><style>p { display: block } .correct { color: green } .incorrect { color: red }</style>"
+        "<script id='model' type='application/xml'><questions>"
+        + questions + "</questions></script></head><body><section id='body'>" + body
+        + "</section></body></orvel>";
     return std::make_shared<Exercise>(xml::parse(text),
                                       std::make_shared<Href>(Href::EXERCISE, "bench.xml", "content"));
 }
