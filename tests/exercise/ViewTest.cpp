@@ -355,3 +355,29 @@ TEST_F(ExerciseViewTest, EventsFromTheTextsBecomeNotifications)
 }
 
 } // namespace vindemar::test
+
+namespace vindemar::test {
+
+TEST_F(ExerciseViewTest, TheFocusedGapIsScrolledIntoView)
+{
+    QString body;
+    for (int line = 0; line < 60; ++line)
+        body += QString("<p>Line %1 of a long reading.</p>").arg(line);
+    body += R"(<p>Last: <input id="g" type="text"/></p>)";
+    open(makeExercise(R"(<questions><GapFillQuestion source="g"><answer value="sea" correct="true"/>)"
+                      R"(</GapFillQuestion></questions>)",
+                      body, "ex1.xml"));
+    QQuickItem* scroller = find("bodyScroller");
+    QQuickItem* field = element<richtext::InputElement>("g")->getComponent();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(scroller->property("contentY").toReal(), 0);
+
+    field->forceActiveFocus();
+    settle();
+    const QRectF shown = field->mapRectToItem(scroller, QRectF(0, 0, field->width(), field->height()));
+    EXPECT_GT(scroller->property("contentY").toReal(), 0);
+    EXPECT_GE(shown.top(), 0);
+    EXPECT_LE(shown.bottom(), scroller->height());
+}
+
+} // namespace vindemar::test
