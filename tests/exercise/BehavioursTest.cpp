@@ -331,6 +331,7 @@ TEST_F(Behaviours, ADroppedWordAnswersAndIsUsedOneFrameLater)
     EXPECT_EQ(gap->value(), "river    ");
     EXPECT_EQ(gap->droppedNode(), river);
     EXPECT_EQ(river.attribute("class"), "box disabled used");
+    EXPECT_EQ(gap->getComponent()->cursor().shape(), Qt::BitmapCursor); // the word can be pulled out again
     EXPECT_FALSE(DragManager::instance().isDragging());
 
     // A used word cannot be dragged again.
