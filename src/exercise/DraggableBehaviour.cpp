@@ -118,6 +118,7 @@ bool DraggableBehaviour::mayDrag(const xml::Node& node, const textflow::FlowElem
 
 void DraggableBehaviour::onImportComplete(XHTML& document, FlowElementXmlBiMap& map)
 {
+    m_map = &map;
     xml::NodeList nodes = document.select("*[draggable=true]");
     for (const xml::Node& gap : document.select("input[type=droptarget]")) {
         if (!nodes.contains(gap))
@@ -151,6 +152,21 @@ void DraggableBehaviour::onImportComplete(XHTML& document, FlowElementXmlBiMap& 
         });
         if (box && box->renderFlow)
             box->renderFlow->installEventFilter(new PressWatch(*this, node, box, &m_life));
+    }
+}
+
+void DraggableBehaviour::onTextFlowUpdate(FloatableTextFlow& flow)
+{
+    // The field over a drop target covers its text, so it shows the hand itself while it holds a word.
+    for (const auto& gap : flow.elementsOf<InputElement>()) {
+        QQuickItem* field = gap->getComponent();
+        if (!field || gap->type() != InputElement::TYPE_DROPTARGET)
+            continue;
+        const xml::Node node = m_map ? m_map->getXML(gap.get()) : xml::Node();
+        if (mayDrag(node, gap.get()))
+            field->setCursor(handCursor());
+        else
+            field->unsetCursor();
     }
 }
 

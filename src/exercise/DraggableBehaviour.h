@@ -21,7 +21,7 @@ public:
     ~DraggableBehaviour() override;
 
     void onCreateChildren() override;
-    void onTextFlowUpdate(richtext::FloatableTextFlow&) override {}
+    void onTextFlowUpdate(richtext::FloatableTextFlow& flow) override;
     void onImportComplete(XHTML& document, FlowElementXmlBiMap& map) override;
     void onTextFlowClear(richtext::FloatableTextFlow&) override {}
 
@@ -38,6 +38,7 @@ private:
     void endDrag();
 
     QObject m_life;
+    FlowElementXmlBiMap* m_map = nullptr;
     QPointer<QQuickItem> m_scroller;
     std::optional<bool> m_savedInteractive;
 };

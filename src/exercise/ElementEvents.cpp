@@ -76,7 +76,7 @@ public:
     {
         connectGuarded(
             &host, &richtext::XHTMLRichText::renderFlowClick, this,
-            [this](richtext::FloatableTextFlow* flow, textflow::FlowElement* element, const QString&) {
+            [](richtext::FloatableTextFlow* flow, textflow::FlowElement* element, const QString&) {
                 // The host reports the click once for each flow around it; the innermost is
                 // the element's own.
                 if (!element || !flow || element->getTextFlow() != flow)
@@ -102,7 +102,7 @@ public:
     {
         if (!flow || !flow->textFlow())
             return;
-        for (IComponentElementRef each : componentsOf(*flow->textFlow())) {
+        for (const IComponentElementRef& each : componentsOf(*flow->textFlow())) {
             QQuickItem* control = each.component->getComponent();
             if (!control || control->property(WatchedProperty).toBool())
                 continue;

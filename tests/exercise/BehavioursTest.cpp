@@ -331,6 +331,7 @@ TEST_F(Behaviours, ADroppedWordAnswersAndIsUsedOneFrameLater)
     EXPECT_EQ(gap->value(), "river    ");
     EXPECT_EQ(gap->droppedNode(), river);
     EXPECT_EQ(river.attribute("class"), "box disabled used");
+    EXPECT_EQ(gap->getComponent()->cursor().shape(), Qt::BitmapCursor); // the word can be pulled out again
     EXPECT_FALSE(DragManager::instance().isDragging());
 
     // A used word cannot be dragged again.
@@ -467,7 +468,10 @@ TEST_F(Behaviours, DropDownsAndErrorCorrectionGaps)
 
 TEST_F(Behaviours, IconsSitBesideMarkedAnswersAndGoWhenCleared)
 {
-    render(Choices + QString(), ChoicesBody + QString(GapsBody).replace("g1", "a9"));
+    const QString filler = QString("Some words to fill the line. ").repeated(4);
+    render(Choices + QString(),
+           ChoicesBody + QString(GapsBody).replace("g1", "a9") + "<p>" + filler
+               + R"(<span id="long">an answer long enough to run on over the end of its line</span></p>)");
     RenderFlow* flow = host->rootRenderFlow();
     auto* icons = dynamic_cast<MarkableIconsBehaviour*>(host->behaviours().at(3).get());
     const auto mark = [&](const QString& id, const QString& markingClass) {
@@ -478,6 +482,7 @@ TEST_F(Behaviours, IconsSitBesideMarkedAnswersAndGoWhenCleared)
     mark("a2", "correct"); // marked twice: one icon, of the second class
     mark("a9", "correct");
     mark("t1", "");
+    mark("long", "incorrect");
     flow->update();
     FtxUtil::markFlowElementFormatChanged(*elementOf("a1"), true);
     settle();
@@ -491,12 +496,15 @@ TEST_F(Behaviours, IconsSitBesideMarkedAnswersAndGoWhenCleared)
     EXPECT_EQ(icons->iconOf(*elementOf("a2"))->source(), MarkingIcons::correctIcon().source);
     IconPicture* gap = icons->iconOf(*elementOf("a9"));
     EXPECT_EQ(gap->position(), QPointF(boundsOf("a9").right() - 16, boundsOf("a9").bottom() - 16));
+    // An answer that runs over two lines has its mark at its left edge.
+    ASSERT_GT(boundsOf("long").height(), 25);
+    EXPECT_EQ(icons->iconOf(*elementOf("long"))->x(), boundsOf("long").left());
     IconPicture* empty = icons->iconOf(*elementOf("t1"));
     EXPECT_TRUE(empty->source().isEmpty());
     const int shown = int(std::ranges::count_if(flow->childItems(), [](QQuickItem* item) {
         return item->objectName() == "markingIcon" && item->isVisible();
     }));
-    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(shown, 5);
     const QImage shot = window.grabWindow();
     EXPECT_NE(shot.pixelColor(word->mapToScene(QPointF(3, 8)).toPoint()), QColor(Qt::white));
     if (const QString folder = qEnvironmentVariable("EXERCISE_SHOTS"); !folder.isEmpty())

@@ -114,7 +114,9 @@ TEST(ExerciseEvents, CopiesKeepClassTypeFieldsAndBubbling)
         SCOPED_TRACE(each.text.toStdString());
         EXPECT_EQ(each.event->toString(), each.text);
         const std::unique_ptr<ItemEvent> copy = each.event->clone();
-        EXPECT_EQ(typeid(*copy), typeid(*each.event));
+        const ItemEvent& copied = *copy;
+        const ItemEvent& original = *each.event;
+        EXPECT_EQ(typeid(copied), typeid(original));
         EXPECT_EQ(copy->toString(), each.text);
         EXPECT_EQ(copy->bubbles(), each.event->bubbles());
     }
@@ -128,10 +130,10 @@ TEST(ExerciseEvents, CopiesKeepClassTypeFieldsAndBubbling)
 
 TEST(ExerciseEvents, AnAnswerEventWithoutAnAnswerIsRefused)
 {
-    EXPECT_THROW(SectionEvent(SectionEvent::QUESTION_ANSWER), std::invalid_argument);
-    EXPECT_THROW(SectionEvent(SectionEvent::QUESTION_ANSWER, {}, AnswerPtr()), std::invalid_argument);
-    EXPECT_NO_THROW(SectionEvent(SectionEvent::QUESTION_ANSWER, {}, QString()));
-    EXPECT_NO_THROW(SectionEvent(SectionEvent::INCORRECT_QUESTION_ANSWER, {}, {}, {}, true));
+    EXPECT_THROW(SectionEvent{SectionEvent::QUESTION_ANSWER}, std::invalid_argument);
+    EXPECT_THROW((SectionEvent{SectionEvent::QUESTION_ANSWER, {}, AnswerPtr()}), std::invalid_argument);
+    EXPECT_NO_THROW((SectionEvent{SectionEvent::QUESTION_ANSWER, {}, QString()}));
+    EXPECT_NO_THROW((SectionEvent{SectionEvent::INCORRECT_QUESTION_ANSWER, {}, {}, {}, true}));
 }
 
 } // namespace
