@@ -64,7 +64,8 @@ protected:
     {
         std::vector<std::pair<xml::Node, std::shared_ptr<E>>> found;
         for (const xml::Node& node : question.getSourceNodes().value_or(xml::NodeList())) {
-            if (auto element = std::dynamic_pointer_cast<E>(map.getFlowElement(node)))
+            auto element = std::dynamic_pointer_cast<E>(map.getFlowElement(node));
+            if (element && ElementEvents::isShownBy(container, *element))
                 found.emplace_back(node, std::move(element));
         }
         return found;

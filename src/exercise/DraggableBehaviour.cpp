@@ -150,7 +150,7 @@ void DraggableBehaviour::onImportComplete(XHTML& document, FlowElementXmlBiMap& 
         ElementEvents::listen(container, leaf, Kind::RollOut, &m_life, [](const ElementEvents::Input& input) {
             ElementEvents::setButtonPointer(input.flow, false);
         });
-        if (box && box->renderFlow)
+        if (box && box->renderFlow && ElementEvents::isShownBy(container, *box))
             box->renderFlow->installEventFilter(new PressWatch(*this, node, box, &m_life));
     }
 }

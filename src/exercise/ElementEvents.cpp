@@ -247,10 +247,21 @@ private:
 
 } // namespace
 
+bool ElementEvents::isShownBy(const richtext::XHTMLRichText& host, const textflow::FlowElement& element)
+{
+    auto* flow = dynamic_cast<richtext::FloatableTextFlow*>(element.getTextFlow());
+    for (const QQuickItem* item = flow ? flow->renderFlow : nullptr; item; item = item->parentItem()) {
+        if (qobject_cast<const richtext::XHTMLRichText*>(item))
+            return item == &host;
+    }
+    // Not laid out in any host yet: the host that imported it binds it.
+    return true;
+}
+
 void ElementEvents::listen(richtext::XHTMLRichText& host, const textflow::FlowElementPtr& element, Kind kind,
                            QObject* receiver, Handler handler)
 {
-    if (!element)
+    if (!element || !isShownBy(host, *element))
         return;
     // Another host of the same document may show the element; that host reports its clicks.
     auto* flow = dynamic_cast<richtext::FloatableTextFlow*>(element->getTextFlow());

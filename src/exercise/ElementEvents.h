@@ -25,8 +25,12 @@ struct ElementEvents {
     };
     using Handler = std::function<void(const Input&)>;
 
+    /// Ignores an element that another host shows.
     static void listen(richtext::XHTMLRichText& host, const textflow::FlowElementPtr& element, Kind kind,
                        QObject* receiver, Handler handler);
+    /// Whether the host itself shows the element. Every host of a document finds every rendered element
+    /// in the document's map; each binds only its own, so that an element is answered once.
+    static bool isShownBy(const richtext::XHTMLRichText& host, const textflow::FlowElement& element);
     /// Whether any behaviour of any host listens to that element for that kind.
     static bool hasListener(const textflow::FlowElement& element, Kind kind);
 

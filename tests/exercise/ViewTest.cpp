@@ -381,3 +381,34 @@ TEST_F(ExerciseViewTest, TheFocusedGapIsScrolledIntoView)
 }
 
 } // namespace vindemar::test
+
+namespace vindemar::test {
+
+TEST_F(ExerciseViewTest, EachAreaHearsOnlyItsOwnText)
+{
+    auto exercise = makeExercise(
+        R"(<questions><MultipleChoiceQuestion><answer source="a" correct="true"/>)"
+        R"(<answer source="b"/></MultipleChoiceQuestion></questions>)",
+        R"(<p><a id="rec" class="recorder-button">Record</a></p><p><span id="a">Yes</span> or <span id="b">No</span></p>)",
+        "ex1.xml");
+    exercise->body().insertChild(xml::parse("<header><h1>Title</h1></header>"),
+                                 exercise->body().children().first());
+    exercise->body().appendChild(xml::parse(R"(<section id="readingText"><p>Read me.</p></section>)"));
+    open(exercise);
+    int shown = 0;
+    ItemEvents::listen(*host, RecorderButtonEvent::SHOW, host, [&](ItemEvent&) { ++shown; });
+    auto tapOn = [&](const QString& id) {
+        textflow::FlowElement* word = element<textflow::FlowElement>(id);
+        ASSERT_NE(word, nullptr);
+        auto* flow = dynamic_cast<richtext::FloatableTextFlow*>(word->getTextFlow());
+        const QRectF box = flow->renderFlow->boundsOf(*word);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, flow->renderFlow->mapToScene(box.center()).toPoint());
+        settle();
+    };
+    tapOn("rec");
+    EXPECT_EQ(shown, 1);
+    tapOn("b");
+    EXPECT_EQ(classes("b"), (QStringList{"selected", "incorrect"}));
+}
+
+} // namespace vindemar::test

@@ -1,15 +1,18 @@
 #include "exercise/DynamicView.h"
 #include "exercise/Exercise.h"
+#include "exercise/ExerciseEvents.h"
 #include "media/AudioPlayer.h"
 #include "platform/core/Guard.h"
 #include "platform/messaging/Mediator.h"
 #include "platform/ui/Display.h"
 #include "platform/xml/Parser.h"
+#include "recorder/AudioProxy.h"
 #include "richtext/RenderFlow.h"
 #include "services/documents/Href.h"
 #include "services/menu/OrvelProxy.h"
 #include "services/notifications/JXNotifications.h"
 #include "shell/OrvelFacade.h"
+#include "tools/workbench/FileAdaptor.h"
 #include "tools/workbench/Screens.h"
 
 #include <QCoreApplication>
@@ -20,6 +23,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 namespace vindemar::workbench {
 
@@ -234,6 +238,9 @@ private:
         auto* view = new DynamicView;
         view->setHref(
             facade().proxy<OrvelProxy>().createRelativeHref(Href::EXERCISE, node.attribute("href")));
+        // A recorder button's event comes up from the exercise's texts.
+        ItemEvents::listen(*view, RecorderButtonEvent::SHOW, registration(),
+                           [this](ItemEvent&) { sendNotification(RECORDER_SHOW); });
         m_view = view;
         fit();
         view->setParentItem(content);
@@ -267,6 +274,12 @@ private:
 
 void openExercise(ScreenContext& context)
 {
+    // The recorder that a recorder button opens saves to the music folder.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + "/Vindemar";
+    auto* adaptor = new FileAdaptor(folder);
+    adaptor->setParent(&context.facade);
+    context.facade.registerProxy<AudioProxy>(RecorderNotifications::RECORD_PROXY_NAME, true, adaptor);
+    context.facade.registerProxy<AudioProxy>(RecorderNotifications::MODEL_PROXY_NAME);
     context.facade.registerMediator<ExerciseBench>(context.file);
 }
 
