@@ -171,6 +171,7 @@ void AudioProxy::play(double left, double right)
         m_stopPlayingAtSample = qint64(sanitizeSamplePosition(right)) * 4;
     }
     m_hasChannel = true;
+    m_isEndingRange = false;
     m_sound->play();
     m_isPlaying = true;
     m_isPaused = false;
@@ -185,7 +186,8 @@ QByteArray AudioProxy::onDataRequest()
         sendNotification(PLAYHEAD_POSITION, position, proxyName());
     }
     if (m_stopPlayingAtSample > 0 && m_currentSamplesPosition >= m_stopPlayingAtSample) {
-        stop();
+        // The speaker still holds the range's last frames: the playback stops once they have been heard.
+        m_isEndingRange = true;
         return {};
     }
     // A recording cut while it plays may have shrunk under the read position: that ends the playback.
@@ -221,6 +223,7 @@ void AudioProxy::stop()
         m_currentSamplesPosition = 0;
         m_stopPlayingAtSample = 0;
         m_suppressPlayheadNotifications = false;
+        m_isEndingRange = false;
         m_isPlaying = false;
         m_isPaused = false;
         sendNotification(PLAYHEAD_POSITION, -1.0, proxyName());
@@ -236,6 +239,10 @@ void AudioProxy::stop()
 
 void AudioProxy::onPlayingComplete()
 {
+    if (m_isEndingRange) {
+        stop();
+        return;
+    }
     m_currentSamplesPosition = 0;
     m_suppressPlayheadNotifications = false;
     m_isPlaying = false;

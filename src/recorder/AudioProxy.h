@@ -92,6 +92,8 @@ private:
     bool m_hasChannel = false;
     bool m_isPaused = false;
     bool m_suppressPlayheadNotifications = false;
+    /// A range has been supplied to its end, and the speaker is playing what it still holds.
+    bool m_isEndingRange = false;
     Mp3Decoder m_decoder;
     Mp3Encoder m_encoder;
     Timer m_encodeDelay{Timer::Mode::Once, EncodeDelay, [this] { encodeWav(); }};

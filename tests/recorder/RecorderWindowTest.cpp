@@ -41,6 +41,22 @@ protected:
         return {};
     }
 
+    /// What reaches the speaker while the action runs, and a little after.
+    QByteArray listenTo(const std::function<void()>& action)
+    {
+        QProcess listener;
+        listener.start(
+            "parec", {"--device=out.monitor", "--raw", "--format=float32le", "--channels=2", "--rate=44100"});
+        EXPECT_TRUE(listener.waitForStarted());
+        // Listening, before anything plays.
+        EXPECT_TRUE(runUntil([&] { return listener.bytesAvailable() > 8820 * 8; }));
+        action();
+        runFor(300);
+        listener.terminate();
+        listener.waitForFinished();
+        return listener.readAllStandardOutput();
+    }
+
     WaveformView& recordPanel() const { return *recorder->recordWaveformView; }
     QQuickItem* button(const char* name) const
     {
@@ -142,24 +158,33 @@ TEST_F(RecorderWindow, PlaybackReachesTheSpeaker)
 {
     registerProxies();
     *record->samples = stereoTone(330, 1.0);
-    QProcess listener;
-    listener.start("parec",
-                   {"--device=out.monitor", "--raw", "--format=float32le", "--channels=2", "--rate=44100"});
-    ASSERT_TRUE(listener.waitForStarted());
-    // Listening, before anything plays.
-    ASSERT_TRUE(runUntil([&] { return listener.bytesAvailable() > 8820 * 8; }));
-    record->play();
-    EXPECT_TRUE(record->isPlaying());
-    ASSERT_TRUE(runUntil(
-        [&] { return journal->entries.contains("recorder/playing_complete recorder/record_proxy"); }));
-    runFor(300);
-    listener.terminate();
-    listener.waitForFinished();
-    const QByteArray heard = listener.readAllStandardOutput();
+    const QByteArray heard = listenTo([&] {
+        record->play();
+        EXPECT_TRUE(record->isPlaying());
+        EXPECT_TRUE(runUntil(
+            [&] { return journal->entries.contains("recorder/playing_complete recorder/record_proxy"); }));
+    });
     EXPECT_NEAR(pitchOf(heard), 330, 3);
     // All of it, the end included, was heard before the playback reported that it was over.
     EXPECT_NEAR(loudSecondsOf(heard), 1.0, 0.03);
     EXPECT_FALSE(record->isPlaying());
+}
+
+TEST_F(RecorderWindow, ARangeIsHeardToItsEnd)
+{
+    registerProxies();
+    *record->samples = stereoTone(440, 1.0);
+    // Five requests' worth, from 0.2 s on: the last request ends where the range does.
+    const double left = 0.2 * 44100 * 2;
+    const double right = left + 5 * AudioProxy::FramesPerRequest * 2;
+    const QByteArray heard = listenTo([&] {
+        record->play(left, right);
+        EXPECT_TRUE(runUntil([&] { return !record->isPlaying(); }));
+    });
+    EXPECT_NEAR(pitchOf(heard), 440, 3);
+    EXPECT_NEAR(loudSecondsOf(heard), (right - left) / 2 / 44100, 0.03);
+    EXPECT_FALSE(journal->entries.contains("recorder/playing_complete recorder/record_proxy"))
+        << "A range ends as a stop does";
 }
 
 TEST_F(RecorderWindow, AComparisonLoadsTheModelBelowTheRecordingAndComesBackToCompare)
