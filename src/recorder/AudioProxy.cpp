@@ -93,7 +93,7 @@ bool AudioProxy::lookForMicrophone()
         return m_microphone != nullptr;
     setMicrophone(-1);
     if (m_microphone)
-        sendNotification(GOT_MICROPHONE, {}, proxyName());
+        sendNotification(GOT_MICROPHONE);
     return m_microphone != nullptr;
 }
 

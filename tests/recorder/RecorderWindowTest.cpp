@@ -236,17 +236,27 @@ TEST_F(RecorderWindow, AModelThatIsMissingOrNotAnMp3IsReportedAndTheWindowGoesBa
 
 TEST_F(RecorderWindow, WithoutAMicrophoneTheWindowWarnsAndRecordDisablesNothing)
 {
-    NoMicrophone noMicrophone;
-    const SoundDevices::Override devices(noMicrophone);
-    registerProxies();
-    EXPECT_TRUE(journal->entries.contains("recorder/no_microphone"));
-    EXPECT_TRUE(record->getMicrophoneName().isEmpty());
+    {
+        NoMicrophone noMicrophone;
+        const SoundDevices::Override devices(noMicrophone);
+        registerProxies();
+        EXPECT_TRUE(journal->entries.contains("recorder/no_microphone"));
+        EXPECT_TRUE(record->getMicrophoneName().isEmpty());
+        open();
+        EXPECT_EQ(recorder->currentState(), "nomic");
+        press("recordButton");
+        EXPECT_FALSE(record->isRecording());
+        EXPECT_TRUE(isEnabled("playButton"));
+        EXPECT_TRUE(isEnabled("newButton"));
+        qobject_cast<TitleWindow*>(PopUpLayer::forApplication()->popUps().front())->requestClose();
+        settle();
+    }
+    // A microphone plugged in meanwhile is found as the window opens again, and announced to everyone.
     open();
-    EXPECT_EQ(recorder->currentState(), "nomic");
-    press("recordButton");
-    EXPECT_FALSE(record->isRecording());
-    EXPECT_TRUE(isEnabled("playButton"));
-    EXPECT_TRUE(isEnabled("newButton"));
+    EXPECT_TRUE(journal->entries.contains("recorder/got_microphone"))
+        << journal->entries.join(", ").toStdString();
+    EXPECT_FALSE(record->getMicrophoneName().isEmpty());
+    EXPECT_EQ(recorder->currentState(), "minimized");
 }
 
 TEST_F(RecorderWindow, ClosingTheWindowDuringAnEncodingLosesNoRecording)
