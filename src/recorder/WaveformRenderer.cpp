@@ -307,9 +307,9 @@ void WaveformRenderer::follow(double position)
         shift = position - m_leftSample;
     if (shift == 0)
         return;
+    // The window keeps its span; one that ended at the recording's end now ends at a place of its own.
     m_leftSample = snap(m_leftSample + shift);
-    if (m_rightSample != -1)
-        m_rightSample = snap(m_rightSample + shift);
+    m_rightSample = snap(right + shift);
     emit windowChanged();
     redraw();
 }
