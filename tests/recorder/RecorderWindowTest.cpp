@@ -223,7 +223,7 @@ TEST_F(RecorderWindow, AModelThatIsMissingOrNotAnMp3IsReportedAndTheWindowGoesBa
     open();
     const QString cases[] = {folder.filePath("gone.mp3"), writeFile("words.mp3", "Just words.")};
     for (const QString& path : cases) {
-        facade.proxy<DataProxy>().set("lastPlayedAudioInExerise", QUrl::fromLocalFile(path).toString());
+        facade.proxy<DataProxy>().set(LAST_PLAYED_AUDIO_KEY, QUrl::fromLocalFile(path).toString());
         press("compareButton");
         ASSERT_TRUE(runUntil([&] { return recorder->currentState() != "progress"; }));
         EXPECT_EQ(recorder->currentState(), "compare");
