@@ -149,12 +149,6 @@ void AudioProxy::onPacket(const QByteArray& packet)
     sendNotification(INPUT_LEVEL, levelOf(packet), proxyName());
 }
 
-double AudioProxy::sanitizeSamplePosition(double position)
-{
-    const double rounded = std::floor(position + 0.5);
-    return rounded + std::fmod(rounded, 4.0);
-}
-
 void AudioProxy::play(double left, double right)
 {
     if (!samples || samples->isEmpty() || !m_sound)
@@ -167,8 +161,8 @@ void AudioProxy::play(double left, double right)
         if (left > right)
             std::swap(left, right);
         m_suppressPlayheadNotifications = true;
-        m_currentSamplesPosition = qint64(sanitizeSamplePosition(left)) * 4;
-        m_stopPlayingAtSample = qint64(sanitizeSamplePosition(right)) * 4;
+        m_currentSamplesPosition = qint64(snapSamplePosition(left)) * 4;
+        m_stopPlayingAtSample = qint64(snapSamplePosition(right)) * 4;
     }
     m_hasChannel = true;
     m_isEndingRange = false;
@@ -264,8 +258,8 @@ void AudioProxy::cutWaveform(double left, double right)
     if (left > right)
         std::swap(left, right);
     const qint64 size = samples->size();
-    const qint64 from = std::clamp<qint64>(qint64(sanitizeSamplePosition(left)) * 4, 0, size);
-    const qint64 to = std::clamp<qint64>(qint64(sanitizeSamplePosition(right)) * 4, 0, size);
+    const qint64 from = std::clamp<qint64>(qint64(snapSamplePosition(left)) * 4, 0, size);
+    const qint64 to = std::clamp<qint64>(qint64(snapSamplePosition(right)) * 4, 0, size);
     replaceSamples(samples->left(from) + samples->mid(to));
 }
 

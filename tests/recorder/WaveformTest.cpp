@@ -115,8 +115,8 @@ TEST_F(Waveform, TheWheelZoomsAboutTheMiddleWithinTheRecording)
     EXPECT_EQ(renderer.rightSample() - renderer.leftSample(), 105996 - 100000) << "Too close to zoom in";
     renderer.setRightSample(105998);
     wheel(120);
-    EXPECT_EQ(renderer.leftSample(), WaveformRenderer::snap(100000 + 900));
-    EXPECT_EQ(renderer.rightSample(), WaveformRenderer::snap(105998 - 900));
+    EXPECT_EQ(renderer.leftSample(), snapSamplePosition(100000 + 900));
+    EXPECT_EQ(renderer.rightSample(), snapSamplePosition(105998 - 900));
 
     renderer.setLeftSample(1000);
     renderer.setRightSample(double(samples->size() / 4) - 1000);
