@@ -1,6 +1,7 @@
 #include "recorder/WaveformRenderer.h"
 
 #include "platform/core/Clock.h"
+#include "util/DateUtil.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -236,8 +237,7 @@ QList<std::pair<double, QString>> WaveformRenderer::timeAxisLabels(double width)
     const double tick = std::max(1.0, std::floor((last - first) / 5 + 0.5));
     for (double t = first; t < last; t += tick) {
         const double x = (t - leftSeconds) / (rightSeconds - leftSeconds) * width;
-        const auto seconds = qint64(std::abs(t));
-        labels.append({x, QString("%1:%2").arg((seconds / 60) % 60).arg(seconds % 60, 2, 10, QChar('0'))});
+        labels.append({x, DateUtil::secondsToHMS(std::abs(t), false, false)});
     }
     return labels;
 }
