@@ -92,7 +92,10 @@ SettingsView::SettingsView(QQuickItem* parent)
     });
     // The tree shows once there is a course to publish as well as groups to publish it to.
     groupTree.whenAdded([this](DataGroup&) { m_isTreeShown = false; });
-    connect(&m_tree, &GroupTree::selectionChanged, this, [this] { repopulate(); });
+    connect(&m_tree, &GroupTree::selectionChanged, this, [this] {
+        m_successiveChosenFor.clear();
+        repopulate();
+    });
     connect(&m_tree, &GroupTree::deleteRequested, this,
             [this](const GroupPtr& group) { deleteSettings(group); });
     calendar.whenAdded([](Calendar& month) { month.setFirstOfMonth(Clock::current().now()); });
@@ -347,6 +350,9 @@ void SettingsView::showSchedule()
     const xml::Node group = selectedGroup();
     const bool hasInterval = group && group.hasAttribute("unitInterval");
     const bool isAllAtOnce = hasInterval && isZeroInterval(group);
+    // Units one after another, chosen but without an interval typed yet, stay chosen through other edits.
+    const bool isSuccessive =
+        (hasInterval && !isAllAtOnce) || (group && group.attribute("id") == m_successiveChosenFor);
     if (unitIntervalTextInput)
         unitIntervalTextInput->setText(hasInterval && !isAllAtOnce ? group.attribute("unitInterval")
                                                                    : QString());
@@ -364,12 +370,12 @@ void SettingsView::showSchedule()
         if (!*part)
             continue;
         (*part)->setChecked(checked);
-        (*part)->setEnabled(hasInterval && !isAllAtOnce);
+        (*part)->setEnabled(isSuccessive);
     }
     if (allUnitAvaRadioButton)
-        allUnitAvaRadioButton->setChecked(isAllAtOnce);
+        allUnitAvaRadioButton->setChecked(isAllAtOnce && !isSuccessive);
     if (unitSuccessiveRadioButton)
-        unitSuccessiveRadioButton->setChecked(hasInterval && !isAllAtOnce);
+        unitSuccessiveRadioButton->setChecked(isSuccessive);
     const bool isSelected = static_cast<bool>(group);
     for (Control* control : std::initializer_list<Control*>{
              startDateField.get(), endDateField.get(), clearEndDateButton.get(), allUnitAvaRadioButton.get(),
@@ -417,6 +423,8 @@ void SettingsView::deleteSettings(const GroupPtr& group)
     if (m_isPopulating || !group)
         return;
     if (const xml::Node element = groupElement(group->id())) {
+        if (group->id() == m_successiveChosenFor)
+            m_successiveChosenFor.clear();
         element.remove();
         scheduleChanged();
     }
@@ -432,6 +440,10 @@ void SettingsView::commitInterval()
     const QString typed = StringUtils::trim(unitIntervalTextInput->text());
     if (group.hasAttribute("unitInterval") && group.attribute("unitInterval") == typed)
         return;
+    // An empty field says nothing: stored, it would read as all units at once, which nobody chose.
+    if (typed.isEmpty() && (!group.hasAttribute("unitInterval") || isZeroInterval(group)))
+        return;
+    m_successiveChosenFor.clear();
     group.setAttribute("unitInterval", typed);
     scheduleChanged();
 }
@@ -463,6 +475,7 @@ void SettingsView::chooseAllAtOnce(bool allAtOnce)
         return;
     if (!allAtOnce) {
         // The interval is written when it is typed; until then the teacher may type one.
+        m_successiveChosenFor = group.attribute("id");
         if (allUnitAvaRadioButton)
             allUnitAvaRadioButton->setChecked(false);
         for (Part<Toggle>* radio : {&yesRadioButton, &noRadioButton})
@@ -472,6 +485,7 @@ void SettingsView::chooseAllAtOnce(bool allAtOnce)
             unitIntervalTextInput->focus();
         return;
     }
+    m_successiveChosenFor.clear();
     group.setAttribute("unitInterval", "0");
     group.setAttribute("seePastUnits", "true");
     scheduleChanged();

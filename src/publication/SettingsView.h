@@ -116,6 +116,8 @@ private:
     bool m_isPopulating = false;
     bool m_needsPopulate = true;
     bool m_isTreeShown = false;
+    /// The group on which the teacher chose units one after another and has typed no interval yet.
+    QString m_successiveChosenFor;
 };
 
 } // namespace vindemar

@@ -93,7 +93,7 @@ bool AudioProxy::lookForMicrophone()
         return m_microphone != nullptr;
     setMicrophone(-1);
     if (m_microphone)
-        sendNotification(GOT_MICROPHONE, {}, proxyName());
+        sendNotification(GOT_MICROPHONE);
     return m_microphone != nullptr;
 }
 
@@ -149,12 +149,6 @@ void AudioProxy::onPacket(const QByteArray& packet)
     sendNotification(INPUT_LEVEL, levelOf(packet), proxyName());
 }
 
-double AudioProxy::sanitizeSamplePosition(double position)
-{
-    const double rounded = std::floor(position + 0.5);
-    return rounded + std::fmod(rounded, 4.0);
-}
-
 void AudioProxy::play(double left, double right)
 {
     if (!samples || samples->isEmpty() || !m_sound)
@@ -167,10 +161,11 @@ void AudioProxy::play(double left, double right)
         if (left > right)
             std::swap(left, right);
         m_suppressPlayheadNotifications = true;
-        m_currentSamplesPosition = qint64(sanitizeSamplePosition(left)) * 4;
-        m_stopPlayingAtSample = qint64(sanitizeSamplePosition(right)) * 4;
+        m_currentSamplesPosition = qint64(snapSamplePosition(left)) * 4;
+        m_stopPlayingAtSample = qint64(snapSamplePosition(right)) * 4;
     }
     m_hasChannel = true;
+    m_isEndingRange = false;
     m_sound->play();
     m_isPlaying = true;
     m_isPaused = false;
@@ -185,7 +180,8 @@ QByteArray AudioProxy::onDataRequest()
         sendNotification(PLAYHEAD_POSITION, position, proxyName());
     }
     if (m_stopPlayingAtSample > 0 && m_currentSamplesPosition >= m_stopPlayingAtSample) {
-        stop();
+        // The speaker still holds the range's last frames: the playback stops once they have been heard.
+        m_isEndingRange = true;
         return {};
     }
     // A recording cut while it plays may have shrunk under the read position: that ends the playback.
@@ -221,6 +217,7 @@ void AudioProxy::stop()
         m_currentSamplesPosition = 0;
         m_stopPlayingAtSample = 0;
         m_suppressPlayheadNotifications = false;
+        m_isEndingRange = false;
         m_isPlaying = false;
         m_isPaused = false;
         sendNotification(PLAYHEAD_POSITION, -1.0, proxyName());
@@ -236,6 +233,10 @@ void AudioProxy::stop()
 
 void AudioProxy::onPlayingComplete()
 {
+    if (m_isEndingRange) {
+        stop();
+        return;
+    }
     m_currentSamplesPosition = 0;
     m_suppressPlayheadNotifications = false;
     m_isPlaying = false;
@@ -257,8 +258,8 @@ void AudioProxy::cutWaveform(double left, double right)
     if (left > right)
         std::swap(left, right);
     const qint64 size = samples->size();
-    const qint64 from = std::clamp<qint64>(qint64(sanitizeSamplePosition(left)) * 4, 0, size);
-    const qint64 to = std::clamp<qint64>(qint64(sanitizeSamplePosition(right)) * 4, 0, size);
+    const qint64 from = std::clamp<qint64>(qint64(snapSamplePosition(left)) * 4, 0, size);
+    const qint64 to = std::clamp<qint64>(qint64(snapSamplePosition(right)) * 4, 0, size);
     replaceSamples(samples->left(from) + samples->mid(to));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/sound/SoundOutput.h"
 #include "recorder/RecorderAdaptor.h"
 #include "recorder/RecorderNotifications.h"
+#include "recorder/SamplePosition.h"
 
 #include <QPointer>
 
@@ -64,9 +65,6 @@ public:
     bool isPaused() const { return m_isPaused; }
     bool isEncoding() const { return m_encodeDelay.isRunning() || m_encoder.isRunning(); }
 
-    /// The frame boundary at or after a float index, as positions are taken: n + (n mod 4) of the rounded
-    /// index.
-    static double sanitizeSamplePosition(double position);
     /// Twice the mean absolute sample of a packet of mono floats.
     static double levelOf(const QByteArray& packet);
 
@@ -92,6 +90,8 @@ private:
     bool m_hasChannel = false;
     bool m_isPaused = false;
     bool m_suppressPlayheadNotifications = false;
+    /// A range has been supplied to its end, and the speaker is playing what it still holds.
+    bool m_isEndingRange = false;
     Mp3Decoder m_decoder;
     Mp3Encoder m_encoder;
     Timer m_encodeDelay{Timer::Mode::Once, EncodeDelay, [this] { encodeWav(); }};

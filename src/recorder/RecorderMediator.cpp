@@ -10,12 +10,6 @@ namespace vindemar {
 
 using namespace RecorderNotifications;
 
-namespace {
-
-constexpr auto CompareKey = "lastPlayedAudioInExerise";
-
-} // namespace
-
 RecorderMediator::RecorderMediator(QString name, RecorderView* view)
     : OrvelMediator(std::move(name), view)
 {
@@ -61,9 +55,10 @@ RecorderMediator::RecorderMediator(QString name, RecorderView* view)
     });
     listen(NO_MICROPHONE, [this] { window()->setCurrentState("nomic"); });
     listen(GOT_MICROPHONE, [this] { window()->setCurrentState("minimized"); });
-    listen(JXNotifications::EXERCISE_STARTED, [this] { facade().proxy<DataProxy>().clear(CompareKey); });
+    listen(JXNotifications::EXERCISE_STARTED,
+           [this] { facade().proxy<DataProxy>().clear(LAST_PLAYED_AUDIO_KEY); });
     listen(JXNotifications::AUDIO_PLAYED,
-           [this](const QString& url) { facade().proxy<DataProxy>().set(CompareKey, url); });
+           [this](const QString& url) { facade().proxy<DataProxy>().set(LAST_PLAYED_AUDIO_KEY, url); });
 }
 
 void RecorderMediator::onRegister()
@@ -71,8 +66,8 @@ void RecorderMediator::onRegister()
     OrvelMediator::onRegister();
     follow(window(), &RecorderView::compare, [this] {
         auto* data = facade().retrieveProxy<DataProxy>();
-        if (data && data->has(CompareKey) && !data->get(CompareKey).isNull())
-            sendNotification(COMPARE_TO, data->getString(CompareKey));
+        if (data && data->has(LAST_PLAYED_AUDIO_KEY) && !data->get(LAST_PLAYED_AUDIO_KEY).isNull())
+            sendNotification(COMPARE_TO, data->getString(LAST_PLAYED_AUDIO_KEY));
     });
     // A microphone that was missing when the recorder last looked is looked for again.
     if (auto* proxy = facade().retrieveProxy<AudioProxy>(RECORD_PROXY_NAME))

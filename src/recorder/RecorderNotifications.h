@@ -29,6 +29,9 @@ namespace RecorderNotifications {
 
 inline constexpr auto RECORD_PROXY_NAME = "recorder/record_proxy";
 inline constexpr auto MODEL_PROXY_NAME = "recorder/model_proxy";
+/// The data key under which the address of the audio that an exercise played last is kept: the model
+/// recording to compare with.
+inline constexpr auto LAST_PLAYED_AUDIO_KEY = "lastPlayedAudioInExerise";
 
 inline constexpr NotificationName<> STARTUP{"recorder/startup"};
 inline constexpr NotificationName<Samples> AUDIO_BYTES_READY{"recorder/audio_bytes_ready"};

@@ -8,12 +8,6 @@ namespace vindemar {
 
 using namespace RecorderNotifications;
 
-namespace {
-
-constexpr auto CompareKey = "lastPlayedAudioInExerise";
-
-} // namespace
-
 WaveformMediator::WaveformMediator(QString name, WaveformView* view)
     : OrvelMediator(std::move(name), view)
 {
@@ -46,7 +40,7 @@ WaveformMediator::WaveformMediator(QString name, WaveformView* view)
         updateMp3Info();
     });
     listen(JXNotifications::DATA_CHANGED, [this](const QVariant& value, const QString& type) {
-        if (type == CompareKey && panel())
+        if (type == LAST_PLAYED_AUDIO_KEY && panel())
             panel()->setCompareEnabled(!value.isNull());
     });
     m_enableButtons = std::make_unique<Timer>(Timer::Mode::Once, std::chrono::milliseconds(100), [this] {

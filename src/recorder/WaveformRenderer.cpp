@@ -1,6 +1,7 @@
 #include "recorder/WaveformRenderer.h"
 
 #include "platform/core/Clock.h"
+#include "util/DateUtil.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -17,12 +18,6 @@ WaveformRenderer::WaveformRenderer(QQuickItem* parent)
     setAntialiasing(false);
 }
 
-double WaveformRenderer::snap(double value)
-{
-    const double rounded = std::floor(value + 0.5);
-    return rounded + std::fmod(rounded, 4.0);
-}
-
 void WaveformRenderer::setData(Samples data)
 {
     m_data = std::move(data);
@@ -37,14 +32,14 @@ void WaveformRenderer::setSampleRate(double rate)
 
 void WaveformRenderer::setLeftSample(double value)
 {
-    m_leftSample = snap(value);
+    m_leftSample = snapSamplePosition(value);
     emit windowChanged();
     redraw();
 }
 
 void WaveformRenderer::setRightSample(double value)
 {
-    m_rightSample = value >= 0 ? snap(value) : value;
+    m_rightSample = value >= 0 ? snapSamplePosition(value) : value;
     emit windowChanged();
     redraw();
 }
@@ -79,7 +74,7 @@ void WaveformRenderer::setPlaybackGain(double gain)
 
 void WaveformRenderer::setScrubValue(double fraction)
 {
-    setPlayheadPosition(snap(double(m_data ? m_data->size() / 4 : 0) * fraction));
+    setPlayheadPosition(snapSamplePosition(double(m_data ? m_data->size() / 4 : 0) * fraction));
     redraw();
 }
 
@@ -242,8 +237,7 @@ QList<std::pair<double, QString>> WaveformRenderer::timeAxisLabels(double width)
     const double tick = std::max(1.0, std::floor((last - first) / 5 + 0.5));
     for (double t = first; t < last; t += tick) {
         const double x = (t - leftSeconds) / (rightSeconds - leftSeconds) * width;
-        const auto seconds = qint64(std::abs(t));
-        labels.append({x, QString("%1:%2").arg((seconds / 60) % 60).arg(seconds % 60, 2, 10, QChar('0'))});
+        labels.append({x, DateUtil::secondsToHMS(std::abs(t), false, false)});
     }
     return labels;
 }
@@ -307,9 +301,9 @@ void WaveformRenderer::follow(double position)
         shift = position - m_leftSample;
     if (shift == 0)
         return;
-    m_leftSample = snap(m_leftSample + shift);
-    if (m_rightSample != -1)
-        m_rightSample = snap(m_rightSample + shift);
+    // The window keeps its span; one that ended at the recording's end now ends at a place of its own.
+    m_leftSample = snapSamplePosition(m_leftSample + shift);
+    m_rightSample = snapSamplePosition(right + shift);
     emit windowChanged();
     redraw();
 }
@@ -362,8 +356,8 @@ void WaveformRenderer::doDrag(double x)
         else if (m_rightSelection < m_leftSample && m_leftSample >= 0)
             shift = m_leftSample - m_rightSelection;
         if (shift) {
-            m_leftSample = snap(m_leftSample - *shift);
-            m_rightSample = snap(right - *shift);
+            m_leftSample = snapSamplePosition(m_leftSample - *shift);
+            m_rightSample = snapSamplePosition(right - *shift);
             setFollowMode(false);
             emit windowChanged();
             redraw();
@@ -373,8 +367,8 @@ void WaveformRenderer::doDrag(double x)
         return;
     }
     const double shift = m_pressSample - xToSample(x, m_pressLeft);
-    m_leftSample = snap(m_pressLeft + shift);
-    m_rightSample = snap(m_pressRight + shift);
+    m_leftSample = snapSamplePosition(m_pressLeft + shift);
+    m_rightSample = snapSamplePosition(m_pressRight + shift);
     setFollowMode(false);
     emit windowChanged();
     redraw();
@@ -412,8 +406,8 @@ void WaveformRenderer::wheelEvent(QWheelEvent* event)
     const double step = std::floor(0.15 * (right - m_leftSample) + 0.5);
     if (direction > 0 && step < 900)
         return;
-    double left = snap(m_leftSample + direction * step);
-    double newRight = snap(right - direction * step);
+    double left = snapSamplePosition(m_leftSample + direction * step);
+    double newRight = snapSamplePosition(right - direction * step);
     if (left < 0)
         left = 0;
     if (m_data && newRight > double(sampleCount()))

@@ -2,6 +2,7 @@
 
 #include "platform/core/Timer.h"
 #include "recorder/RecorderNotifications.h"
+#include "recorder/SamplePosition.h"
 
 #include <QImage>
 #include <QQuickPaintedItem>
@@ -91,9 +92,6 @@ public:
     static double getRMSAmplitude(const QByteArray& data, qsizetype from, qsizetype step);
 
     void paint(QPainter* painter) override;
-
-    /// The rule by which positions are snapped: n + (n mod 4) of the rounded value.
-    static double snap(double value);
 
 signals:
     void windowChanged();

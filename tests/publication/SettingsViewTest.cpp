@@ -8,6 +8,7 @@
 #include "tests/support/Screen.h"
 
 #include <QQmlComponent>
+#include <QTest>
 
 namespace vindemar::test {
 
@@ -97,6 +98,15 @@ protected:
         QQuickItem* item = find(field);
         item->setProperty("date", date.isValid() ? QVariant(QDateTime(date, QTime(12, 0))) : QVariant());
         QMetaObject::invokeMethod(item, "committed");
+        settle();
+    }
+    /// A press and a release with the window's passes in between, as a finger gives them.
+    void pressAndRelease(QQuickItem* item)
+    {
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, centre);
+        settle();
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, centre);
         settle();
     }
     QStringList calendarMarks()
@@ -309,6 +319,36 @@ TEST_F(PublicationSettings, TheFieldsShowTheStoredScheduleAndEveryChangeToItCoun
     EXPECT_EQ(view.selectedGroup().attribute("unitInterval"), "0");
     EXPECT_EQ(view.selectedGroup().attribute("seePastUnits"), "true");
     EXPECT_FALSE(find("noRadioButton")->isEnabled());
+}
+
+// Choosing units one after another puts the teacher in the interval field; the next press elsewhere
+// takes the focus away from it while it is still empty.
+TEST_F(PublicationSettings, UnitsOneAfterAnotherStayChosenUntilAnIntervalIsTyped)
+{
+    open(R"(<group id="13" seePastUnits="true" unitInterval="0" startDate="2026-03-01"/>)");
+    for (const QString name : {"Morning A", "Morning B"}) {
+        tap(find("group " + name));
+        const QString before = view.selectedGroup().attribute("unitInterval");
+        tap(find("unitSuccessiveRadioButton"));
+        EXPECT_TRUE(find("unitIntervalTextInput")->hasActiveFocus());
+        pressAndRelease(find("noRadioButton"));
+        EXPECT_EQ(view.selectedGroup().attribute("seePastUnits"), "false") << name.toStdString();
+        EXPECT_EQ(view.selectedGroup().attribute("unitInterval"), before) << name.toStdString();
+        EXPECT_TRUE(find("unitSuccessiveRadioButton")->property("checked").toBool()) << name.toStdString();
+        EXPECT_FALSE(find("allUnitAvaRadioButton")->property("checked").toBool()) << name.toStdString();
+        EXPECT_TRUE(find("noRadioButton")->property("checked").toBool()) << name.toStdString();
+        EXPECT_TRUE(find("yesRadioButton")->isEnabled()) << name.toStdString();
+
+        typeInto(find("unitIntervalTextInput"), "5");
+        pressAndRelease(find("yesRadioButton"));
+        EXPECT_EQ(view.selectedGroup().attribute("unitInterval"), "5") << name.toStdString();
+        EXPECT_EQ(view.selectedGroup().attribute("seePastUnits"), "true") << name.toStdString();
+        EXPECT_TRUE(find("unitSuccessiveRadioButton")->property("checked").toBool()) << name.toStdString();
+    }
+    // Looking at another group and back shows what is stored, and nothing more.
+    tap(find("group Evening class"));
+    EXPECT_FALSE(find("unitSuccessiveRadioButton")->property("checked").toBool());
+    EXPECT_FALSE(find("yesRadioButton")->isEnabled());
 }
 
 TEST_F(PublicationSettings, TheAboutTextsAreStoredTrimmedAndTheStartAddressIsEscaped)

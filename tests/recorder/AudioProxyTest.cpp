@@ -32,8 +32,7 @@ TEST_F(AudioProxyRules, PositionsSnapForwardToAFrameBoundary)
     const std::pair<double, double> cases[] = {{0, 0}, {1, 2},  {2, 4},   {3, 6},   {4, 4}, {5, 6},
                                                {6, 8}, {7, 10}, {2.4, 4}, {2.6, 6}, {8, 8}, {-1, -2}};
     for (const auto& [position, snapped] : cases) {
-        EXPECT_EQ(AudioProxy::sanitizeSamplePosition(position), snapped) << position;
-        EXPECT_EQ(WaveformRenderer::snap(position), snapped) << position;
+        EXPECT_EQ(snapSamplePosition(position), snapped) << position;
     }
 }
 

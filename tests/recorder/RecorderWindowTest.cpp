@@ -41,6 +41,22 @@ protected:
         return {};
     }
 
+    /// What reaches the speaker while the action runs, and a little after.
+    QByteArray listenTo(const std::function<void()>& action)
+    {
+        QProcess listener;
+        listener.start(
+            "parec", {"--device=out.monitor", "--raw", "--format=float32le", "--channels=2", "--rate=44100"});
+        EXPECT_TRUE(listener.waitForStarted());
+        // Listening, before anything plays.
+        EXPECT_TRUE(runUntil([&] { return listener.bytesAvailable() > 8820 * 8; }));
+        action();
+        runFor(300);
+        listener.terminate();
+        listener.waitForFinished();
+        return listener.readAllStandardOutput();
+    }
+
     WaveformView& recordPanel() const { return *recorder->recordWaveformView; }
     QQuickItem* button(const char* name) const
     {
@@ -142,24 +158,33 @@ TEST_F(RecorderWindow, PlaybackReachesTheSpeaker)
 {
     registerProxies();
     *record->samples = stereoTone(330, 1.0);
-    QProcess listener;
-    listener.start("parec",
-                   {"--device=out.monitor", "--raw", "--format=float32le", "--channels=2", "--rate=44100"});
-    ASSERT_TRUE(listener.waitForStarted());
-    // Listening, before anything plays.
-    ASSERT_TRUE(runUntil([&] { return listener.bytesAvailable() > 8820 * 8; }));
-    record->play();
-    EXPECT_TRUE(record->isPlaying());
-    ASSERT_TRUE(runUntil(
-        [&] { return journal->entries.contains("recorder/playing_complete recorder/record_proxy"); }));
-    runFor(300);
-    listener.terminate();
-    listener.waitForFinished();
-    const QByteArray heard = listener.readAllStandardOutput();
+    const QByteArray heard = listenTo([&] {
+        record->play();
+        EXPECT_TRUE(record->isPlaying());
+        EXPECT_TRUE(runUntil(
+            [&] { return journal->entries.contains("recorder/playing_complete recorder/record_proxy"); }));
+    });
     EXPECT_NEAR(pitchOf(heard), 330, 3);
     // All of it, the end included, was heard before the playback reported that it was over.
     EXPECT_NEAR(loudSecondsOf(heard), 1.0, 0.03);
     EXPECT_FALSE(record->isPlaying());
+}
+
+TEST_F(RecorderWindow, ARangeIsHeardToItsEnd)
+{
+    registerProxies();
+    *record->samples = stereoTone(440, 1.0);
+    // Five requests' worth, from 0.2 s on: the last request ends where the range does.
+    const double left = 0.2 * 44100 * 2;
+    const double right = left + 5 * AudioProxy::FramesPerRequest * 2;
+    const QByteArray heard = listenTo([&] {
+        record->play(left, right);
+        EXPECT_TRUE(runUntil([&] { return !record->isPlaying(); }));
+    });
+    EXPECT_NEAR(pitchOf(heard), 440, 3);
+    EXPECT_NEAR(loudSecondsOf(heard), (right - left) / 2 / 44100, 0.03);
+    EXPECT_FALSE(journal->entries.contains("recorder/playing_complete recorder/record_proxy"))
+        << "A range ends as a stop does";
 }
 
 TEST_F(RecorderWindow, AComparisonLoadsTheModelBelowTheRecordingAndComesBackToCompare)
@@ -198,7 +223,7 @@ TEST_F(RecorderWindow, AModelThatIsMissingOrNotAnMp3IsReportedAndTheWindowGoesBa
     open();
     const QString cases[] = {folder.filePath("gone.mp3"), writeFile("words.mp3", "Just words.")};
     for (const QString& path : cases) {
-        facade.proxy<DataProxy>().set("lastPlayedAudioInExerise", QUrl::fromLocalFile(path).toString());
+        facade.proxy<DataProxy>().set(LAST_PLAYED_AUDIO_KEY, QUrl::fromLocalFile(path).toString());
         press("compareButton");
         ASSERT_TRUE(runUntil([&] { return recorder->currentState() != "progress"; }));
         EXPECT_EQ(recorder->currentState(), "compare");
@@ -211,17 +236,27 @@ TEST_F(RecorderWindow, AModelThatIsMissingOrNotAnMp3IsReportedAndTheWindowGoesBa
 
 TEST_F(RecorderWindow, WithoutAMicrophoneTheWindowWarnsAndRecordDisablesNothing)
 {
-    NoMicrophone noMicrophone;
-    const SoundDevices::Override devices(noMicrophone);
-    registerProxies();
-    EXPECT_TRUE(journal->entries.contains("recorder/no_microphone"));
-    EXPECT_TRUE(record->getMicrophoneName().isEmpty());
+    {
+        NoMicrophone noMicrophone;
+        const SoundDevices::Override devices(noMicrophone);
+        registerProxies();
+        EXPECT_TRUE(journal->entries.contains("recorder/no_microphone"));
+        EXPECT_TRUE(record->getMicrophoneName().isEmpty());
+        open();
+        EXPECT_EQ(recorder->currentState(), "nomic");
+        press("recordButton");
+        EXPECT_FALSE(record->isRecording());
+        EXPECT_TRUE(isEnabled("playButton"));
+        EXPECT_TRUE(isEnabled("newButton"));
+        qobject_cast<TitleWindow*>(PopUpLayer::forApplication()->popUps().front())->requestClose();
+        settle();
+    }
+    // A microphone plugged in meanwhile is found as the window opens again, and announced to everyone.
     open();
-    EXPECT_EQ(recorder->currentState(), "nomic");
-    press("recordButton");
-    EXPECT_FALSE(record->isRecording());
-    EXPECT_TRUE(isEnabled("playButton"));
-    EXPECT_TRUE(isEnabled("newButton"));
+    EXPECT_TRUE(journal->entries.contains("recorder/got_microphone"))
+        << journal->entries.join(", ").toStdString();
+    EXPECT_FALSE(record->getMicrophoneName().isEmpty());
+    EXPECT_EQ(recorder->currentState(), "minimized");
 }
 
 TEST_F(RecorderWindow, ClosingTheWindowDuringAnEncodingLosesNoRecording)

@@ -85,7 +85,8 @@ protected:
                     entries << (type.isEmpty() ? QString(name) : QString(name) + " " + type);
                 });
             };
-            note(NO_MICROPHONE), note(RECORDING_STARTED), note(RECORDING_STOPPED), note(PLAYING_COMPLETE);
+            note(NO_MICROPHONE), note(GOT_MICROPHONE), note(RECORDING_STARTED), note(RECORDING_STOPPED),
+                note(PLAYING_COMPLETE);
             note(MP3_LOAD_START), note(MP3_LOAD_COMPLETE), note(MP3_LOAD_ERROR), note(WAV_ENCODE_START);
             note(WAV_ENCODE_COMPLETE), note(MP3_ENCODE_START), note(MP3_ENCODE_COMPLETE),
                 note(MP3_ENCODE_ERROR);

@@ -84,6 +84,28 @@ TEST_F(Waveform, AFollowedRecordingGrowsFromTheLeftThenScrollsWithItsEnd)
     EXPECT_EQ(renderer.waveColour(), WaveformRenderer::RECORDED_COLOUR);
 }
 
+TEST_F(Waveform, APlayheadOutsideTheWindowShiftsItWhole)
+{
+    struct Case {
+        double left, right, playhead, newLeft, newRight;
+    };
+    const Case cases[] = {
+        {100000, 200000, 300000, 200000, 300000},
+        {100000, 200000, 50000, 50000, 150000},
+        // A window open to the end of the recording moves too, rather than growing.
+        {100000, -1, 40000, 40000, 822000},
+        {100000, -1, 150000, 100000, -1},
+    };
+    setSeconds(10);
+    for (const Case& test : cases) {
+        renderer.setLeftSample(test.left);
+        renderer.setRightSample(test.right);
+        renderer.setPlayheadPosition(test.playhead);
+        EXPECT_EQ(renderer.leftSample(), test.newLeft) << test.left << " to " << test.right;
+        EXPECT_EQ(renderer.rightSample(), test.newRight) << test.left << " to " << test.right;
+    }
+}
+
 TEST_F(Waveform, TheWheelZoomsAboutTheMiddleWithinTheRecording)
 {
     setSeconds(10);
@@ -93,8 +115,8 @@ TEST_F(Waveform, TheWheelZoomsAboutTheMiddleWithinTheRecording)
     EXPECT_EQ(renderer.rightSample() - renderer.leftSample(), 105996 - 100000) << "Too close to zoom in";
     renderer.setRightSample(105998);
     wheel(120);
-    EXPECT_EQ(renderer.leftSample(), WaveformRenderer::snap(100000 + 900));
-    EXPECT_EQ(renderer.rightSample(), WaveformRenderer::snap(105998 - 900));
+    EXPECT_EQ(renderer.leftSample(), snapSamplePosition(100000 + 900));
+    EXPECT_EQ(renderer.rightSample(), snapSamplePosition(105998 - 900));
 
     renderer.setLeftSample(1000);
     renderer.setRightSample(double(samples->size() / 4) - 1000);

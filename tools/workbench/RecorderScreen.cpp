@@ -32,7 +32,7 @@ void openRecorder(ScreenContext& context)
     context.facade.sendNotification(JXNotifications::RECORDER_SHOW);
     // As if the learner had just listened to it in an exercise.
     if (auto* data = context.facade.retrieveProxy<DataProxy>())
-        data->set("lastPlayedAudioInExerise",
+        data->set(LAST_PLAYED_AUDIO_KEY,
                   QUrl::fromLocalFile(QDir::cleanPath(QFileInfo(model).absoluteFilePath())).toString());
 }
 
