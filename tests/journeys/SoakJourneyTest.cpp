@@ -177,9 +177,10 @@ TEST_F(SoakJourney, ManyRoundsLeaveNoMediatorViewOrMemoryBehind)
     const int rounds = qEnvironmentVariableIsSet("VINDEMAR_SOAK_ROUNDS")
                            ? qEnvironmentVariableIntValue("VINDEMAR_SOAK_ROUNDS")
                            : 12;
-    ASSERT_GE(rounds, 4);
-    // The first rounds fill the caches of skins, pictures and fonts; memory is compared from here on.
-    const int settled = std::max(2, rounds / 10);
+    ASSERT_GE(rounds, 8);
+    // The first rounds fill the caches of skins, pictures, fonts and the web engine; memory is compared
+    // from here on.
+    const int settled = std::max(5, rounds / 10);
 
     player.emplace();
     player->onInitialize();
