@@ -85,7 +85,8 @@ TEST_F(AudioPlayerTest, ASecondClipSilencesTheFirst)
     EXPECT_EQ(first.skinState(), "played_full");
     EXPECT_EQ(second.soundStatus(), "playing");
     if (soundingStreams() >= 0) {
-        QTest::qWait(500);
+        EXPECT_TRUE(waitForSound(1));
+        QTest::qWait(300);
         EXPECT_EQ(soundingStreams(), 1) << "one clip at a time";
     }
 }
@@ -151,7 +152,8 @@ TEST_F(AudioPlayerTest, AClipSoundsOnAfterItsPlayerHasGoneUntilAnotherSilencesIt
     second.play();
     EXPECT_TRUE(waitFor([] { return AudioPlayer::isAudioPlaying(); }));
     if (soundingStreams() >= 0) {
-        QTest::qWait(500);
+        EXPECT_TRUE(waitForSound(1));
+        QTest::qWait(300);
         EXPECT_EQ(soundingStreams(), 1) << "one clip at a time";
     }
 
