@@ -600,7 +600,14 @@ textflow::Format CSSApplicator::formatOf(const css::ComputedStyle& style, double
 {
     textflow::Format format;
     if (const css::ComputedValue* size = style.value("font-size")) {
-        if (size->kind == css::ComputedValue::Kind::Number)
+        // Sizes relative to the font, like percentages, are taken of the inherited size, which already
+        // holds the offset.
+        const QString unit = size->declared.size() == 1 ? size->declared[0].unit.toLower() : QString();
+        if (size->kind == css::ComputedValue::Kind::Number && (unit == u"em" || unit == u"ex"))
+            format.insert("fontSize",
+                          numberToText(std::clamp(inheritedSize * size->number * (unit == u"ex" ? 0.5 : 1),
+                                                  1.0, 500.0)));
+        else if (size->kind == css::ComputedValue::Kind::Number)
             format.insert("fontSize", numberToText(std::clamp(size->number + fontSizeOffset, 1.0, 500.0)));
         else if (size->text.endsWith('%'))
             format.insert(

@@ -86,16 +86,24 @@ TEST(RichTextCss, StylesFromTheBuiltInSheetAndTheDocumentsOwn)
     XHTMLImporter::media.clear();
 }
 
-TEST(RichTextCss, AddsTheOffsetToSizesInPixels)
+TEST(RichTextCss, AddsTheOffsetToSizesInPixelsAndTakesEmsOfTheInheritedSize)
 {
-    auto document = documentOf("<style>p { font-size: 12px; tab-stops: s100, c200 }</style>", "<p>x</p>");
+    auto document = documentOf("<style>p { font-size: 12px; tab-stops: s100, c200 } em { font-size: 1.5em }"
+                               " b { font-size: 2ex }</style>",
+                               "<p>x <em>e</em> <b>b</b></p>");
     XHTMLImporter importer;
     std::unique_ptr<RenderFlow> root(importer.importToRenderFlow(*document, document->body()));
     CSSApplicator::fontSizeOffset = 4;
-    const auto format = CSSApplicator::formatOf(importer.getCSS()->style(document->selectOne("p")), 12);
-    CSSApplicator::fontSizeOffset = 0;
+    auto formatOf = [&](const char* selector) {
+        return CSSApplicator::formatOf(importer.getCSS()->style(document->selectOne(selector)), 16);
+    };
+    const auto format = formatOf("p");
     EXPECT_EQ(format.value("fontSize"), "16");
     EXPECT_EQ(format.value("tabStops"), "s100 c200");
+    // The inherited 16 already holds the offset.
+    EXPECT_EQ(formatOf("em").value("fontSize"), "24");
+    EXPECT_EQ(formatOf("b").value("fontSize"), "16");
+    CSSApplicator::fontSizeOffset = 0;
 }
 
 TEST_F(RichText, ShowsWhatItCanOfBrokenDocumentsAndLogsTheRest)
