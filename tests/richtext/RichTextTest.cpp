@@ -140,6 +140,131 @@ TEST_F(RichText, ReplacingADocumentWhilePicturesLoadIsSafe)
     QTest::qWait(200);
 }
 
+TEST_F(RichText, TearingDownClearsAndDeletesEveryNestedBox)
+{
+    // A server that answers only when the test says so, and then with a failure.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QString picture = QString("<img src='http://127.0.0.1:%1/late.png'/>").arg(server.serverPort());
+    auto failAll = [&server] {
+        QTest::qWait(100);
+        while (QTcpSocket* client = server.nextPendingConnection()) {
+            client->waitForReadyRead(500);
+            client->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            client->flush();
+        }
+    };
+    const QString body = "<p>Around <span class='f'>float " + picture
+                         + " <input type='text'/></span> text.</p>"
+                           "<div class='row'><div class='cell'>cell <input type='text'/></div>"
+                           "<div class='cell'>two</div></div><div class='b'>boxed <input type='text'/></div>";
+    const QString sheet = "<style>.f { float: left; width: 120px } .b { border: 2px solid red }"
+                          " .row { display: table-row } .cell { display: table-cell; width: 100px }"
+                          " input { gap-after-padding: 5 }</style>";
+
+    int alive = 0;
+    QObject watching; // goes before `alive`
+    std::vector<QPointer<QQuickItem>> controls;
+    auto count = [&] {
+        std::vector<RenderFlow*> flows{host->rootRenderFlow()};
+        for (std::size_t i = 0; i < flows.size(); ++i) {
+            for (RenderFlow* child : flows[i]->childRenderFlows())
+                flows.push_back(child);
+        }
+        for (RenderFlow* flow : flows) {
+            ++alive;
+            QObject::connect(flow, &QObject::destroyed, &watching, [&alive] { --alive; });
+            for (const auto& gap : flow->textFlow()->elementsOf<InputElement>())
+                controls.emplace_back(gap->getComponent());
+        }
+        return flows.size();
+    };
+    render(documentOf(sheet, body));
+    const std::size_t flows = count();
+    ASSERT_EQ(flows, 6u);
+    ASSERT_EQ(controls.size(), 3u);
+    ASSERT_TRUE(
+        std::ranges::all_of(controls, [](const auto& control) { return control && control->isVisible(); }));
+
+    QSignalSpy cleared(host, &XHTMLRichText::textFlowCleared);
+    render(documentOf("", "<p>next</p>"));
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(std::size_t(cleared.size()), flows);
+    EXPECT_TRUE(std::ranges::all_of(controls, [](const auto& control) { return !control; }));
+
+    // The host goes while a picture in a box still loads; the failure comes after.
+    render(documentOf(sheet, body));
+    controls.clear();
+    count();
+    delete std::exchange(host, nullptr);
+    EXPECT_EQ(alive, 0);
+    failAll();
+    QTest::qWait(100);
+}
+
+namespace {
+
+/// Writes down what its host calls it for, in order.
+class Recorder : public AbstractXHTMLBehaviour {
+public:
+    Recorder(XHTMLRichText& container, std::shared_ptr<QStringList> calls)
+        : AbstractXHTMLBehaviour(container, typeid(Recorder))
+        , calls(std::move(calls))
+    {
+        QObject::connect(&container, &XHTMLRichText::cssParsed, &container,
+                         [this] { *this->calls << "parsed"; });
+    }
+    void onCreateChildren() override {}
+    void onTextFlowUpdate(FloatableTextFlow&) override { *calls << "update"; }
+    void onImportComplete(XHTML&, FlowElementXmlBiMap&) override { *calls << "import"; }
+    void onTextFlowClear(FloatableTextFlow&) override { *calls << "clear"; }
+
+    std::shared_ptr<QStringList> calls;
+};
+
+} // namespace
+
+TEST_F(RichText, TellsItsBehavioursOfTheImportBeforeAnyComposition)
+{
+    registerMediaTypes();
+    SkinnableComponent::setDefaultEngine(&engine);
+    // The host may outlive the test's own variables.
+    const auto recorded = std::make_shared<QStringList>();
+    const QStringList& calls = *recorded;
+    auto* second = new XHTMLRichText();
+    second->setEngine(&engine);
+    second->setBehaviours(
+        {[](XHTMLRichText& container) { return std::make_unique<OverlayBehaviour>(container); },
+         [recorded](XHTMLRichText& container) { return std::make_unique<Recorder>(container, recorded); }});
+    delete std::exchange(host, second);
+    show(*host);
+    const QString clip = QStringLiteral(SAMPLES_DIR "/media/gulls.mp3");
+    const QString body = "<p>Hear <audio src='" + clip + "'/> and later <audio class='audio-feedback' src='"
+                         + clip
+                         + "'/>"
+                           " in <span class='f'>a box</span>.</p>";
+    const QString sheet = "<style>.f { float: left }</style>";
+    render(documentOf(sheet, body));
+    ASSERT_GE(calls.size(), 4);
+    EXPECT_EQ(calls.mid(0, 3), QStringList({"import", "parsed", "update"}));
+
+    // The player of a feedback clip waits for the exercise to show it, from the first composition on.
+    auto players = host->rootRenderFlow()->textFlow()->elementsOf<AudioElement>();
+    ASSERT_EQ(players.size(), 2u);
+    ASSERT_TRUE(players[0]->hasComponent());
+    EXPECT_EQ(players[0]->getComponent()->parentItem(), host->rootRenderFlow());
+    ASSERT_TRUE(players[1]->hasComponent());
+    EXPECT_EQ(players[1]->getComponent()->parentItem(), nullptr);
+
+    recorded->clear();
+    render(documentOf(sheet, body));
+    ASSERT_GE(calls.size(), 5);
+    EXPECT_EQ(calls.mid(0, 4), QStringList({"clear", "clear", "import", "parsed"}));
+    players = host->rootRenderFlow()->textFlow()->elementsOf<AudioElement>();
+    ASSERT_TRUE(players[1]->hasComponent());
+    EXPECT_EQ(players[1]->getComponent()->parentItem(), nullptr);
+}
+
 TEST_F(RichText, SitsItsRootFlowBelowItsTopAndIsTallerByThree)
 {
     render(documentOf("", "<p>one line</p>"));
