@@ -329,6 +329,23 @@ TEST_F(RichText, TypingInAGapReachesItsMirror)
     settle();
     EXPECT_EQ(commits.size(), 1); // a value set by the program is not the learner's
     EXPECT_EQ(gap->enteredValue(), "rug");
+
+    // Left without Enter, a gap commits what was typed in it; left again untouched, it only loses focus.
+    auto second = host->rootRenderFlow()->textFlow()->elementsOf<InputElement>().at(1);
+    QSignalSpy secondCommits(&second->mirror, &EventMirror::valueCommitted);
+    QSignalSpy secondLosses(&second->mirror, &EventMirror::focusLost);
+    for (const char key : {'h', 'a', 't'})
+        QTest::keyClick(&window, key);
+    tap(field);
+    EXPECT_TRUE(field->hasActiveFocus());
+    EXPECT_EQ(second->enteredValue(), "hat");
+    EXPECT_EQ(secondCommits.size(), 1);
+    EXPECT_EQ(secondLosses.size(), 1);
+    tap(second->getComponent());
+    tap(field);
+    EXPECT_EQ(secondCommits.size(), 1);
+    EXPECT_EQ(secondLosses.size(), 2);
+    EXPECT_EQ(commits.size(), 1);
 }
 
 TEST_F(RichText, ControlsFollowTheirGapsWhenTheWidthChanges)
@@ -399,11 +416,21 @@ TEST_F(RichText, LaysTheSamplePageOutAtTwoWidths)
 TEST_F(RichText, ADropOnADropTargetReachesItsMirror)
 {
     auto document = documentOf("<style>input { gap-after-padding: 6 }</style>",
-                               "<p>Drag <span id='w'>word</span> into <input type='droptarget'/> here.</p>");
+                               "<p>Drag <span id='w'>word</span> into <input type='droptarget'/> here,"
+                               " or type <input type='text'/>.</p>");
     render(document);
     auto gap = first<InputElement>();
     ASSERT_TRUE(gap->hasComponent());
     QSignalSpy losses(&gap->mirror, &EventMirror::focusLost);
+    QSignalSpy commits(&gap->mirror, &EventMirror::valueCommitted);
+
+    // Tapped and left while empty, a drop target has no answer to tell of.
+    tap(gap->getComponent());
+    ASSERT_TRUE(gap->getComponent()->hasActiveFocus());
+    tap(host->rootRenderFlow()->textFlow()->elementsOf<InputElement>().at(1)->getComponent());
+    EXPECT_FALSE(gap->getComponent()->hasActiveFocus());
+    EXPECT_EQ(losses.size(), 0);
+    EXPECT_EQ(commits.size(), 0);
     const xml::Node word = document->selectOne("#w");
     DragManager::instance().doDrag(host, {{"text", QString("word")}, {"node", word}},
                                    QImage(10, 10, QImage::Format_ARGB32));
