@@ -371,14 +371,33 @@ TEST_F(RichText, ChoosingFromADropDownReachesItsMirrorAtEveryClose)
     auto gap = first<SelectElement>();
     ASSERT_NE(gap, nullptr);
     EXPECT_EQ(gap->text(), "bbb____.");
+    QQuickItem* list = gap->getComponent();
     QSignalSpy changes(&gap->mirror, &EventMirror::changed);
-    tap(gap->getComponent());
-    EXPECT_TRUE(gap->getComponent()->property("isOpen").toBool());
-    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, int(window.height()) - 5)); // outside the wheel
-    settle();
-    EXPECT_FALSE(gap->getComponent()->property("isOpen").toBool());
+    auto openAndPressOutside = [&](const std::function<void()>& meanwhile) {
+        tap(list);
+        ASSERT_TRUE(list->property("isOpen").toBool());
+        meanwhile();
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, int(window.height()) - 5));
+        settle();
+        EXPECT_FALSE(list->property("isOpen").toBool());
+    };
+    // Closed before anything was chosen, the wheel has no answer to give.
+    openAndPressOutside([] {});
+    EXPECT_EQ(changes.size(), 0);
+    EXPECT_FALSE(gap->selectedItem());
+
+    // The row that the wheel comes to is the gap's choice, reported at the close.
+    openAndPressOutside([&] {
+        tap(find("row1"));
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("currentIndex").toInt(), 1, 2000);
+    });
     EXPECT_EQ(changes.size(), 1);
-    EXPECT_TRUE(gap->options.contains(gap->selectedItem()) || !gap->selectedItem());
+    EXPECT_EQ(gap->selectedItem().text(), list->property("model").toStringList().at(1));
+
+    // Opened again, the wheel stands at the choice, and each close reports it.
+    openAndPressOutside([&] { EXPECT_EQ(find("spinner")->property("currentIndex").toInt(), 1); });
+    EXPECT_EQ(changes.size(), 2);
+    EXPECT_EQ(gap->selectedItem().text(), list->property("model").toStringList().at(1));
 }
 
 TEST_F(RichText, AButtonInputIsLoggedOnceAndTheOtherControlsArePlaced)
