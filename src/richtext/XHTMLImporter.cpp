@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 
 #include <deque>
+#include <memory>
 
 namespace vindemar::richtext {
 
@@ -106,17 +107,21 @@ public:
 
     RenderFlow* run(const xml::Node& node)
     {
-        auto* root = new RenderFlow();
+        // Each box belongs to the box around it from the start, so that an import that fails halfway
+        // leaves nothing behind.
+        auto root = std::make_unique<RenderFlow>();
         m_jobs.push_back({node, nullptr, nullptr, 0});
         bool first = true;
         while (!m_jobs.empty()) {
             Job job = std::move(m_jobs.front());
             m_jobs.pop_front();
-            RenderFlow* flow = first ? root : new RenderFlow();
+            RenderFlow* flow = first ? root.get() : new RenderFlow();
+            if (job.containingBlock)
+                flow->setParent(job.containingBlock);
             first = false;
             runJob(*flow, job);
         }
-        return root;
+        return root.release();
     }
 
 private:
