@@ -113,6 +113,7 @@ private:
     int m_naturalGeneration = -1;
     QSizeF m_natural;
     int m_laidRevision = -1;
+    qreal m_composedWidth = -1;
     qreal m_laidWidth = -1;
     bool m_laying = false;
     QPointF m_pressedAt;

@@ -42,10 +42,10 @@ QQuickItem* shownItem(QQuickItem* item, const QString& name)
 
 class Tour {
 public:
-    Tour(QQuickWindow& window, VindemarPlayerDeck& player, QDir shots, QString device)
+    Tour(QQuickWindow& window, VindemarPlayerDeck& player, const QDir& shots, QString device)
         : m_window(window)
         , m_player(player)
-        , m_shots(std::move(shots))
+        , m_shots(shots)
         , m_device(std::move(device))
     {
     }
