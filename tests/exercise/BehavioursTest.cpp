@@ -52,6 +52,8 @@ protected:
     Behaviours()
     {
         registerMediaTypes();
+        // The tablet's drop-down, a wheel, as the player sets it.
+        SelectElement::elementFactoryFunction = makeSpinnerDropDownList;
         view = new QQuickItem();
         show(*view);
         QQmlComponent flickable(&engine);
@@ -89,6 +91,7 @@ protected:
     {
         delete host;
         delete view;
+        SelectElement::elementFactoryFunction = nullptr;
     }
 
     void render(const QString& model, const QString& body)
