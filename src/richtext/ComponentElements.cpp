@@ -200,6 +200,7 @@ void InputElement::setValue(const QString& value)
     m_disableValueCommitEvent = true;
     if (!value.isEmpty() && m_component) {
         m_component->setProperty("text", value);
+        m_committed = value;
         setText(value);
     }
     m_disableValueCommitEvent = false;
@@ -237,8 +238,17 @@ void InputElement::createComponent(QQmlEngine& engine)
     QQuickItem* field = makeFromQml(engine, "qrc:/richtext/GapField.qml");
     m_component = field;
     field->setProperty("readOnly", m_type == TYPE_DROPTARGET);
-    QObject::connect(field, SIGNAL(accepted()), &mirror, SIGNAL(valueCommitted()));
     const std::weak_ptr<FlowElement> self = weak_from_this();
+    if (m_type == TYPE_TEXT) {
+        // Enter commits what was typed; leaving the field commits it too when Enter did not.
+        auto* commit = new SignalRelay(
+            [this, self, field] {
+                if (!self.expired() && field == m_component)
+                    commitTyped(true);
+            },
+            field);
+        QObject::connect(field, SIGNAL(accepted()), commit, SLOT(fire()));
+    }
     // Enter gives the focus to the scroller remembered with the keyboard, which closes the keyboard and
     // leaves the page where it is; without one it goes on to the next control.
     auto* enter = new SignalRelay(
@@ -305,10 +315,22 @@ void InputElement::createComponent(QQmlEngine& engine)
         if (m_type == TYPE_TEXT && m_scroller && taking && taking->inherits("QQuickAbstractButton")
             && taking->property("text").toString() == QLatin1String("Marking"))
             m_scroller->setProperty("bottomMargin", 0);
-        if (!m_disableValueCommitEvent)
-            emit mirror.focusLost();
+        // A drop target tells of its answer only when one is dropped or dragged out.
+        if (m_type != TYPE_TEXT || m_disableValueCommitEvent)
+            return;
+        commitTyped(false);
+        emit mirror.focusLost();
     });
     updateControl();
+}
+
+void InputElement::commitTyped(bool evenUnchanged)
+{
+    const QString typed = m_component ? m_component->property("text").toString() : QString();
+    if (m_disableValueCommitEvent || (!evenUnchanged && typed == m_committed))
+        return;
+    m_committed = typed;
+    emit mirror.valueCommitted();
 }
 
 void InputElement::onDragDrop(const DragData& data)
@@ -423,8 +445,10 @@ void InputElement::onDragComplete(QQuickItem* target)
 
 void InputElement::updateControl()
 {
-    if (m_component && !m_value.isEmpty())
+    if (m_component && !m_value.isEmpty()) {
         m_component->setProperty("text", m_value);
+        m_committed = m_value;
+    }
 }
 
 SelectElement::SelectElement()

@@ -120,6 +120,9 @@ public:
 
 private:
     void updateControl();
+    /// Tells the mirror of a value commit: always on Enter, and on leaving when the typed text differs
+    /// from the one last committed.
+    void commitTyped(bool evenUnchanged);
     bool filterDragOut(QEvent* event);
     QImage dragPicture();
     friend class DragOutFilter;
@@ -130,6 +133,8 @@ private:
     bool m_showHint = false;
     QString m_gapText;
     bool m_disableValueCommitEvent = false;
+    /// The control's text at the last value commit, or as the program last set it.
+    QString m_committed;
     xml::Node m_droppedNode;
     textflow::FlowElementPtr m_droppedElement;
     std::optional<QPointF> m_pressedAt;

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <utility>
+
 namespace vindemar::richtext {
 
 namespace {
@@ -51,6 +53,8 @@ void RenderFlow::addChildRenderFlow(RenderFlow* child)
 {
     child->m_containingBlock = this;
     m_children.push_back(child);
+    // A box belongs to the box around it: the visual parent alone would not delete it.
+    child->setParent(this);
     child->setParentItem(this);
 }
 
@@ -336,12 +340,15 @@ void RenderFlow::touchEvent(QTouchEvent* event)
 
 void RenderFlow::release()
 {
+    // The boxes inside leave first, each telling of its own flow.
+    const std::vector<RenderFlow*> children = std::exchange(m_children, {});
+    for (RenderFlow* child : children)
+        delete child;
     if (!m_flow)
         return;
     emit textFlowCleared(this);
     m_flow->release();
     m_flow->renderFlow = nullptr;
-    m_children.clear();
     m_composition.reset();
 }
 

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 
 #include <deque>
+#include <memory>
 
 namespace vindemar::richtext {
 
@@ -106,17 +107,21 @@ public:
 
     RenderFlow* run(const xml::Node& node)
     {
-        auto* root = new RenderFlow();
+        // Each box belongs to the box around it from the start, so that an import that fails halfway
+        // leaves nothing behind.
+        auto root = std::make_unique<RenderFlow>();
         m_jobs.push_back({node, nullptr, nullptr, 0});
         bool first = true;
         while (!m_jobs.empty()) {
             Job job = std::move(m_jobs.front());
             m_jobs.pop_front();
-            RenderFlow* flow = first ? root : new RenderFlow();
+            RenderFlow* flow = first ? root.get() : new RenderFlow();
+            if (job.containingBlock)
+                flow->setParent(job.containingBlock);
             first = false;
             runJob(*flow, job);
         }
-        return root;
+        return root.release();
     }
 
 private:
@@ -600,7 +605,14 @@ textflow::Format CSSApplicator::formatOf(const css::ComputedStyle& style, double
 {
     textflow::Format format;
     if (const css::ComputedValue* size = style.value("font-size")) {
-        if (size->kind == css::ComputedValue::Kind::Number)
+        // Sizes relative to the font, like percentages, are taken of the inherited size, which already
+        // holds the offset.
+        const QString unit = size->declared.size() == 1 ? size->declared[0].unit.toLower() : QString();
+        if (size->kind == css::ComputedValue::Kind::Number && (unit == u"em" || unit == u"ex"))
+            format.insert("fontSize",
+                          numberToText(std::clamp(inheritedSize * size->number * (unit == u"ex" ? 0.5 : 1),
+                                                  1.0, 500.0)));
+        else if (size->kind == css::ComputedValue::Kind::Number)
             format.insert("fontSize", numberToText(std::clamp(size->number + fontSizeOffset, 1.0, 500.0)));
         else if (size->text.endsWith('%'))
             format.insert(

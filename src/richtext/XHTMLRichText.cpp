@@ -143,18 +143,23 @@ void XHTMLRichText::commit()
     if (!node)
         return;
     XHTMLImporter importer;
-    m_root = importer.importToRenderFlow(*m_document, node);
+    RenderFlow* root = importer.importToRenderFlow(*m_document, node);
+    m_root = root;
     m_css = importer.getCSS();
     importer.clear();
     m_root->setParent(this);
     m_root->setParentItem(this);
     m_root->setY(1);
     watch(m_root);
-    layoutRoot();
+    // The behaviours learn of the import before the first composition tells them of any flow.
     const XHTMLPtr document = m_document;
     for (const auto& behaviour : m_behaviours)
         behaviour->onImportComplete(*document, document->flowElementXmlBiMap());
     emit cssParsed();
+    if (m_root != root)
+        return;
+    loadPictures(*root);
+    layoutRoot();
 }
 
 void XHTMLRichText::layoutRoot()
@@ -220,13 +225,14 @@ void XHTMLRichText::watch(RenderFlow* flow)
                    });
     connect(flow, &RenderFlow::flowElementMarked, this, &XHTMLRichText::flowElementMarked);
     connect(flow, &RenderFlow::flowElementUnmarked, this, &XHTMLRichText::flowElementUnmarked);
-    loadPictures(*flow);
     for (RenderFlow* child : flow->childRenderFlows())
         watch(child);
 }
 
 void XHTMLRichText::loadPictures(RenderFlow& flow)
 {
+    for (RenderFlow* child : flow.childRenderFlows())
+        loadPictures(*child);
     QQmlEngine* qml = engine();
     flow.textFlow()->walk([&](textflow::FlowElement& element) {
         if (element.kind() != textflow::Element::Kind::Image || element.source.isEmpty()
@@ -248,11 +254,13 @@ void XHTMLRichText::loadPictures(RenderFlow& flow)
         picture->setProperty("richtextPicture", QVariant::fromValue<void*>(&element));
         const std::weak_ptr<textflow::FlowElement> weak = element.shared_from_this();
         const QString source = element.source;
-        auto settle = [this, picture, weak, source, rendered = QPointer<RenderFlow>(&flow)] {
+        // The picture belongs to its flow, and the relay that calls this to the picture, so that a load
+        // that ends after the flow or the host has gone calls nothing.
+        auto settle = [log = m_log, picture, weak, source, rendered = QPointer<RenderFlow>(&flow)] {
             const int status = picture->property("status").toInt();
             auto shown = weak.lock();
             if (status == 3) {
-                m_log.error("The picture {0} could not be loaded", source);
+                log.error("The picture {0} could not be loaded", source);
             } else if (status == 1 && shown && rendered && shown->objectSize.isEmpty()) {
                 // A picture without a given size takes its own, and the lines make room for it.
                 const QSizeF natural = picture->property("sourceSize").toSizeF();

@@ -86,16 +86,24 @@ TEST(RichTextCss, StylesFromTheBuiltInSheetAndTheDocumentsOwn)
     XHTMLImporter::media.clear();
 }
 
-TEST(RichTextCss, AddsTheOffsetToSizesInPixels)
+TEST(RichTextCss, AddsTheOffsetToSizesInPixelsAndTakesEmsOfTheInheritedSize)
 {
-    auto document = documentOf("<style>p { font-size: 12px; tab-stops: s100, c200 }</style>", "<p>x</p>");
+    auto document = documentOf("<style>p { font-size: 12px; tab-stops: s100, c200 } em { font-size: 1.5em }"
+                               " b { font-size: 2ex }</style>",
+                               "<p>x <em>e</em> <b>b</b></p>");
     XHTMLImporter importer;
     std::unique_ptr<RenderFlow> root(importer.importToRenderFlow(*document, document->body()));
     CSSApplicator::fontSizeOffset = 4;
-    const auto format = CSSApplicator::formatOf(importer.getCSS()->style(document->selectOne("p")), 12);
-    CSSApplicator::fontSizeOffset = 0;
+    auto formatOf = [&](const char* selector) {
+        return CSSApplicator::formatOf(importer.getCSS()->style(document->selectOne(selector)), 16);
+    };
+    const auto format = formatOf("p");
     EXPECT_EQ(format.value("fontSize"), "16");
     EXPECT_EQ(format.value("tabStops"), "s100 c200");
+    // The inherited 16 already holds the offset.
+    EXPECT_EQ(formatOf("em").value("fontSize"), "24");
+    EXPECT_EQ(formatOf("b").value("fontSize"), "16");
+    CSSApplicator::fontSizeOffset = 0;
 }
 
 TEST_F(RichText, ShowsWhatItCanOfBrokenDocumentsAndLogsTheRest)
@@ -130,6 +138,131 @@ TEST_F(RichText, ReplacingADocumentWhilePicturesLoadIsSafe)
     settle();
     EXPECT_EQ(host->rootRenderFlow(), nullptr);
     QTest::qWait(200);
+}
+
+TEST_F(RichText, TearingDownClearsAndDeletesEveryNestedBox)
+{
+    // A server that answers only when the test says so, and then with a failure.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QString picture = QString("<img src='http://127.0.0.1:%1/late.png'/>").arg(server.serverPort());
+    auto failAll = [&server] {
+        QTest::qWait(100);
+        while (QTcpSocket* client = server.nextPendingConnection()) {
+            client->waitForReadyRead(500);
+            client->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            client->flush();
+        }
+    };
+    const QString body = "<p>Around <span class='f'>float " + picture
+                         + " <input type='text'/></span> text.</p>"
+                           "<div class='row'><div class='cell'>cell <input type='text'/></div>"
+                           "<div class='cell'>two</div></div><div class='b'>boxed <input type='text'/></div>";
+    const QString sheet = "<style>.f { float: left; width: 120px } .b { border: 2px solid red }"
+                          " .row { display: table-row } .cell { display: table-cell; width: 100px }"
+                          " input { gap-after-padding: 5 }</style>";
+
+    int alive = 0;
+    QObject watching; // goes before `alive`
+    std::vector<QPointer<QQuickItem>> controls;
+    auto count = [&] {
+        std::vector<RenderFlow*> flows{host->rootRenderFlow()};
+        for (std::size_t i = 0; i < flows.size(); ++i) {
+            for (RenderFlow* child : flows[i]->childRenderFlows())
+                flows.push_back(child);
+        }
+        for (RenderFlow* flow : flows) {
+            ++alive;
+            QObject::connect(flow, &QObject::destroyed, &watching, [&alive] { --alive; });
+            for (const auto& gap : flow->textFlow()->elementsOf<InputElement>())
+                controls.emplace_back(gap->getComponent());
+        }
+        return flows.size();
+    };
+    render(documentOf(sheet, body));
+    const std::size_t flows = count();
+    ASSERT_EQ(flows, 6u);
+    ASSERT_EQ(controls.size(), 3u);
+    ASSERT_TRUE(
+        std::ranges::all_of(controls, [](const auto& control) { return control && control->isVisible(); }));
+
+    QSignalSpy cleared(host, &XHTMLRichText::textFlowCleared);
+    render(documentOf("", "<p>next</p>"));
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(std::size_t(cleared.size()), flows);
+    EXPECT_TRUE(std::ranges::all_of(controls, [](const auto& control) { return !control; }));
+
+    // The host goes while a picture in a box still loads; the failure comes after.
+    render(documentOf(sheet, body));
+    controls.clear();
+    count();
+    delete std::exchange(host, nullptr);
+    EXPECT_EQ(alive, 0);
+    failAll();
+    QTest::qWait(100);
+}
+
+namespace {
+
+/// Writes down what its host calls it for, in order.
+class Recorder : public AbstractXHTMLBehaviour {
+public:
+    Recorder(XHTMLRichText& container, std::shared_ptr<QStringList> calls)
+        : AbstractXHTMLBehaviour(container, typeid(Recorder))
+        , calls(std::move(calls))
+    {
+        QObject::connect(&container, &XHTMLRichText::cssParsed, &container,
+                         [this] { *this->calls << "parsed"; });
+    }
+    void onCreateChildren() override {}
+    void onTextFlowUpdate(FloatableTextFlow&) override { *calls << "update"; }
+    void onImportComplete(XHTML&, FlowElementXmlBiMap&) override { *calls << "import"; }
+    void onTextFlowClear(FloatableTextFlow&) override { *calls << "clear"; }
+
+    std::shared_ptr<QStringList> calls;
+};
+
+} // namespace
+
+TEST_F(RichText, TellsItsBehavioursOfTheImportBeforeAnyComposition)
+{
+    registerMediaTypes();
+    SkinnableComponent::setDefaultEngine(&engine);
+    // The host may outlive the test's own variables.
+    const auto recorded = std::make_shared<QStringList>();
+    const QStringList& calls = *recorded;
+    auto* second = new XHTMLRichText();
+    second->setEngine(&engine);
+    second->setBehaviours(
+        {[](XHTMLRichText& container) { return std::make_unique<OverlayBehaviour>(container); },
+         [recorded](XHTMLRichText& container) { return std::make_unique<Recorder>(container, recorded); }});
+    delete std::exchange(host, second);
+    show(*host);
+    const QString clip = QStringLiteral(SAMPLES_DIR "/media/gulls.mp3");
+    const QString body = "<p>Hear <audio src='" + clip + "'/> and later <audio class='audio-feedback' src='"
+                         + clip
+                         + "'/>"
+                           " in <span class='f'>a box</span>.</p>";
+    const QString sheet = "<style>.f { float: left }</style>";
+    render(documentOf(sheet, body));
+    ASSERT_GE(calls.size(), 4);
+    EXPECT_EQ(calls.mid(0, 3), QStringList({"import", "parsed", "update"}));
+
+    // The player of a feedback clip waits for the exercise to show it, from the first composition on.
+    auto players = host->rootRenderFlow()->textFlow()->elementsOf<AudioElement>();
+    ASSERT_EQ(players.size(), 2u);
+    ASSERT_TRUE(players[0]->hasComponent());
+    EXPECT_EQ(players[0]->getComponent()->parentItem(), host->rootRenderFlow());
+    ASSERT_TRUE(players[1]->hasComponent());
+    EXPECT_EQ(players[1]->getComponent()->parentItem(), nullptr);
+
+    recorded->clear();
+    render(documentOf(sheet, body));
+    ASSERT_GE(calls.size(), 5);
+    EXPECT_EQ(calls.mid(0, 4), QStringList({"clear", "clear", "import", "parsed"}));
+    players = host->rootRenderFlow()->textFlow()->elementsOf<AudioElement>();
+    ASSERT_TRUE(players[1]->hasComponent());
+    EXPECT_EQ(players[1]->getComponent()->parentItem(), nullptr);
 }
 
 TEST_F(RichText, SitsItsRootFlowBelowItsTopAndIsTallerByThree)
@@ -196,6 +329,23 @@ TEST_F(RichText, TypingInAGapReachesItsMirror)
     settle();
     EXPECT_EQ(commits.size(), 1); // a value set by the program is not the learner's
     EXPECT_EQ(gap->enteredValue(), "rug");
+
+    // Left without Enter, a gap commits what was typed in it; left again untouched, it only loses focus.
+    auto second = host->rootRenderFlow()->textFlow()->elementsOf<InputElement>().at(1);
+    QSignalSpy secondCommits(&second->mirror, &EventMirror::valueCommitted);
+    QSignalSpy secondLosses(&second->mirror, &EventMirror::focusLost);
+    for (const char key : {'h', 'a', 't'})
+        QTest::keyClick(&window, key);
+    tap(field);
+    EXPECT_TRUE(field->hasActiveFocus());
+    EXPECT_EQ(second->enteredValue(), "hat");
+    EXPECT_EQ(secondCommits.size(), 1);
+    EXPECT_EQ(secondLosses.size(), 1);
+    tap(second->getComponent());
+    tap(field);
+    EXPECT_EQ(secondCommits.size(), 1);
+    EXPECT_EQ(secondLosses.size(), 2);
+    EXPECT_EQ(commits.size(), 1);
 }
 
 TEST_F(RichText, ControlsFollowTheirGapsWhenTheWidthChanges)
@@ -221,14 +371,33 @@ TEST_F(RichText, ChoosingFromADropDownReachesItsMirrorAtEveryClose)
     auto gap = first<SelectElement>();
     ASSERT_NE(gap, nullptr);
     EXPECT_EQ(gap->text(), "bbb____.");
+    QQuickItem* list = gap->getComponent();
     QSignalSpy changes(&gap->mirror, &EventMirror::changed);
-    tap(gap->getComponent());
-    EXPECT_TRUE(gap->getComponent()->property("isOpen").toBool());
-    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, int(window.height()) - 5)); // outside the wheel
-    settle();
-    EXPECT_FALSE(gap->getComponent()->property("isOpen").toBool());
+    auto openAndPressOutside = [&](const std::function<void()>& meanwhile) {
+        tap(list);
+        ASSERT_TRUE(list->property("isOpen").toBool());
+        meanwhile();
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, int(window.height()) - 5));
+        settle();
+        EXPECT_FALSE(list->property("isOpen").toBool());
+    };
+    // Closed before anything was chosen, the wheel has no answer to give.
+    openAndPressOutside([] {});
+    EXPECT_EQ(changes.size(), 0);
+    EXPECT_FALSE(gap->selectedItem());
+
+    // The row that the wheel comes to is the gap's choice, reported at the close.
+    openAndPressOutside([&] {
+        tap(find("row1"));
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("currentIndex").toInt(), 1, 2000);
+    });
     EXPECT_EQ(changes.size(), 1);
-    EXPECT_TRUE(gap->options.contains(gap->selectedItem()) || !gap->selectedItem());
+    EXPECT_EQ(gap->selectedItem().text(), list->property("model").toStringList().at(1));
+
+    // Opened again, the wheel stands at the choice, and each close reports it.
+    openAndPressOutside([&] { EXPECT_EQ(find("spinner")->property("currentIndex").toInt(), 1); });
+    EXPECT_EQ(changes.size(), 2);
+    EXPECT_EQ(gap->selectedItem().text(), list->property("model").toStringList().at(1));
 }
 
 TEST_F(RichText, AButtonInputIsLoggedOnceAndTheOtherControlsArePlaced)
@@ -266,11 +435,21 @@ TEST_F(RichText, LaysTheSamplePageOutAtTwoWidths)
 TEST_F(RichText, ADropOnADropTargetReachesItsMirror)
 {
     auto document = documentOf("<style>input { gap-after-padding: 6 }</style>",
-                               "<p>Drag <span id='w'>word</span> into <input type='droptarget'/> here.</p>");
+                               "<p>Drag <span id='w'>word</span> into <input type='droptarget'/> here,"
+                               " or type <input type='text'/>.</p>");
     render(document);
     auto gap = first<InputElement>();
     ASSERT_TRUE(gap->hasComponent());
     QSignalSpy losses(&gap->mirror, &EventMirror::focusLost);
+    QSignalSpy commits(&gap->mirror, &EventMirror::valueCommitted);
+
+    // Tapped and left while empty, a drop target has no answer to tell of.
+    tap(gap->getComponent());
+    ASSERT_TRUE(gap->getComponent()->hasActiveFocus());
+    tap(host->rootRenderFlow()->textFlow()->elementsOf<InputElement>().at(1)->getComponent());
+    EXPECT_FALSE(gap->getComponent()->hasActiveFocus());
+    EXPECT_EQ(losses.size(), 0);
+    EXPECT_EQ(commits.size(), 0);
     const xml::Node word = document->selectOne("#w");
     DragManager::instance().doDrag(host, {{"text", QString("word")}, {"node", word}},
                                    QImage(10, 10, QImage::Format_ARGB32));

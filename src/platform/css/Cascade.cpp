@@ -369,7 +369,7 @@ void Cascade::expand(const Declaration& declaration, QList<Longhand>& into)
     put(name, values);
 }
 
-ComputedStyle Cascade::style(const xml::Node& element) const
+QHash<QString, const ValueList*> Cascade::declared(const xml::Node& element) const
 {
     struct Winner {
         const Longhand* declaration;
@@ -398,23 +398,46 @@ ComputedStyle Cascade::style(const xml::Node& element) const
             winners.insert(declaration.property, {&declaration, *best, rule.order});
         }
     }
+    QHash<QString, const ValueList*> values;
+    for (auto it = winners.cbegin(); it != winners.cend(); ++it)
+        values.insert(it.key(), &it.value().declaration->values);
+    return values;
+}
 
-    ComputedStyle style;
-    for (auto it = winners.cbegin(); it != winners.cend(); ++it) {
-        const ValueList& values = it.value().declaration->values;
-        if (values.size() == 1 && values[0].isKeyword(u"inherit")) {
-            for (xml::Node above = element.parent(); above && above.isElement(); above = above.parent()) {
-                const ComputedStyle inherited = this->style(above);
-                if (const ComputedValue* value = inherited.value(it.key())) {
-                    style.set(it.key(), *value);
-                    break;
-                }
+ComputedStyle Cascade::style(const xml::Node& element) const
+{
+    auto inherits = [](const ValueList* values) {
+        return values->size() == 1 && (*values)[0].isKeyword(u"inherit");
+    };
+    // `nearest` holds, for each property, the value of the nearest ancestor that has it.
+    auto settle = [&](const QHash<QString, const ValueList*>& values,
+                      const QHash<QString, ComputedValue>& nearest) {
+        ComputedStyle style;
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            if (!inherits(it.value())) {
+                style.set(it.key(), compute(*it.value(), it.key()));
+            } else if (const auto found = nearest.constFind(it.key()); found != nearest.cend()) {
+                style.set(it.key(), found.value());
             }
-            continue;
         }
-        style.set(it.key(), compute(values, it.key()));
+        return style;
+    };
+
+    const QHash<QString, const ValueList*> own = declared(element);
+    if (std::ranges::none_of(own, inherits))
+        return settle(own, {});
+
+    // Each ancestor is styled once, from the top down, so that deep nesting stays linear.
+    QList<xml::Node> ancestors;
+    for (xml::Node above = element.parent(); above && above.isElement(); above = above.parent())
+        ancestors.append(above);
+    QHash<QString, ComputedValue> nearest;
+    for (auto above = ancestors.crbegin(); above != ancestors.crend(); ++above) {
+        const ComputedStyle style = settle(declared(*above), nearest);
+        for (const QString& property : style.properties())
+            nearest.insert(property, *style.value(property));
     }
-    return style;
+    return settle(own, nearest);
 }
 
 } // namespace vindemar::css

@@ -93,6 +93,8 @@ private:
     };
 
     void expand(const Declaration& declaration, QList<Longhand>& into);
+    /// The winning declaration of each property that rules set on `element`, before `inherit` is settled.
+    QHash<QString, const ValueList*> declared(const xml::Node& element) const;
 
     QString m_medium;
     QList<Rule> m_rules;

@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Vindemar.Ui
 
-// The touch drop-down over a drop-down gap: a tap opens a wheel of every option. A tap on the row
-// already chosen closes it, as does a press anywhere outside it, and every close reports the choice.
+// The touch drop-down over a drop-down gap: a tap opens a wheel of every option, standing at the option
+// chosen. The wheel chooses the row it comes to rest on. A tap on the row already chosen closes it, as
+// does a press anywhere outside it, and every close once an option is chosen reports the choice.
 Item {
     id: root
     objectName: "dropDownList"
@@ -14,8 +15,8 @@ Item {
     property color color: Theme.text
     readonly property bool isOpen: wheel.opened
 
-    // Every close, whether the choice moved or not.
     signal closed
+    // Every close once an option is chosen, whether the choice moved or not.
     signal changed
 
     function open() {
@@ -91,14 +92,15 @@ Item {
         onAboutToShow: tumbler.currentIndex = Math.max(0, root.currentIndex)
         onClosed: {
             root.closed();
-            root.changed();
+            if (root.currentIndex >= 0)
+                root.changed();
         }
         background: Rectangle {
             color: Theme.card
             border.color: Theme.accent
             radius: 6
         }
-        // The band of the row that a close would choose.
+        // The band of the wheel's row.
         Rectangle {
             x: 4
             width: parent.width - 8

@@ -2,6 +2,8 @@
 
 #include "platform/xml/Parser.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 using namespace vindemar;
@@ -114,4 +116,28 @@ TEST(Cascade, InheritsOnlyWhenAskedAndFromTheNearestAncestorThatHasIt)
     const ComputedStyle style = styleOf(sheet, "p");
     EXPECT_EQ(style.text("position"), "relative");
     EXPECT_FALSE(styleOf(sheet, "div").has("position"));
+}
+
+TEST(Cascade, SettlesInheritOverDeepNestingInLinearTime)
+{
+    QString document = "<body>";
+    for (int i = 0; i < 200; ++i)
+        document += "<span>";
+    document += "deep";
+    for (int i = 0; i < 200; ++i)
+        document += "</span>";
+    document += "</body>";
+    const xml::Node deep = xml::parse(document);
+    Cascade cascade;
+    cascade.parse("body { color: red; font-size: 12px } span { color: inherit; font-size: inherit }"
+                  " span span { position: inherit }");
+    QElapsedTimer timer;
+    timer.start();
+    const QList<xml::Node> spans = select(deep, "span");
+    ASSERT_EQ(spans.size(), 200);
+    const ComputedStyle style = cascade.style(spans.last());
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(style.text("color"), "#ff0000");
+    EXPECT_EQ(style.number("font-size"), 12);
+    EXPECT_FALSE(style.has("position"));
 }
