@@ -356,7 +356,7 @@ ExercisePtr styledExercise(const QString& style)
                          + R"(</style></head><body><section id="body"><input id="a"/>
             <div id="fb1"><p>Right: <span id="said" class="said">{{=yourAnswer}}</span></p>
               <p><audio id="clip" src=")"
-                         + sourcePath("samples/media/gulls.mp3") + R"(" controls="play"/></p></div>
+                         + sourcePath("samples/media/gulls.mp3") + R"(" controls="compact"/></p></div>
             <div id="fb2"><p>Not {{=yourAnswer}}.</p></div>
             <div id="h1"><p class="said">It carries cars.</p></div></section></body></orvel>)";
     return std::make_shared<Exercise>(xml::parse(text, settings),
@@ -390,6 +390,9 @@ TEST_F(ExercisePopUpsTest, FeedbackShowsThroughTheRichTextHostWithTheDocumentsSt
     ASSERT_EQ(clips.size(), 1U);
     ASSERT_TRUE(clips.front()->hasComponent());
     EXPECT_TRUE(host->isAncestorOf(clips.front()->getComponent()));
+    QQuickItem* control = find("compactComponent");
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(control->isVisible());
 
     // A hint is shown the same way.
     facade.sendNotification(HINT_SHOW, {exercise, exercise->model()->questions().first()});
