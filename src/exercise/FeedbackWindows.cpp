@@ -4,16 +4,17 @@
 #include "exercise/PopUpWindows.h"
 #include "platform/core/Error.h"
 #include "platform/core/Guard.h"
-#include "platform/textflow/RichEditableText.h"
 #include "platform/ui/PopUpLayer.h"
 #include "platform/ui/TitleWindow.h"
 #include "platform/xml/Parser.h"
+#include "richtext/OverlayBehaviour.h"
 #include "services/copy/CopyProxy.h"
 
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vindemar {
@@ -23,14 +24,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr qreal DefaultWidth = 300;
-
-QQuickItem* plainContent(const XHTML&, const xml::Node& node, qreal width)
-{
-    auto* text = new textflow::RichEditableText;
-    text->setFlow(textflow::Flow::fromXml(node));
-    text->setWidth(width);
-    return text;
-}
 
 QString escaped(const QString& value)
 {
@@ -190,7 +183,6 @@ bool FeedbackSlot::eventFilter(QObject* watched, QEvent* event)
 
 FeedbackWindows::FeedbackWindows()
     : Proxy(NAME)
-    , makeContent(plainContent)
 {
 }
 
@@ -218,19 +210,42 @@ QString FeedbackWindows::substitute(const QString& markup, const Substitutions& 
     return result;
 }
 
-QQuickItem* FeedbackWindows::contentFor(const XHTML& document, const xml::Node& node, double width,
-                                        double height) const
+richtext::XHTMLRichText* FeedbackWindows::hostFor(XHTMLPtr document, const QString& source, double width,
+                                                  double height)
 {
-    QQuickItem* content = makeContent(document, node, std::isnan(width) ? DefaultWidth : width);
+    auto* host = new richtext::XHTMLRichText;
+    // Players over audio and video, and controls over any gap; answering stays with the exercise.
+    host->setBehaviours({[](richtext::XHTMLRichText& container) {
+        return std::make_unique<richtext::OverlayBehaviour>(container);
+    }});
+    host->setWidth(std::isnan(width) ? DefaultWidth : width);
+    host->setXhtml(std::move(document));
+    host->setNodeId("#" + source);
     if (!std::isnan(height)) {
-        content->setHeight(height);
-        return content;
+        host->setHeight(height);
+        return host;
     }
-    // The content's own height, which it knows once it has been laid out at its width.
-    content->setHeight(content->implicitHeight());
-    QObject::connect(content, &QQuickItem::implicitHeightChanged, content,
-                     [content] { content->setHeight(content->implicitHeight()); });
-    return content;
+    // The content's own height, which the host knows once it has laid the node out at its width.
+    host->setHeight(host->implicitHeight());
+    QObject::connect(host, &QQuickItem::implicitHeightChanged, host,
+                     [host] { host->setHeight(host->implicitHeight()); });
+    return host;
+}
+
+TitleBarStyle FeedbackWindows::titleBarStyleOf(const css::Cascade& css, const QString& classes)
+{
+    const css::ComputedStyle style = css.style(xml::Node::element("feedback", {{"class", classes}}));
+    auto colour = [&style](const char* property) -> std::optional<QColor> {
+        const css::ComputedValue* value = style.value(property);
+        if (!value || value->kind != css::ComputedValue::Kind::Colour || (value->colour & 0xffffff) == 0)
+            return std::nullopt;
+        return QColor::fromRgba(value->hasAlpha ? value->colour : value->colour | 0xff000000);
+    };
+    TitleBarStyle result{colour("background-color"), std::nullopt, colour("color")};
+    if (const css::ComputedValue* value = style.value("opacity");
+        value && value->kind == css::ComputedValue::Kind::Number && value->number != 0)
+        result.opacity = std::clamp(value->number, 0.0, 1.0);
+    return result;
 }
 
 QString FeedbackWindows::feedbackTitle(const Feedback& feedback, const ExerciseRun* run) const
@@ -277,7 +292,8 @@ void FeedbackWindows::showFeedback(const FeedbackRequest& request)
     feedback.make({});
     TitleWindow* window = feedback.window();
     auto* panel = new FeedbackPanel(FeedbackPanel::Kind::Feedback);
-    panel->setContent(contentFor(*document, document->getElementById(source), item.width(), item.height()));
+    richtext::XHTMLRichText* host = hostFor(document, source, item.width(), item.height());
+    panel->setContent(host);
     replaceContent(window, panel);
 
     auto* run = facade().retrieveProxy<ExerciseProxy>(ExerciseProxy::NAME(exercise));
@@ -285,17 +301,21 @@ void FeedbackWindows::showFeedback(const FeedbackRequest& request)
         run->exerciseFeedbackSeen = true;
     window->setTitle(feedbackTitle(item, run));
 
-    if (titleBarStyle) {
-        const AnswerPtr answer = item.answer();
-        const TitleBarStyle style =
-            titleBarStyle(*document, "feedback titlebar " + (answer ? answer->markingClass() : QString()));
-        if (style.backgroundColor && (style.backgroundColor->rgb() & 0xffffff) != 0)
-            window->setStyle("popUpBarColor", *style.backgroundColor);
-        if (style.opacity && *style.opacity != 0)
-            window->setStyle("popUpBarAlpha", *style.opacity);
-        if (style.color && (style.color->rgb() & 0xffffff) != 0)
-            window->setStyle("popUpBarTextColor", *style.color);
-    }
+    // Values set stay on the window, so a later feedback whose style gives none keeps them.
+    const AnswerPtr answer = item.answer();
+    const QString classes = "feedback titlebar " + (answer ? answer->markingClass() : QString());
+    QPointer<TitleWindow> shownIn = window;
+    connectGuarded(host, &richtext::XHTMLRichText::cssParsed, host, [host, shownIn, classes] {
+        if (!shownIn || !host->css())
+            return;
+        const TitleBarStyle style = titleBarStyleOf(*host->css(), classes);
+        if (style.backgroundColor)
+            shownIn->setStyle("popUpBarColor", *style.backgroundColor);
+        if (style.opacity)
+            shownIn->setStyle("popUpBarAlpha", *style.opacity);
+        if (style.color)
+            shownIn->setStyle("popUpBarTextColor", *style.color);
+    });
     feedback.showSoon();
 }
 
@@ -309,7 +329,7 @@ void FeedbackWindows::showHint(const HintRequest& request)
         return;
     hint.make(item.title());
     auto* panel = new FeedbackPanel(FeedbackPanel::Kind::Hint);
-    panel->setContent(contentFor(*request.exercise, node, item.width(), item.height()));
+    panel->setContent(hostFor(request.exercise, item.source(), item.width(), item.height()));
     replaceContent(hint.window(), panel);
     hint.showSoon();
 }

@@ -6,19 +6,19 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Skinnable.h"
 #include "platform/ui/TitleWindow.h"
+#include "richtext/XHTMLRichText.h"
 
 #include <QColor>
 #include <QPointer>
 
-#include <functional>
 #include <optional>
 
 class QQuickWindow;
 
 namespace vindemar {
 
-/// What the feedback and hint windows show inside their frame: a node of the exercise document in a
-/// scroller, or a line of text.
+/// What the feedback and hint windows show inside their frame: a node of the exercise document, shown by a
+/// rich-text host in a scroller, or a line of text.
 class FeedbackPanel : public SkinnableComponent {
     Q_OBJECT
     Q_PROPERTY(QString kind READ kind CONSTANT)
@@ -87,18 +87,12 @@ struct TitleBarStyle {
 
 /// The feedback, hint and reminder windows of the exercise under way.
 ///
-/// How a node of the document is shown, and what the stylesheets say of the title bar, are given by the
-/// two functions, which a richer renderer may replace. By default the node is shown as formatted text,
-/// and the title bar keeps the frame's look.
+/// Feedback and hints are shown by a rich-text host with the document's stylesheets, so they can hold
+/// what the exercise text can: formatting, pictures, audio and video. Once the feedback host has read
+/// the stylesheets, they give the colours of the window's title bar.
 class FeedbackWindows : public Proxy {
 public:
     static constexpr auto NAME = "FeedbackWindows";
-
-    /// An item `width` wide showing `node` of `document`.
-    using ContentMaker =
-        std::function<QQuickItem*(const XHTML& document, const xml::Node& node, qreal width)>;
-    /// The style of an element "feedback" with these classes, from the document's stylesheets.
-    using TitleBarStyler = std::function<TitleBarStyle(const XHTML& document, const QString& classes)>;
 
     FeedbackWindows();
 
@@ -106,8 +100,9 @@ public:
     void showHint(const HintRequest& request);
     void showReminder(const QString& text);
 
-    ContentMaker makeContent;
-    TitleBarStyler titleBarStyle;
+    /// The style of an element "feedback" with these classes; a colour that is black or an opacity of 0
+    /// is left out, as is anything not given.
+    static TitleBarStyle titleBarStyleOf(const css::Cascade& css, const QString& classes);
 
     FeedbackSlot feedback;
     FeedbackSlot hint;
@@ -120,7 +115,8 @@ public:
 private:
     QString copy(const QString& key) const;
     QString feedbackTitle(const Feedback& feedback, const ExerciseRun* run) const;
-    QQuickItem* contentFor(const XHTML& document, const xml::Node& node, double width, double height) const;
+    static richtext::XHTMLRichText* hostFor(XHTMLPtr document, const QString& source, double width,
+                                            double height);
 };
 
 } // namespace vindemar

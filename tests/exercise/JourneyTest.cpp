@@ -192,8 +192,9 @@ protected:
     {
         for (TitleWindow* shown : windows()) {
             const auto* panel = qobject_cast<FeedbackPanel*>(shown->content());
-            if (panel && panel->content())
-                return panel->content()->property("text").toString();
+            const auto* host = panel ? qobject_cast<richtext::XHTMLRichText*>(panel->content()) : nullptr;
+            if (host && host->rootRenderFlow() && host->rootRenderFlow()->composition())
+                return host->rootRenderFlow()->composition()->flow().text().trimmed();
         }
         return {};
     }

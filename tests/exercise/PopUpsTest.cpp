@@ -1,9 +1,11 @@
 #include "exercise/ExercisePopUps.h"
 #include "exercise/FeedbackWindows.h"
 #include "exercise/PopUpWindows.h"
+#include "media/Media.h"
 #include "platform/messaging/Mediator.h"
 #include "platform/ui/PopUpLayer.h"
 #include "platform/ui/TitleWindow.h"
+#include "richtext/ComponentElements.h"
 #include "services/config/ConfigProxy.h"
 #include "services/copy/CopyProxy.h"
 #include "shell/OrvelApplication.h"
@@ -81,6 +83,7 @@ class ExercisePopUpsTest : public Screen {
 protected:
     ExercisePopUpsTest()
     {
+        registerMediaTypes();
         facade.registerProxy<Copy>();
         facade.registerProxy<ConfigProxy>();
         menu = &facade.registerProxy<OrvelProxy>();
@@ -134,11 +137,19 @@ protected:
             found << qobject_cast<TitleWindow*>(popUp);
         return found;
     }
+    /// The rich-text host in a window's content.
+    static richtext::XHTMLRichText* hostIn(TitleWindow* window)
+    {
+        const auto* panel = qobject_cast<FeedbackPanel*>(window->content());
+        return panel ? qobject_cast<richtext::XHTMLRichText*>(panel->content()) : nullptr;
+    }
     /// The text that a window's content shows.
     static QString shownText(TitleWindow* window)
     {
-        const auto* panel = qobject_cast<FeedbackPanel*>(window->content());
-        return panel && panel->content() ? panel->content()->property("text").toString() : QString();
+        const richtext::XHTMLRichText* host = hostIn(window);
+        if (!host || !host->rootRenderFlow() || !host->rootRenderFlow()->composition())
+            return {};
+        return host->rootRenderFlow()->composition()->flow().text().trimmed();
     }
 
     OrvelFacade facade;
@@ -333,6 +344,118 @@ TEST_F(ExercisePopUpsTest, FeedbackContentSitsInAScrollerOfItsOwnSize)
     EXPECT_EQ(panel->content()->width(), 300);
     EXPECT_GE(scroller->width() + 50, 450);
     EXPECT_LE(scroller->height() + 40, 320);
+}
+
+/// An exercise whose stylesheet styles its feedback and the windows' title bars.
+ExercisePtr styledExercise(const QString& style)
+{
+    xml::Settings settings = xml::Settings::current();
+    settings.ignoreWhitespace = false;
+    const QString text = R"(<orvel><head><script id="model" type="application/xml">)" + gapWithFeedback()
+                         + "</script><style>" + style
+                         + R"(</style></head><body><section id="body"><input id="a"/>
+            <div id="fb1"><p>Right: <span id="said" class="said">{{=yourAnswer}}</span></p>
+              <p><audio id="clip" src=")"
+                         + sourcePath("samples/media/gulls.mp3") + R"(" controls="compact"/></p></div>
+            <div id="fb2"><p>Not {{=yourAnswer}}.</p></div>
+            <div id="h1"><p class="said">It carries cars.</p></div></section></body></orvel>)";
+    return std::make_shared<Exercise>(xml::parse(text, settings),
+                                      std::make_shared<Href>(Href::EXERCISE, "units/ex1.xml", "content"));
+}
+
+TEST_F(ExercisePopUpsTest, FeedbackShowsThroughTheRichTextHostWithTheDocumentsStylesAndClips)
+{
+    start(styledExercise(".said { color: #8a2be2; font-weight: bold }"));
+    type("ferry");
+    wait(150ms);
+    ASSERT_EQ(windows().size(), 1);
+    richtext::XHTMLRichText* host = hostIn(windows().first());
+    ASSERT_TRUE(host && host->rootRenderFlow());
+    EXPECT_EQ(host->width(), 300);
+    EXPECT_EQ(host->height(), host->implicitHeight());
+    EXPECT_GT(host->height(), 20);
+    EXPECT_TRUE(shownText(windows().first()).startsWith("Right: ferry"));
+
+    textflow::FlowElement* flow = host->rootRenderFlow()->textFlow();
+    textflow::FlowElement* said = nullptr;
+    flow->walk([&said](textflow::FlowElement& element) {
+        if (element.id == "said")
+            said = &element;
+    });
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->format.value("color"), "#8a2be2");
+    EXPECT_EQ(said->format.value("fontWeight"), "bold");
+
+    const auto clips = flow->elementsOf<richtext::AudioElement>();
+    ASSERT_EQ(clips.size(), 1U);
+    ASSERT_TRUE(clips.front()->hasComponent());
+    EXPECT_TRUE(host->isAncestorOf(clips.front()->getComponent()));
+    QQuickItem* control = find("compactComponent");
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(control->isVisible());
+
+    // A hint is shown the same way.
+    facade.sendNotification(HINT_SHOW, {exercise, exercise->model()->questions().first()});
+    wait(150ms);
+    ASSERT_EQ(windows().size(), 2);
+    ASSERT_TRUE(hostIn(windows()[1]));
+    EXPECT_EQ(shownText(windows()[1]), "It carries cars.");
+}
+
+TEST_F(ExercisePopUpsTest, TheTitleBarTakesTheDocumentsColoursAndKeepsThemWhileOpen)
+{
+    start(styledExercise(R"(feedback.titlebar { color: #fafafa; opacity: 0.8 }
+        feedback.titlebar.correct { background-color: #2f6f4f }
+        feedback.titlebar.incorrect { background-color: black; color: #000000; opacity: 0 })"));
+    type("ferry");
+    wait(150ms);
+    ASSERT_EQ(windows().size(), 1);
+    TitleWindow* window = windows().first();
+    EXPECT_EQ(window->style("popUpBarColor").value<QColor>(), QColor("#2f6f4f"));
+    EXPECT_DOUBLE_EQ(window->style("popUpBarAlpha").toDouble(), 0.8);
+    EXPECT_EQ(window->style("popUpBarTextColor").value<QColor>(), QColor("#fafafa"));
+    QQuickItem* fill = find("tbFill");
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->property("color").value<QColor>(), QColor("#2f6f4f"));
+    EXPECT_DOUBLE_EQ(fill->opacity(), 0.8);
+
+    // Black and an opacity of 0 are no setting: the open window keeps what it had.
+    type("boat");
+    wait(150ms);
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_EQ(shownText(window), "Not boat.");
+    EXPECT_EQ(window->style("popUpBarColor").value<QColor>(), QColor("#2f6f4f"));
+    EXPECT_DOUBLE_EQ(window->style("popUpBarAlpha").toDouble(), 0.8);
+    EXPECT_EQ(window->style("popUpBarTextColor").value<QColor>(), QColor("#fafafa"));
+
+    // The hint window keeps the frame's own look.
+    facade.sendNotification(HINT_SHOW, {exercise, exercise->model()->questions().first()});
+    wait(150ms);
+    ASSERT_EQ(windows().size(), 2);
+    EXPECT_FALSE(windows()[1]->style("popUpBarColor").isValid());
+}
+
+TEST(TitleBarStyle, ComesFromTheClassesOfTheAnswer)
+{
+    css::Cascade sheets;
+    sheets.parse(R"(feedback { color: #101010 } .titlebar { background-color: rgb(10, 20, 30); opacity: 2 }
+        .titlebar.correct { background-color: #00aa00 } feedback.neutral { color: black })");
+    const struct {
+        QString classes;
+        std::optional<QColor> background;
+        std::optional<QColor> text;
+    } rows[] = {
+        {"feedback titlebar ", QColor(10, 20, 30), QColor("#101010")},
+        {"feedback titlebar correct", QColor("#00aa00"), QColor("#101010")},
+        {"feedback titlebar neutral", QColor(10, 20, 30), std::nullopt},
+    };
+    for (const auto& row : rows) {
+        const TitleBarStyle style = FeedbackWindows::titleBarStyleOf(sheets, row.classes);
+        EXPECT_EQ(style.backgroundColor, row.background) << row.classes.toStdString();
+        EXPECT_EQ(style.color, row.text) << row.classes.toStdString();
+        EXPECT_EQ(style.opacity, 1.0) << row.classes.toStdString();
+    }
+    EXPECT_EQ(FeedbackWindows::titleBarStyleOf(css::Cascade(), "feedback titlebar ").opacity, std::nullopt);
 }
 
 TEST(DragClamp, KeepsTheWindowInsideTheArea)
