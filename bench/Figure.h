@@ -35,5 +35,7 @@ QList<Figure> startFigures();
 QList<Figure> unitFigures();
 
 QList<Figure> richTextFigures();
+/// Answering in an exercise.
+QList<Figure> exerciseFigures();
 
 } // namespace vindemar::bench

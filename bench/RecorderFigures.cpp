@@ -34,7 +34,7 @@ Measurement redraw(double seconds)
     const QByteArray data = recording(seconds);
     return timeOf(QString("redrawing %1 s").arg(seconds), [&](benchmark::State& state) {
         for (auto _ : state) {
-            QImage image = WaveformRenderer::renderColumns(data, 0, double(data.size() / 4), QSize(660, 180),
+            QImage image = WaveformRenderer::renderColumns(data, 0, double(data.size()) / 4, QSize(660, 180),
                                                            2, WaveformRenderer::RECORDED_COLOUR);
             benchmark::DoNotOptimize(image.bits());
         }

@@ -19,7 +19,7 @@ QString unitText(int widgetCount)
     static const QStringList kinds = {"text", "audio", "video", "pdf", "exercise", "image"};
     QString text = R"(<course id="1"><unit id="u1" caption="Unit">)";
     for (int index = 0; index < widgetCount; ++index) {
-        const QString kind = kinds[index % kinds.size()];
+        const QString& kind = kinds[index % kinds.size()];
         text += QString(R"(<widget id="%1" type="%2" caption="Widget %1" column="%3" span="1" ypos="%4">)")
                     .arg(index)
                     .arg(kind)

@@ -39,8 +39,8 @@ int main(int argc, char* argv[])
     const QGuiApplication application(argc, argv);
     QLoggingCategory::setFilterRules("vindemar.*.debug=false\nvindemar.*.info=false");
 
-    const QList<Figure> figures =
-        menuFigures() + recorderFigures() + startFigures() + unitFigures() + richTextFigures();
+    const QList<Figure> figures = menuFigures() + recorderFigures() + startFigures() + unitFigures()
+                                  + richTextFigures() + exerciseFigures();
     QStringList names;
     for (const Figure& figure : figures)
         names.append(figure.name);

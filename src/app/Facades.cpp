@@ -7,6 +7,7 @@
 #include "course/TitleMediator.h"
 #include "course/commands/ContentOpenCommand.h"
 #include "exercise/ExercisePopUps.h"
+#include "exercise/ExerciseViews.h"
 #include "exercise/Exercises.h"
 #include "login/LoginMediator.h"
 #include "media/AudioPlayer.h"
@@ -78,6 +79,7 @@ void initializeOrvelController(OrvelFacade& facade)
     registerPopUpCommands(facade);
     registerExercise(facade);
     registerExercisePopUps(facade);
+    registerExerciseViews(facade);
 }
 
 CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()

@@ -98,7 +98,7 @@ void logFirstScreen(QQuickWindow& window, const VindemarPlayerDeck& player, cons
     };
     auto progress = std::make_shared<Progress>();
     QObject::connect(&player, &OrvelApplication::currentStateChanged, &player, [&player, progress] {
-        const QString screen = player.currentState();
+        const QString& screen = player.currentState();
         if (progress->isShown || (screen != "login" && screen != "title"))
             return;
         progress->screen = screen;

@@ -49,6 +49,18 @@ void CourseSelectorView::updateViewFromXHTML(const XHTMLPtr& xhtml)
     stopLoading();
 }
 
+void CourseSelectorView::onRemovedFromStage()
+{
+    OrvelView::onRemovedFromStage();
+    // The list lets go of the old rows before they go.
+    auto old = std::move(m_courses);
+    showList();
+    m_isLoading = true;
+    if (busyIndicator)
+        busyIndicator->setRunning(true);
+    emit listChanged();
+}
+
 void CourseSelectorView::listLoadFailed()
 {
     stopLoading();

@@ -43,6 +43,9 @@ signals:
 
 protected:
     void updateViewFromXHTML(const XHTMLPtr& xhtml) override;
+    /// The list is emptied and the spinner turns again, so that a later visit, or the next learner to log
+    /// in, sees only the list that is loaded for them.
+    void onRemovedFromStage() override;
 
 private:
     void onCourseDelete(const CourseDeleteEvent& event);

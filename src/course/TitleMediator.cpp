@@ -1,5 +1,6 @@
 #include "course/TitleMediator.h"
 
+#include "platform/core/Guard.h"
 #include "services/documents/XHTML.h"
 #include "services/menu/OrvelProxy.h"
 #include "services/notifications/CommonNotifications.h"
@@ -36,9 +37,11 @@ void TitleMediator::onRegister()
 
 void TitleMediator::onRemove()
 {
-    // The view stays for the next login.
+    // The view stays for the next login. It is reset once it has left, which it may do while the
+    // application is being destroyed around it: then nothing is left to reset.
     if (auto* title = viewAs<TitleView>())
-        title->returnToCourseList();
+        QMetaObject::invokeMethod(
+            title, [title] { guarded([title] { title->returnToCourseList(); }); }, Qt::QueuedConnection);
     OrvelMediator::onRemove();
 }
 

@@ -235,8 +235,7 @@ QQuickItem* FeedbackWindows::contentFor(const XHTML& document, const xml::Node& 
 
 QString FeedbackWindows::feedbackTitle(const Feedback& feedback, const ExerciseRun* run) const
 {
-    const QString own = feedback.title();
-    if (!own.isEmpty())
+    if (QString own = feedback.title(); !own.isEmpty())
         return own;
     const AnswerPtr answer = feedback.answer();
     const auto* proxy = dynamic_cast<const ExerciseProxy*>(run);

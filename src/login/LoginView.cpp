@@ -193,7 +193,7 @@ void LoginView::showBranding(Picture& picture)
     const xml::NodeList images = m_branding.children("image");
     if (images.isEmpty() || static_cast<quint32>(images.size()) < s_brandingImageIndex)
         return;
-    const xml::Node image = images.at(static_cast<qsizetype>(s_brandingImageIndex) - 1);
+    const xml::Node& image = images.at(static_cast<qsizetype>(s_brandingImageIndex) - 1);
     picture.setVisible(true);
     const QString media = config() ? config()->paths.brandingMedia : QString();
     picture.setSource(QUrl(media + image.attribute("src")));

@@ -10,11 +10,25 @@ namespace vindemar {
 namespace {
 
 /// The one playback that sounds or sounded last, and the player that started it.
+///
+/// A clip sounds on when its player goes, as a widget of a unit that is left does; the channel then
+/// keeps the playback until it is silenced or ends.
 struct Channel {
     QPointer<AudioPlayer> owner;
     QPointer<Playback> playback;
+    bool outlivesOwner = false;
 
     bool exists() const { return !playback.isNull(); }
+
+    /// Drops a playback whose player has gone, once it is silent.
+    void releaseOrphan()
+    {
+        if (!outlivesOwner)
+            return;
+        outlivesOwner = false;
+        delete playback.data();
+        playback = nullptr;
+    }
 };
 
 Channel s_channel;
@@ -50,8 +64,22 @@ AudioPlayer::AudioPlayer(QQuickItem* parent)
 
 AudioPlayer::~AudioPlayer()
 {
-    if (s_channel.owner == this)
-        s_channel.owner = nullptr;
+    if (!m_sound)
+        return;
+    if (s_channel.playback != m_sound || m_status != PLAYING) {
+        delete m_sound.data();
+        return;
+    }
+    s_channel.owner = nullptr;
+    s_channel.outlivesOwner = true;
+    Playback* sound = m_sound;
+    connect(sound, &Playback::reachedEnd, sound, [sound] {
+        if (s_channel.playback != sound)
+            return;
+        s_channel.outlivesOwner = false;
+        s_channel.playback = nullptr;
+        sound->deleteLater();
+    });
 }
 
 void AudioPlayer::stopAllAudio()
@@ -61,6 +89,12 @@ void AudioPlayer::stopAllAudio()
     s_channel.playback->stop();
     if (s_channel.owner)
         s_channel.owner->completed();
+    s_channel.releaseOrphan();
+}
+
+bool AudioPlayer::isAudioPlaying()
+{
+    return s_channel.exists() && s_channel.playback->isPlaying();
 }
 
 void AudioPlayer::setSrc(const QString& src)
@@ -122,7 +156,8 @@ void AudioPlayer::onAddedToStage()
         return;
     }
     QQmlEngine* engine = skinRoot() ? qmlEngine(skinRoot()) : defaultEngine();
-    m_sound = engine ? Playback::create(*engine, this) : nullptr;
+    // Owned by the engine rather than by this player, so that it can sound on when the player goes.
+    m_sound = engine ? Playback::create(*engine, engine) : nullptr;
     if (!m_sound) {
         becomeUnavailable();
         return;
@@ -169,6 +204,7 @@ void AudioPlayer::stop()
         s_channel.playback->stop();
         if (s_channel.owner && s_channel.owner != this)
             s_channel.owner->completed();
+        s_channel.releaseOrphan();
     }
     completed();
 }

@@ -34,6 +34,8 @@ public:
 
     /// Silences whatever clip sounds, and its player shows it as played.
     static void stopAllAudio();
+    /// Whether a clip sounds, also one whose player has gone.
+    static bool isAudioPlaying();
 
     QString src() const { return m_src; }
     void setSrc(const QString& src);

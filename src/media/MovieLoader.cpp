@@ -54,6 +54,7 @@ void MovieLoader::load(const QUrl& source)
 
 void MovieLoader::unload()
 {
+    m_loaded = false;
     m_offered.clear();
     m_kind.clear();
     delete m_page;
@@ -99,7 +100,7 @@ void MovieLoader::showVideo()
             becomeUnavailable();
     });
     connect(player, &MovraVideoPlayer::videoReady, this, [this] {
-        emit complete();
+        completed();
         emit ready();
     });
     player->setSource(m_source);
@@ -117,7 +118,7 @@ void MovieLoader::showPlayer()
     m_content = m_page->item();
     m_content->setParentItem(this);
     connect(m_page, &WebSurface::loaded, this, [this] {
-        emit complete();
+        completed();
         askWhatThePlayerOffers();
     });
     m_page->loadUrl(m_source);
@@ -178,26 +179,40 @@ void MovieLoader::onPictureStatus()
     if (status == PictureError)
         becomeUnavailable();
     else if (status == PictureReady)
-        emit complete();
+        completed();
+}
+
+void MovieLoader::completed()
+{
+    m_loaded = true;
+    emit complete();
+}
+
+void MovieLoader::reportPress()
+{
+    // Only what has loaded can be pressed: a loader that is empty, still loading or unavailable shows
+    // nothing of its own.
+    if (m_loaded && !m_unavailable)
+        emit pressed();
 }
 
 bool MovieLoader::childMouseEventFilter(QQuickItem*, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
-        emit pressed();
+        reportPress();
     return false;
 }
 
 void MovieLoader::mousePressEvent(QMouseEvent* event)
 {
-    emit pressed();
+    reportPress();
     event->ignore();
 }
 
 void MovieLoader::touchEvent(QTouchEvent* event)
 {
     if (event->type() == QEvent::TouchBegin)
-        emit pressed();
+        reportPress();
     event->ignore();
 }
 

@@ -48,7 +48,8 @@ signals:
     void complete();
     /// The loaded player is ready to be sized and played.
     void ready();
-    /// A press anywhere on what is shown.
+    /// A press anywhere on what is shown, once it has loaded; none while nothing is, or it is
+    /// unavailable.
     void pressed();
 
 protected:
@@ -67,10 +68,13 @@ private:
     void askWhatThePlayerOffers();
     void fitContent();
     void becomeUnavailable();
+    void completed();
+    void reportPress();
 
     QUrl m_source;
     QString m_kind;
     bool m_unavailable = false;
+    bool m_loaded = false;
     QStringList m_offered;
     QPointer<QQuickItem> m_content;
     QPointer<WebSurface> m_page;

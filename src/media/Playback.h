@@ -54,7 +54,7 @@ private slots:
 
 private:
     explicit Playback(QObject* player, QObject* parent);
-    void relay(const char* signal, const char* slot);
+    void relay(const char* signal, const char* target);
     int status() const;
 
     QPointer<QObject> m_player;

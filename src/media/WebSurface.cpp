@@ -7,6 +7,7 @@
 #include <QJSValue>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QSet>
 
 namespace vindemar {
 
@@ -34,10 +35,68 @@ private:
     std::function<void(const QVariant&)> m_done;
 };
 
+/// Qt's web view leaves a component and a context of its own behind for each view that it makes, so a
+/// view that has gone out of use is kept, blank, and used again, for as long as its engine lives.
+class SparePages {
+public:
+    static constexpr size_t Most = 4;
+
+    QQuickItem* take(QQmlEngine& engine)
+    {
+        std::vector<QPointer<QQuickItem>>& spare = m_pages[&engine];
+        while (!spare.empty()) {
+            QPointer<QQuickItem> page = spare.back();
+            spare.pop_back();
+            if (page)
+                return page;
+        }
+        return nullptr;
+    }
+
+    void giveBack(QQuickItem* page)
+    {
+        QQmlEngine* engine = qmlEngine(page);
+        if (!engine || m_pages[engine].size() >= Most) {
+            delete page;
+            return;
+        }
+        if (!m_watched.contains(engine)) {
+            m_watched.insert(engine);
+            QObject::connect(engine, &QObject::destroyed, engine, [this, engine] { forget(engine); });
+        }
+        page->setParentItem(nullptr);
+        page->setVisible(false);
+        page->setProperty("url", QUrl("about:blank"));
+        m_pages[engine].emplace_back(page);
+    }
+
+private:
+    /// Pages cannot outlive their engine.
+    void forget(QQmlEngine* engine)
+    {
+        for (const QPointer<QQuickItem>& page : m_pages.take(engine))
+            delete page.data();
+        m_watched.remove(engine);
+    }
+
+    QHash<QQmlEngine*, std::vector<QPointer<QQuickItem>>> m_pages;
+    QSet<QQmlEngine*> m_watched;
+};
+
+SparePages& sparePages()
+{
+    static SparePages pages;
+    return pages;
+}
+
 } // namespace
 
 WebSurface* WebSurface::create(QQmlEngine& engine, QObject* parent)
 {
+    if (QQuickItem* spare = sparePages().take(engine)) {
+        spare->setVisible(true);
+        return new WebSurface(spare, parent);
+    }
     QQmlComponent component(&engine, QUrl("qrc:/media/WebSurface.qml"));
     auto* view = qobject_cast<QQuickItem*>(component.create());
     if (!view) {
@@ -59,7 +118,10 @@ WebSurface::WebSurface(QQuickItem* view, QObject* parent)
 
 WebSurface::~WebSurface()
 {
-    delete m_view;
+    if (m_view) {
+        disconnect(m_view, nullptr, this, nullptr);
+        sparePages().giveBack(m_view);
+    }
 }
 
 bool WebSurface::isWebAddress(const QString& text)

@@ -20,6 +20,7 @@ QVariantMap indicatorOf(const xml::Node& exercise, const QColor& courseColour)
     const bool done = isDone(exercise);
     return {{"caption", exercise.attribute("caption")},
             {"done", done},
+            {"blocked", isBlocked(exercise)},
             {"colour", done ? courseColour : QColor(NotDoneColour)}};
 }
 

@@ -5,6 +5,7 @@
 #include "platform/xml/ElementList.h"
 
 #include <QVariantList>
+#include <QVariantMap>
 
 namespace vindemar {
 
@@ -14,6 +15,8 @@ class CoverageUnitRenderer : public SkinnableComponent {
     Q_PROPERTY(vindemar::ListedElement element READ element WRITE setElement NOTIFY elementChanged)
     /// One map per exercise: `caption`, `colour`, `done`, `enabled`.
     Q_PROPERTY(QVariantList cells READ cells NOTIFY elementChanged)
+    /// How the marks read aloud: `done`, `notDone` and `blocked`, given by the screen that lists the units.
+    Q_PROPERTY(QVariantMap markNames MEMBER m_markNames NOTIFY markNamesChanged)
 
 public:
     Part<Label> coverageHeadingLabel{this, "coverageHeadingLabel", Required};
@@ -28,12 +31,14 @@ public:
 
 signals:
     void elementChanged();
+    void markNamesChanged();
 
 private:
     void show();
 
     ListedElement m_element;
     QVariantList m_cells;
+    QVariantMap m_markNames;
 };
 
 /// A unit's caption over one row per exercise group of its course, each row with one indicator per
@@ -42,8 +47,10 @@ class CoverageGroupRenderer : public SkinnableComponent {
     Q_OBJECT
     Q_PROPERTY(vindemar::ListedElement element READ element WRITE setElement NOTIFY elementChanged)
     /// One map per group: `caption`, `enabled`, `courseColour`, and `indicators`, one map per exercise
-    /// with `caption`, `colour` and `done`.
+    /// with `caption`, `colour`, `done` and `blocked`.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY elementChanged)
+    /// How the marks read aloud: `done` and `notDone`, given by the screen that lists the units.
+    Q_PROPERTY(QVariantMap markNames MEMBER m_markNames NOTIFY markNamesChanged)
 
 public:
     Part<Label> coverageHeadingLabel{this, "coverageHeadingLabel", Required};
@@ -59,6 +66,7 @@ public:
 
 signals:
     void elementChanged();
+    void markNamesChanged();
 
 private:
     void show();
@@ -66,6 +74,7 @@ private:
     ListedElement m_element;
     xml::Node m_grouping;
     QVariantList m_rows;
+    QVariantMap m_markNames;
 };
 
 } // namespace vindemar

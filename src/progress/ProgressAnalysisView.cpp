@@ -8,7 +8,12 @@ namespace vindemar {
 ProgressAnalysisView::ProgressAnalysisView(QQuickItem* parent)
     : OrvelView(parent)
 {
-    stackedChart.whenAdded([](StackedCircleChart& chart) { chart.setField("duration"); });
+    stackedChart.whenAdded([this](StackedCircleChart& chart) {
+        chart.setField("duration");
+        chart.setTimeText([this](int minutes) {
+            return copy("analysisUnitTime", {{"x", QString::number(minutes)}});
+        });
+    });
 }
 
 void ProgressAnalysisView::setType(const QString& type)

@@ -13,7 +13,11 @@ class ProgressCourseButtonBar : public ButtonBar {
     Q_OBJECT
 
 public:
-    Part<Element> dataGroup{this, "dataGroup", Required};
+    /// What makes the buttons.
+    Part<Element> middleButton{this, "middleButton", Required};
+    Part<Element> firstButton{this, "firstButton", Optional};
+    Part<Element> lastButton{this, "lastButton", Optional};
+    Part<Element> dataGroup{this, "dataGroup", Optional};
 
     explicit ProgressCourseButtonBar(QQuickItem* parent = nullptr);
 

@@ -50,7 +50,7 @@ void ProgressCoverageView::commitProperties()
     OrvelView::commitProperties();
     if (!menu())
         return;
-    if (m_isCourseChanged)
+    if (m_isCourseChanged || menu() != m_shownMenu)
         applyCourse();
     if (m_isDocumentNew) {
         m_isDocumentNew = false;
@@ -83,6 +83,7 @@ void ProgressCoverageView::applyCourse()
     if (progressCourseButtonBar)
         progressCourseButtonBar->setCourseClass(shown);
     m_isCourseChanged = false;
+    m_shownMenu = menuNode;
 }
 
 } // namespace vindemar

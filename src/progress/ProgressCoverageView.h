@@ -38,6 +38,8 @@ public:
     /// The same class again, or none again, changes nothing.
     void setCourseClass(std::optional<QString> courseClass);
     bool hasGroups() const { return m_hasGroups; }
+    /// For the skin's own texts.
+    Q_INVOKABLE QString copyText(const QString& key) const { return copy(key); }
 
 signals:
     void unitListCollectionChanged();
@@ -58,6 +60,8 @@ private:
     std::optional<QString> m_courseClass;
     bool m_isCourseChanged = false;
     bool m_isDocumentNew = false;
+    /// The menu that the figures come from; another one, reloaded while the view was away, is shown anew.
+    xml::Node m_shownMenu;
     std::unique_ptr<ElementList> m_units;
     bool m_hasGroups = false;
 };

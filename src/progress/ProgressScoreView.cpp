@@ -130,7 +130,7 @@ void ProgressScoreView::applyCourse()
     m_isCourseChanged = false;
 }
 
-void ProgressScoreView::showRows(xml::NodeList rows)
+void ProgressScoreView::showRows(const xml::NodeList& rows)
 {
     const std::unique_ptr<ElementList> old = std::exchange(m_rows, std::make_unique<ElementList>(rows));
     emit tableDataProviderChanged();

@@ -63,7 +63,7 @@ protected:
 
 private:
     void applyCourse();
-    void showRows(xml::NodeList rows);
+    void showRows(const xml::NodeList& rows);
 
     std::optional<QString> m_courseClass;
     bool m_isCourseChanged = false;

@@ -67,6 +67,20 @@ void ProgressView::stopBusy()
     emit isBusyChanged();
 }
 
+void ProgressView::onRemovedFromStage()
+{
+    OrvelView::onRemovedFromStage();
+    if (progressNavBar && !progressNavBar->items().isEmpty())
+        progressNavBar->setSelectedIndex(0);
+    invalidateSkinState();
+    if (m_isBusy)
+        return;
+    m_isBusy = true;
+    if (busyIndicator)
+        busyIndicator->setRunning(true);
+    emit isBusyChanged();
+}
+
 QString ProgressView::getCurrentSkinState() const
 {
     if (!progressNavBar)

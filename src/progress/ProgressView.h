@@ -29,6 +29,8 @@ public:
     explicit ProgressView(QQuickItem* parent = nullptr);
 
     const CopyProvider* getCopyProvider() const { return copyProvider(); }
+    /// For the skin's own texts.
+    Q_INVOKABLE QString copyText(const QString& key) const { return copy(key); }
 
     bool isAnonymousUser() const { return m_isAnonymousUser; }
     void setAnonymousUser(bool anonymous);
@@ -46,6 +48,9 @@ signals:
 
 protected:
     QString getCurrentSkinState() const override;
+    /// The navigator keeps the view between visits of the tab, and each visit starts afresh: on the first
+    /// tab, waiting for the reloaded figures.
+    void onRemovedFromStage() override;
 
 private:
     void setTabs(const QList<std::pair<QString, QString>>& tabs);

@@ -33,6 +33,12 @@ void StackedCircleChart::setDataProvider(xml::NodeList elements)
     invalidateProperties();
 }
 
+void StackedCircleChart::setTimeText(std::function<QString(int)> text)
+{
+    m_timeText = std::move(text);
+    emit tipChanged();
+}
+
 QString StackedCircleChart::tipCaption() const
 {
     if (!m_tipVisible || m_pieUnitIndex < 0 || m_pieUnitIndex >= m_slices.size())

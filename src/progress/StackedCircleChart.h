@@ -6,6 +6,8 @@
 
 #include <QVariantList>
 
+#include <functional>
+
 namespace vindemar {
 
 /// What a view gives a chart of parts of a whole: the elements and the attribute that holds their values.
@@ -30,6 +32,8 @@ class StackedCircleChart : public SkinnableComponent, public IStackedChart {
     Q_PROPERTY(int pieUnitIndex READ pieUnitIndex NOTIFY tipChanged)
     Q_PROPERTY(bool tipVisible READ tipVisible NOTIFY tipChanged)
     Q_PROPERTY(QString tipCaption READ tipCaption NOTIFY tipChanged)
+    /// The minutes of that slice, as the learner reads them.
+    Q_PROPERTY(QString tipTime READ tipTime NOTIFY tipChanged)
 
 public:
     Part<Element> doughnutPieChart{this, "doughnutPieChart", Optional};
@@ -49,6 +53,12 @@ public:
     int pieUnitIndex() const { return m_pieUnitIndex; }
     bool tipVisible() const { return m_tipVisible; }
     QString tipCaption() const;
+    QString tipTime() const
+    {
+        return m_timeText ? m_timeText(m_pieDuration) : QString::number(m_pieDuration);
+    }
+    /// How a number of minutes reads; the bare number until the screen that holds the chart says.
+    void setTimeText(std::function<QString(int minutes)> text);
 
     /// The slice at a point given from the centre, or -1 off the ring.
     Q_INVOKABLE int sliceAt(double dx, double dy, double innerRadius, double outerRadius) const;
@@ -72,6 +82,7 @@ private:
     int m_pieDuration = 0;
     int m_pieUnitIndex = 0;
     bool m_tipVisible = false;
+    std::function<QString(int)> m_timeText;
 };
 
 } // namespace vindemar

@@ -141,7 +141,7 @@ void WaveformRenderer::clearSelection()
 double WaveformRenderer::resolvedRight() const
 {
     if (m_rightSample == -1)
-        return m_data ? double(m_data->size() / 4) : 0;
+        return m_data ? double(sampleCount()) : 0;
     return m_rightSample;
 }
 
@@ -416,7 +416,7 @@ void WaveformRenderer::wheelEvent(QWheelEvent* event)
     double newRight = snap(right - direction * step);
     if (left < 0)
         left = 0;
-    if (m_data && newRight > double(m_data->size() / 4))
+    if (m_data && newRight > double(sampleCount()))
         newRight = -1;
     m_leftSample = left;
     m_rightSample = newRight;

@@ -116,6 +116,8 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    /// The floats in the recording: a byte offset divided by 4.
+    qsizetype sampleCount() const { return m_data ? m_data->size() / 4 : 0; }
     void follow(double position);
     void doDrag(double x);
     void redraw();
@@ -144,7 +146,7 @@ private:
     double m_pressRight = 0;
     Timer m_recordRefresh{Timer::Mode::Repeating, RECORD_UPDATE_INTERVAL, [this] {
                               if (m_followMode && m_data)
-                                  follow(double(m_data->size() / 4));
+                                  follow(double(sampleCount()));
                               redraw();
                           }};
     Timer m_dragRepeat{Timer::Mode::Repeating, DragRepeat, [this] { doDrag(m_pointerX); }};

@@ -10,11 +10,12 @@
 #include "platform/ui/DragManager.h"
 #include "platform/ui/NextFrame.h"
 #include "richtext/RenderFlow.h"
+#include "richtext/SoftKeyboard.h"
 
 #include <QGuiApplication>
-#include <QInputMethod>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QRandomGenerator>
 
 namespace vindemar::richtext {
@@ -53,6 +54,29 @@ QQuickItem* scrollerAround(QQuickItem* item)
     return scroller;
 }
 
+/// Keeps room below a scroller's content for the soft keyboard and scrolls the field above it. The room
+/// is the keyboard's own height where the input method tells it, else half the window less 80.
+void raiseAbove(QQuickItem& scroller, QQuickItem& field, const QRectF& keyboard)
+{
+    QQuickWindow* window = field.window();
+    if (!window)
+        return;
+    const qreal covered = keyboard.height() > 0 ? keyboard.height() : window->height() / 2.0 - 80;
+    scroller.setProperty("bottomMargin", std::max(0.0, covered));
+    const QRectF onScreen = field.mapRectToScene(QRectF(0, 0, field.width(), field.height()));
+    const qreal top = scroller.mapToScene(QPointF(0, 0)).y();
+    const qreal visibleBottom = std::min(top + scroller.height(), window->height() - std::max(0.0, covered));
+    const qreal contentY = scroller.property("contentY").toDouble();
+    const qreal margin = 8;
+    qreal wanted = contentY;
+    if (onScreen.bottom() + margin > visibleBottom)
+        wanted = contentY + onScreen.bottom() + margin - visibleBottom;
+    if (onScreen.top() - margin < top)
+        wanted = contentY - (top - onScreen.top() + margin);
+    if (wanted != contentY)
+        scroller.setProperty("contentY", std::max(scroller.property("originY").toDouble(), wanted));
+}
+
 } // namespace
 
 /// Starts a drag of a drop target's answer when a press on it moves, and keeps the scroller around it
@@ -79,7 +103,7 @@ std::function<QQuickItem*(QQmlEngine&)> SelectElement::elementFactoryFunction;
 
 QQuickItem* makeSpinnerDropDownList(QQmlEngine& engine)
 {
-    return makeFromQml(engine, "qrc:/richtext/DropDownList.qml");
+    return makeFromQml(engine, "qrc:/richtext/SpinnerDropDownList.qml");
 }
 
 RenderFlow* IComponentElement::holder()
@@ -136,6 +160,14 @@ void InputElement::setType(const QString& type)
     if (!m_type.isEmpty())
         throw Error("It is not allowed to change the type on an existing input element");
     m_type = type;
+}
+
+void InputElement::setShowHint(bool show)
+{
+    if (show == m_showHint)
+        return;
+    m_showHint = show;
+    emit dispatcher.propertyChange(QStringLiteral("showHint"));
 }
 
 void InputElement::setGapText(const QString& text)
@@ -206,32 +238,53 @@ void InputElement::createComponent(QQmlEngine& engine)
     m_component = field;
     field->setProperty("readOnly", m_type == TYPE_DROPTARGET);
     QObject::connect(field, SIGNAL(accepted()), &mirror, SIGNAL(valueCommitted()));
-    // Enter hands the focus on, to the remembered scroller when the keyboard raised one.
+    const std::weak_ptr<FlowElement> self = weak_from_this();
+    // Enter gives the focus to the scroller remembered with the keyboard, which closes the keyboard and
+    // leaves the page where it is; without one it goes on to the next control.
     auto* enter = new SignalRelay(
-        [field] {
+        [this, self, field] {
+            if (self.expired())
+                return;
+            if (m_scroller) {
+                m_scroller->forceActiveFocus(Qt::OtherFocusReason);
+                return;
+            }
             if (QQuickItem* next = field->nextItemInFocusChain(true); next && next != field)
                 next->forceActiveFocus(Qt::TabFocusReason);
         },
         field);
     QObject::connect(field, SIGNAL(accepted()), enter, SLOT(fire()));
     if (m_type == TYPE_TEXT) {
-        // While the soft keyboard shows, the scroller around the gap keeps room below its content, so
-        // that the gap can be scrolled above the keyboard; it goes when the keyboard is dismissed or
-        // the focus goes to no other field.
-        connectGuarded(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, field, [field] {
-            QQuickItem* scroller = field->parentItem();
-            while (scroller && !scroller->inherits("QQuickFlickable"))
-                scroller = scroller->parentItem();
-            if (!scroller || !field->window())
+        SoftKeyboard* keyboard = &SoftKeyboard::current();
+        auto follow = [this, self, field, keyboard] {
+            if (self.expired() || field != m_component || !field->window())
                 return;
-            if (QGuiApplication::inputMethod()->isVisible() && field->hasActiveFocus()) {
-                scroller->setProperty("bottomMargin", std::max(0.0, field->window()->height() / 2.0 - 80));
+            QQuickItem* scroller = scrollerAround(field);
+            if (!scroller)
+                return;
+            m_scroller = scroller;
+            if (keyboard->isVisible() && field->hasActiveFocus()) {
+                raiseAbove(*scroller, *field, keyboard->rectangle());
                 return;
             }
+            if (keyboard->isVisible())
+                return;
+            // Dismissed, or the focus went to nothing that types: the room goes. Focus that moved on to
+            // another field keeps it, since the keyboard comes back at once.
             QQuickItem* focused = field->window()->activeFocusItem();
             const bool toAnotherField = focused && focused != field && focused->inherits("QQuickTextInput");
-            if (!QGuiApplication::inputMethod()->isVisible() && !toAnotherField)
+            if (!toAnotherField)
                 scroller->setProperty("bottomMargin", 0);
+        };
+        connectGuarded(keyboard, &SoftKeyboard::visibleChanged, field, follow);
+        connectGuarded(keyboard, &SoftKeyboard::rectangleChanged, field, [keyboard, follow] {
+            if (keyboard->isVisible())
+                follow();
+        });
+        // A field that takes the focus while the keyboard is already up is brought into view as well.
+        connectGuarded(field, &QQuickItem::activeFocusChanged, field, [keyboard, follow](bool focused) {
+            if (focused && keyboard->isVisible())
+                follow();
         });
     }
     if (m_type == TYPE_DROPTARGET) {
@@ -245,7 +298,14 @@ void InputElement::createComponent(QQmlEngine& engine)
         field->installEventFilter(new DragOutFilter(weak, field));
     }
     connectGuarded(field, &QQuickItem::activeFocusChanged, &mirror, [this, field](bool focused) {
-        if (!focused && !m_disableValueCommitEvent && field == m_component)
+        if (focused || field != m_component)
+            return;
+        // The marking window covers the page, so the room kept for the keyboard goes with it.
+        QQuickItem* taking = field->window() ? field->window()->activeFocusItem() : nullptr;
+        if (m_type == TYPE_TEXT && m_scroller && taking && taking->inherits("QQuickAbstractButton")
+            && taking->property("text").toString() == QLatin1String("Marking"))
+            m_scroller->setProperty("bottomMargin", 0);
+        if (!m_disableValueCommitEvent)
             emit mirror.focusLost();
     });
     updateControl();
@@ -293,9 +353,7 @@ bool InputElement::filterDragOut(QEvent* event)
         if (!m_pressedAt || !at || (*at - *m_pressedAt).manhattanLength() < 8)
             return m_pressedAt.has_value();
         m_pressedAt.reset();
-        const QRectF bounds = getElementBounds().value_or(QRectF(0, 0, 40, 20));
-        QImage picture(bounds.size().toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        picture.fill(QColor(0xd9, 0xa2, 0x1b, 0x60));
+        const QImage picture = dragPicture();
         const std::weak_ptr<FlowElement> weak = weak_from_this();
         DragManager::instance().doDrag(
             field, {{"text", text()}, {"node", m_droppedNode}, {"flowElement", m_droppedElement}}, picture,
@@ -315,6 +373,30 @@ bool InputElement::filterDragOut(QEvent* event)
     default:
         return false;
     }
+}
+
+QImage InputElement::dragPicture()
+{
+    // What the page shows of the answer, a little wider and taller than its text.
+    const QRectF bounds =
+        getElementBounds().value_or(QRectF(0, 0, 40, 20)).translated(-2, -1).adjusted(0, 0, 0, 1);
+    RenderFlow* flow = holder();
+    QQuickWindow* window = m_component ? m_component->window() : nullptr;
+    if (flow && window) {
+        const QImage shot = window->grabWindow();
+        const qreal ratio = shot.devicePixelRatio();
+        const QRectF scene = flow->mapRectToScene(bounds);
+        const QRect cut = QRectF(scene.topLeft() * ratio, scene.size() * ratio).toAlignedRect();
+        if (!shot.isNull() && shot.rect().intersects(cut)) {
+            QImage picture = shot.copy(cut);
+            picture.setDevicePixelRatio(1);
+            return picture.scaled(bounds.size().toSize().expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation);
+        }
+    }
+    QImage picture(bounds.size().toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(QColor(0xd9, 0xa2, 0x1b, 0x60));
+    return picture;
 }
 
 void InputElement::onDragComplete(QQuickItem* target)
@@ -373,7 +455,7 @@ void SelectElement::createComponent(QQmlEngine& engine)
     }
     setText(longest + "____.");
     QQuickItem* list = elementFactoryFunction ? elementFactoryFunction(engine)
-                                              : makeFromQml(engine, "qrc:/richtext/DropDownList.qml");
+                                              : makeFromQml(engine, "qrc:/richtext/ExerciseDropDownList.qml");
     m_component = list;
     // Shuffled in place: each place from the last down swaps with one at or before it.
     m_shown = options;
@@ -384,7 +466,7 @@ void SelectElement::createComponent(QQmlEngine& engine)
         labels.append(option.text());
     list->setProperty("model", labels);
     list->setProperty("currentIndex", -1);
-    QObject::connect(list, SIGNAL(closed()), &mirror, SIGNAL(changed()));
+    QObject::connect(list, SIGNAL(changed()), &mirror, SIGNAL(changed()));
 }
 
 ImageComponentElement::ImageComponentElement(const QString& typeName)
@@ -414,6 +496,14 @@ void ImageComponentElement::fireElementSizeChanged()
 AudioElement::AudioElement()
     : ImageComponentElement("audio")
 {
+}
+
+void AudioElement::setType(const QString& newType)
+{
+    if (newType == type)
+        return;
+    type = newType;
+    emit dispatcher.propertyChange(QStringLiteral("type"));
 }
 
 void AudioElement::setPlayComponentEnable(bool enable)
@@ -496,10 +586,43 @@ void VideoElement::createComponent(QQmlEngine&)
         player->setSource(src);
     }
     player->setAutoPlay(autoPlay);
+    auto sizeToGiven = [player, givenWidth, givenHeight] {
+        // A side in pixels is the element's; an automatic or percentage side is the player's own.
+        player->setWidth(std::isfinite(givenWidth) && givenWidth > 0 ? givenWidth : player->implicitWidth());
+        player->setHeight(std::isfinite(givenHeight) && givenHeight > 0 ? givenHeight
+                                                                        : player->implicitHeight());
+        player->update();
+    };
     if (std::isfinite(givenWidth) && givenWidth > 0)
         player->setWidth(givenWidth);
     if (std::isfinite(givenHeight) && givenHeight > 0)
         player->setHeight(givenHeight);
+    // Played to its end, it pauses at its next ready state rather than playing on.
+    connectGuarded(player, &MovraVideoPlayer::complete, player, [player] { player->setEndVideo(true); });
+    const bool noFullScreen = fullScreenDisabled;
+    auto shown = std::make_shared<QMetaObject::Connection>();
+    connectGuarded(player, &QQuickItem::windowChanged, player,
+                   [player, noFullScreen, sizeToGiven, shown](QQuickWindow* window) {
+                       if (noFullScreen) {
+                           callNextFrame(player, [player] {
+                               if (player->fullScreenButton)
+                                   player->fullScreenButton->setEnabled(false);
+                           });
+                       }
+                       QObject::disconnect(*shown);
+                       if (!window)
+                           return;
+                       // Coming back from full screen, the player takes its place in the text again.
+                       auto was = std::make_shared<QWindow::Visibility>(window->visibility());
+                       *shown = connectGuarded(window, &QWindow::visibilityChanged, player,
+                                               [was, sizeToGiven](QWindow::Visibility now) {
+                                                   const bool left = *was == QWindow::FullScreen
+                                                                     && now != QWindow::FullScreen;
+                                                   *was = now;
+                                                   if (left)
+                                                       sizeToGiven();
+                                               });
+                   });
 }
 
 } // namespace vindemar::richtext

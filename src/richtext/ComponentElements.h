@@ -29,6 +29,14 @@ signals:
     void focusLost();
 };
 
+/// An element's own dispatcher: it tells only of changes to the element's observable properties.
+class PropertyDispatcher : public QObject {
+    Q_OBJECT
+
+signals:
+    void propertyChange(const QString& property);
+};
+
 /// An element that a real control is laid over: it reserves the control's room in the text, makes the
 /// control and forgets it.
 class IComponentElement {
@@ -90,6 +98,10 @@ public:
     void setGapAfterPadding(double count) { m_gapAfterPadding = count; }
     void setGapText(const QString& text);
     QString longestAnswer;
+    bool showHint() const { return m_showHint; }
+    /// Announced on `dispatcher` as "showHint".
+    void setShowHint(bool show);
+    PropertyDispatcher dispatcher;
     /// Keeps the room for the text given, the fixed gap text, or the value when the chrome is hidden.
     void setText(const QString& text) override;
     void setHideChrome(bool hide) override;
@@ -109,11 +121,13 @@ public:
 private:
     void updateControl();
     bool filterDragOut(QEvent* event);
+    QImage dragPicture();
     friend class DragOutFilter;
 
     QString m_type;
     QString m_value;
     double m_gapAfterPadding = 0;
+    bool m_showHint = false;
     QString m_gapText;
     bool m_disableValueCommitEvent = false;
     xml::Node m_droppedNode;
@@ -168,6 +182,9 @@ public:
     /// On whenever the tag has an autoPlay attribute, whatever its text.
     bool autoplay = false;
     QString type;
+    /// Announced on `dispatcher` as "type".
+    void setType(const QString& newType);
+    PropertyDispatcher dispatcher;
     void setPlayComponentEnable(bool enable);
 
     void createComponent(QQmlEngine& engine) override;

@@ -2,6 +2,9 @@
 
 #include "platform/core/Number.h"
 
+#include <QRegularExpression>
+#include <QXmlStreamWriter>
+
 namespace vindemar::richtext {
 
 namespace {
@@ -13,19 +16,26 @@ QString rect(const QRectF& box)
              numberToText(roundHalfUp(box.width())), numberToText(roundHalfUp(box.height())));
 }
 
-void dumpElement(textflow::FlowElement& element, int depth, QString& out)
+void dumpElement(const textflow::FlowElement& element, QXmlStreamWriter& out)
 {
-    out += QString(depth * 2, ' ') + element.typeName() + " (" + element.className() + ")";
+    // A type name that is no XML name (a stored tag may be anything) is written as "element".
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.-]*$"));
+    out.writeStartElement(name.match(element.typeName()).hasMatch() ? element.typeName()
+                                                                    : QStringLiteral("element"));
+    out.writeAttribute("class", element.className());
     if (element.kind() == textflow::Element::Kind::Image) {
-        out += QStringLiteral(" %1x%2").arg(element.objectSize.width()).arg(element.objectSize.height());
+        if (element.objectSize.width() > 0)
+            out.writeAttribute("width", numberToText(element.objectSize.width()));
+        if (element.objectSize.height() > 0)
+            out.writeAttribute("height", numberToText(element.objectSize.height()));
         if (!element.floatSide.isEmpty())
-            out += " float=" + element.floatSide;
+            out.writeAttribute("float", element.floatSide);
     }
     if (element.isLeaf() && !element.text().isEmpty())
-        out += " \"" + element.text() + '"';
-    out += '\n';
+        out.writeCharacters(element.text());
     for (const auto& child : element.children())
-        dumpElement(*child, depth + 1, out);
+        dumpElement(*child, out);
+    out.writeEndElement();
 }
 
 void dumpBox(const RenderFlow& flow, int depth, QString& out)
@@ -56,6 +66,30 @@ void dumpBox(const RenderFlow& flow, int depth, QString& out)
 
 } // namespace
 
+std::optional<QRectF> FtxUtil::getAtomBounds(const FloatableTextFlow& flow, int position)
+{
+    const RenderFlow* render = flow.renderFlow;
+    const textflow::Composition* composition = render ? render->composition() : nullptr;
+    if (!composition || position < 0 || position >= composition->flow().length())
+        return std::nullopt;
+    const QRectF start = composition->caretRect(position);
+    const int next = composition->nextPosition(position);
+    QRectF end = composition->caretRect(next);
+    // The last character of a line has no caret after it on its line: it is measured as a thin box.
+    if (composition->lineBounds(position) != composition->lineBounds(next))
+        end = start;
+    const qreal left = std::min(start.x(), end.x());
+    const qreal right = std::max(start.x(), end.x());
+    const QRectF box = QRectF(left, start.y(), right - left, start.height()).translated(render->textOrigin());
+    return QRectF(roundHalfUp(box.x()), roundHalfUp(box.y()), roundHalfUp(box.width()),
+                  roundHalfUp(box.height()));
+}
+
+QString FtxUtil::textToTextFlowString(const QString& text)
+{
+    return textflow::Flow::fromPlainText(text).toMarkup();
+}
+
 void FtxUtil::markFlowElementFormatChanged(textflow::FlowElement& element, bool update)
 {
     textflow::FlowTree::invalidate(element);
@@ -73,11 +107,14 @@ std::optional<QRectF> FtxUtil::getFlowElementBounds(const textflow::FlowElement&
     return bounds.isNull() ? std::nullopt : std::optional(bounds);
 }
 
-QString FtxUtil::dumpTextFlow(textflow::FlowElement& flow)
+QString FtxUtil::dumpTextFlow(const textflow::FlowElement* flow)
 {
-    QString out;
-    dumpElement(flow, 0, out);
-    return out;
+    QString text;
+    if (!flow)
+        return text;
+    QXmlStreamWriter out(&text);
+    dumpElement(*flow, out);
+    return text;
 }
 
 QString FtxUtil::dumpLayout(const RenderFlow& flow)

@@ -31,6 +31,12 @@ void OverlayBehaviour::onImportComplete(XHTML& document, FlowElementXmlBiMap& ma
 {
     m_map = &map;
     m_audioNodes = document.select("audio.audio-feedback");
+    // The import's first composition placed players before it knew which clips are feedback.
+    for (const xml::Node& node : m_audioNodes) {
+        auto audio = std::dynamic_pointer_cast<AudioElement>(map.getFlowElement(node));
+        if (audio && audio->hasComponent() && audio->getComponent()->parentItem())
+            audio->getComponent()->setParentItem(nullptr);
+    }
 }
 
 bool OverlayBehaviour::isFeedbackAudio(const textflow::FlowElement& element) const

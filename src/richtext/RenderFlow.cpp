@@ -121,6 +121,9 @@ void RenderFlow::layout(std::optional<qreal> width, std::optional<qreal> height)
         if (inner->display == FloatableTextFlow::DISPLAY_TABLE_CELL)
             cells.push_back(child);
     }
+    std::vector<QSizeF> placedSizes;
+    for (RenderFlow* child : m_children)
+        placedSizes.push_back(child->placeholder ? child->placeholder->objectSize : QSizeF());
     // The cells of a row are as tall as the tallest of them.
     for (RenderFlow* cell : cells)
         m_deferredHeight = std::max(m_deferredHeight, cell->height());
@@ -128,12 +131,18 @@ void RenderFlow::layout(std::optional<qreal> width, std::optional<qreal> height)
         cell->setHeight(m_deferredHeight);
         cell->placeholder->objectSize.setHeight(m_deferredHeight);
     }
-    for (RenderFlow* child : m_children) {
+    bool isResized = false;
+    for (std::size_t index = 0; index < m_children.size(); ++index) {
+        RenderFlow* child = m_children[index];
         if (child->placeholder)
             child->placeholder->objectSize = child->size();
+        isResized = isResized || (child->placeholder && child->placeholder->objectSize != placedSizes[index]);
     }
 
-    compose(room.value_or(Unbounded));
+    // Text that has not changed keeps its lines in the same room, beside boxes of the same sizes.
+    const qreal textWidth = room.value_or(Unbounded);
+    if (!m_composition || isResized || m_flow->revision() != m_laidRevision || textWidth != m_composedWidth)
+        compose(textWidth);
     const qreal laidWidth = width.value_or(padding.left + m_composition->contentWidth() + padding.right);
     const qreal laidHeight = height.value_or(padding.top + m_composition->height() + padding.bottom);
     setSize(QSizeF(laidWidth, laidHeight));
@@ -178,6 +187,7 @@ void RenderFlow::compose(qreal textWidth)
         style.font.setFamilies(family.split(',', Qt::SkipEmptyParts));
     m_composition = std::make_unique<textflow::Composition>(flow, style, textWidth);
     m_laidRevision = m_flow->revision();
+    m_composedWidth = textWidth;
 }
 
 void RenderFlow::placeChildren()

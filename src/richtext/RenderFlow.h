@@ -75,6 +75,9 @@ signals:
     void textFlowCleared(vindemar::richtext::RenderFlow* flow);
     void clicked(vindemar::richtext::RenderFlow* flow, vindemar::textflow::FlowElement* element,
                  const QString& word);
+    /// An element of this flow is to show the icon of a marking class ("correct", "incorrect",
+    /// "neutral"), in place of any earlier one; an empty class shows none.
+    void flowElementMarked(vindemar::textflow::FlowElement* element, const QString& markingClass);
     /// An element of this flow asks for its tick or cross to go.
     void flowElementUnmarked(vindemar::textflow::FlowElement* element);
 
@@ -110,6 +113,7 @@ private:
     int m_naturalGeneration = -1;
     QSizeF m_natural;
     int m_laidRevision = -1;
+    qreal m_composedWidth = -1;
     qreal m_laidWidth = -1;
     bool m_laying = false;
     QPointF m_pressedAt;

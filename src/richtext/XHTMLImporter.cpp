@@ -273,7 +273,11 @@ private:
         if (style.text("position") == "relative")
             return true;
         for (const char* side : {"top", "right", "bottom", "left"}) {
-            if (style.number(QStringLiteral("border-%1-width").arg(side)) != 0)
+            // thin, medium and thick are widths too.
+            const css::ComputedValue* width = style.value(QStringLiteral("border-%1-width").arg(side));
+            if (width
+                && (width->kind == css::ComputedValue::Kind::Number ? width->number != 0
+                                                                    : width->text != "0"))
                 return true;
         }
         if (style.has("background-color"))
@@ -284,7 +288,13 @@ private:
             return true;
         if (style.text("overflow") == "hidden")
             return true;
-        return style.number("height") != 0;
+        // A percentage is a height too; auto is none.
+        const css::ComputedValue* height = style.value("height");
+        if (!height)
+            return false;
+        if (height->kind == css::ComputedValue::Kind::Number)
+            return height->number != 0;
+        return height->text != "0%" && height->text != "auto";
     }
 
     QString resolved(const QString& source) const

@@ -218,6 +218,7 @@ void XHTMLRichText::watch(RenderFlow* flow)
                        for (RenderFlow* each = tapped; each; each = each->containingBlock())
                            emit renderFlowClick(each->textFlow(), element, word);
                    });
+    connect(flow, &RenderFlow::flowElementMarked, this, &XHTMLRichText::flowElementMarked);
     connect(flow, &RenderFlow::flowElementUnmarked, this, &XHTMLRichText::flowElementUnmarked);
     loadPictures(*flow);
     for (RenderFlow* child : flow->childRenderFlows())

@@ -49,9 +49,11 @@ signals:
     void cssParsed();
     void renderFlowUpdateComplete(vindemar::richtext::FloatableTextFlow* flow);
     void textFlowCleared(vindemar::richtext::FloatableTextFlow* flow);
-    /// Once for the flow tapped and once for each flow around it, innermost first.
+    /// An element of any of the host's flows is to show the icon of a marking class, or none.
+    void flowElementMarked(vindemar::textflow::FlowElement* element, const QString& markingClass);
     /// An element's marking icon is to go.
     void flowElementUnmarked(vindemar::textflow::FlowElement* element);
+    /// Once for the flow tapped and once for each flow around it, innermost first.
     void renderFlowClick(vindemar::richtext::FloatableTextFlow* flow,
                          vindemar::textflow::FlowElement* element, const QString& word);
 

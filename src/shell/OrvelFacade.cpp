@@ -50,7 +50,7 @@ void OrvelFacade::onViewRemoved(QQuickItem* view)
     const auto found = m_mediatorNameByView.constFind(view);
     if (found == m_mediatorNameByView.cend())
         return;
-    const QString name = *found;
+    const QString& name = *found;
     m_mediatorNameByView.erase(found);
     disconnect(view, &QObject::destroyed, this, nullptr);
     Logger(typeid(*this)).info("Removing mediator {0}", name);

@@ -107,12 +107,27 @@ void AbstractWidget::setPlaceholder(const QString& text)
     emit placeholderChanged();
 }
 
-void AbstractWidget::setViewState(const QString& state)
+void AbstractWidget::setSelected(bool selected)
 {
-    if (state == m_viewState)
+    if (selected == m_selected)
         return;
-    m_viewState = state;
+    m_selected = selected;
     invalidateSkinState();
+}
+
+void AbstractWidget::setDragging(bool dragging)
+{
+    if (dragging == m_dragging)
+        return;
+    m_dragging = dragging;
+    invalidateSkinState();
+}
+
+QString AbstractWidget::viewState() const
+{
+    if (m_dragging)
+        return QStringLiteral("dragging");
+    return m_selected ? QStringLiteral("selected") : QStringLiteral("normal");
 }
 
 QString AbstractWidget::text() const
@@ -186,10 +201,11 @@ void AbstractWidget::setLayoutBoundsPosition(double x, double y)
 
 QString AbstractWidget::getCurrentSkinState() const
 {
-    if (m_viewState == QLatin1String("dragging"))
-        return m_viewState;
+    const QString state = viewState();
+    if (state == QLatin1String("dragging"))
+        return state;
     if (m_editable)
-        return "editing_" + m_viewState;
+        return "editing_" + state;
     return QStringLiteral("normal");
 }
 

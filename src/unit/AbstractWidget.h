@@ -52,10 +52,13 @@ public:
     const QString& placeholder() const { return m_placeholder; }
     void setPlaceholder(const QString& text);
 
-    /// "normal", "selected" or "dragging".
-    const QString& viewState() const { return m_viewState; }
-    void setViewState(const QString& state);
-    bool isSelected() const { return m_viewState == QLatin1String("selected"); }
+    /// Set by the board as its selection and its drag change.
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
+    bool isDragging() const { return m_dragging; }
+    void setDragging(bool dragging);
+    /// "dragging" while dragged, else "selected" while selected, else "normal".
+    QString viewState() const;
 
     QString caption() const { return m_xml.attribute("caption"); }
     /// The markup in the element's `text` child; empty without one.
@@ -128,7 +131,8 @@ private:
     QString m_mediaFolder;
     QString m_thumbnailScript;
     QString m_placeholder;
-    QString m_viewState = QStringLiteral("normal");
+    bool m_selected = false;
+    bool m_dragging = false;
 };
 
 } // namespace vindemar

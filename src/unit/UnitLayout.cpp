@@ -13,6 +13,8 @@ double FreeUnitLayout::layout(const std::vector<IUnitLayoutElement*>& elements, 
     const double columnWidth = (width - gaps) / m_columns;
     double contentHeight = 0;
     for (IUnitLayoutElement* element : elements) {
+        if (!element)
+            continue;
         const quint32 span = clampedSpan(element->span());
         const quint32 column = clampedColumn(element->column(), span);
         const double elementWidth = span * columnWidth + double(m_horizontalGap * (span - 1));

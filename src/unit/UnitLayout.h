@@ -42,7 +42,8 @@ public:
     /// bottom can still be reached and dropped on.
     static constexpr double MinimumReservedHeight = 275;
 
-    /// Lays the elements out in a width and returns the height of the board.
+    /// Lays the elements out in a width and returns the height of the board. A null stands for an item of
+    /// the list that has no element to lay out; it counts for the indices only.
     double layout(const std::vector<IUnitLayoutElement*>& elements, double width);
 
     /// A span and a column that fit the grid.
@@ -61,7 +62,9 @@ public:
 
     /// Set by each pass.
     double width() const { return m_width; }
+    /// The number of items in the list laid out; set by each pass, and by the list when it changes.
     int count() const { return m_count; }
+    void setItemCount(int count) { m_count = count; }
 
 private:
     int m_columns = 3;

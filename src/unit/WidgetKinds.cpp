@@ -2,6 +2,7 @@
 
 #include "media/NewWebViewVideoPlayer.h"
 #include "platform/core/Number.h"
+#include "unit/WidgetList.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -78,7 +79,11 @@ void ImageWidget::sizePicture()
     QQuickItem* item = image->item();
     if (!item || width() <= 0)
         return;
-    const QSizeF size = pictureSize(width(), span(), {item->implicitWidth(), item->implicitHeight()});
+    // A span outside the grid is sized as the board lays it out.
+    const auto* board = qobject_cast<const WidgetList*>(parentItem());
+    const quint32 shownSpan =
+        board ? board->layout().clampedSpan(span()) : FreeUnitLayout().clampedSpan(span());
+    const QSizeF size = pictureSize(width(), shownSpan, {item->implicitWidth(), item->implicitHeight()});
     item->setSize(size);
 }
 
@@ -154,16 +159,16 @@ void VideoWidget::setLayoutBoundsSize(double width)
     placePlayer();
 }
 
-// The player stands in the video's room with a small margin; the room's width is the widget's, less
-// the card's insets.
+// The player keeps a margin of a few units inside the widget; the skin places the video's room so that
+// the player covers it.
 void VideoWidget::placePlayer()
 {
     IVideoPlayer* shown = player();
     if (!shown || !videoHolder)
         return;
     QQuickItem* item = videoPlayer.get();
-    item->setSize({std::max(0.0, videoHolder->width() - 8), std::max(0.0, videoHolder->height() - 8)});
-    item->setPosition({4, 4});
+    item->setSize({std::max(0.0, width() - 16), std::max(0.0, videoHolder->height() - 8)});
+    item->setX(4);
     shown->play();
 }
 
@@ -171,8 +176,12 @@ void VideoWidget::resizeMovie()
 {
     if (!kinetLoader || !videoHolder || !kinetLoader->offers(QStringLiteral("setSize")))
         return;
-    kinetLoader->setSize(std::max(0.0, videoHolder->width() - 16), std::max(0.0, videoHolder->height() - 12));
+    kinetLoader->setSize(std::max(0.0, width() - 16), std::max(0.0, videoHolder->height() - 12));
     kinetLoader->setX(8);
+    if (widgetText && widgetText->width() != width()) {
+        widgetText->setWidth(width());
+        emit layoutChanged();
+    }
 }
 
 void VideoWidget::stop()

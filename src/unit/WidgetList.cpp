@@ -6,8 +6,6 @@
 
 #include <QMouseEvent>
 
-#include <ranges>
-
 namespace vindemar {
 
 WidgetList::WidgetList(QQuickItem* parent)
@@ -48,7 +46,28 @@ void WidgetList::setEditable(bool editable)
         return;
     m_editable = editable;
     setAcceptedMouseButtons(editable ? Qt::LeftButton : Qt::NoButton);
+    // A press on a widget's text or controls selects it as well, without taking the press from them.
+    setFiltersChildMouseEvents(editable);
     emit editableChanged();
+}
+
+void WidgetList::setSelectedIndex(int index)
+{
+    if (index < -1 || index >= int(m_widgets.size()))
+        index = -1;
+    if (index == m_selectedIndex)
+        return;
+    m_selectedIndex = index;
+    showSelection();
+    emit selectedIndexChanged();
+}
+
+void WidgetList::showSelection()
+{
+    for (int index = 0; index < int(m_widgets.size()); ++index) {
+        if (m_widgets[index])
+            m_widgets[index]->setSelected(index == m_selectedIndex);
+    }
 }
 
 std::vector<AbstractWidget*> WidgetList::widgets() const
@@ -80,6 +99,7 @@ AbstractWidget* WidgetList::createWidget(const QString& type)
 
 void WidgetList::rebuild()
 {
+    setSelectedIndex(-1);
     removeWidgets(0, int(m_widgets.size()) - 1);
     if (m_model && m_model->count() > 0)
         insertWidgets(0, m_model->count() - 1);
@@ -103,15 +123,18 @@ void WidgetList::insertWidgets(int first, int last)
         connect(widget, &AbstractWidget::layoutChanged, this, &QQuickItem::polish);
         made.emplace_back(widget);
     }
-    m_widgets.insert(m_widgets.begin() + std::min<qsizetype>(first, qsizetype(m_widgets.size())),
-                     made.begin(), made.end());
+    first = std::min(first, int(m_widgets.size()));
+    m_widgets.insert(m_widgets.begin() + first, made.begin(), made.end());
+    if (m_selectedIndex >= first) {
+        m_selectedIndex += int(made.size());
+        emit selectedIndexChanged();
+    }
     // Given their parent once made, so that each hears it joins the display.
     for (const QPointer<AbstractWidget>& widget : made) {
         if (widget)
             widget->setParentItem(this);
     }
-    polish();
-    emit countChanged();
+    itemsChanged();
 }
 
 void WidgetList::removeWidgets(int first, int last)
@@ -123,6 +146,21 @@ void WidgetList::removeWidgets(int first, int last)
     m_widgets.erase(m_widgets.begin() + first, m_widgets.begin() + last + 1);
     for (const QPointer<AbstractWidget>& widget : gone)
         discard(widget);
+    if (m_selectedIndex > last) {
+        m_selectedIndex -= int(gone.size());
+        emit selectedIndexChanged();
+    } else if (m_selectedIndex >= first) {
+        m_selectedIndex = -1;
+        emit selectedIndexChanged();
+    }
+    itemsChanged();
+}
+
+void WidgetList::itemsChanged()
+{
+    if (m_holdingUpdates)
+        return;
+    m_layout.setItemCount(int(m_widgets.size()));
     polish();
     emit countChanged();
 }
@@ -138,11 +176,10 @@ void WidgetList::discard(AbstractWidget* widget)
 
 void WidgetList::updatePolish()
 {
+    // An element without a widget keeps its place in the list, so that the layout's indices are the list's.
     std::vector<IUnitLayoutElement*> elements;
-    for (const QPointer<AbstractWidget>& widget : m_widgets) {
-        if (widget)
-            elements.push_back(widget.data());
-    }
+    for (const QPointer<AbstractWidget>& widget : m_widgets)
+        elements.push_back(widget.data());
     const double contentHeight = m_layout.layout(elements, width());
     setImplicitHeight(contentHeight);
     emit laidOut();
@@ -169,41 +206,69 @@ void WidgetList::updateElementFromDrag(const xml::Node& element, double x, doubl
     }
 }
 
-AbstractWidget* WidgetList::dragHandleWidgetAt(QPointF point) const
+int WidgetList::indexAt(QPointF point) const
 {
-    for (const QPointer<AbstractWidget>& widget : m_widgets | std::views::reverse) {
-        if (!widget || !widget->isVisible())
-            continue;
-        const QPointF inWidget = mapToItem(widget, point);
-        if (!widget->contains(inWidget))
-            continue;
-        // The deepest item under the point, then up to the widget.
-        QQuickItem* item = widget;
-        QPointF local = inWidget;
-        while (QQuickItem* child = item->childAt(local.x(), local.y())) {
-            local = item->mapToItem(child, local);
-            item = child;
-        }
-        for (; item && item != widget; item = item->parentItem()) {
-            if (item->objectName() == QLatin1String(WidgetChrome::DragAreaName))
-                return widget;
-        }
-        return nullptr;
+    for (int index = int(m_widgets.size()) - 1; index >= 0; --index) {
+        AbstractWidget* widget = m_widgets[index];
+        if (widget && widget->isVisible() && widget->contains(mapToItem(widget, point)))
+            return index;
     }
-    return nullptr;
+    return -1;
+}
+
+bool WidgetList::isOnDragHandle(int index, QPointF point) const
+{
+    AbstractWidget* widget = index >= 0 && index < int(m_widgets.size()) ? m_widgets[index].data() : nullptr;
+    if (!widget)
+        return false;
+    // The deepest item under the point, then up to the widget.
+    QQuickItem* item = widget;
+    QPointF local = mapToItem(widget, point);
+    while (QQuickItem* child = item->childAt(local.x(), local.y())) {
+        local = item->mapToItem(child, local);
+        item = child;
+    }
+    for (; item && item != widget; item = item->parentItem()) {
+        if (item->objectName() == QLatin1String(WidgetChrome::DragAreaName))
+            return true;
+    }
+    return false;
+}
+
+void WidgetList::selectAt(QPointF point)
+{
+    const int index = indexAt(point);
+    if (index >= 0)
+        setSelectedIndex(index);
+}
+
+bool WidgetList::childMouseEventFilter(QQuickItem* item, QEvent* event)
+{
+    if (m_editable && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)) {
+        auto* pointer = static_cast<QPointerEvent*>(event);
+        if (pointer->pointCount() > 0)
+            selectAt(mapFromScene(pointer->point(0).scenePosition()));
+    }
+    return QQuickItem::childMouseEventFilter(item, event);
 }
 
 void WidgetList::mousePressEvent(QMouseEvent* event)
 {
-    AbstractWidget* widget = m_editable && m_model ? dragHandleWidgetAt(event->position()) : nullptr;
-    if (!widget) {
+    if (!m_editable || !m_model) {
+        event->ignore();
+        return;
+    }
+    const int index = indexAt(event->position());
+    if (index >= 0)
+        setSelectedIndex(index);
+    if (index < 0 || !isOnDragHandle(index, event->position())) {
         event->ignore();
         return;
     }
     m_isDragging = true;
-    m_draggedItem = widget->xml();
-    m_draggedIndex = m_model->indexOf(m_draggedItem);
-    widget->setViewState("dragging");
+    m_draggedIndex = m_selectedIndex;
+    m_draggedItem = m_model->at(m_draggedIndex);
+    m_widgets[m_draggedIndex]->setDragging(true);
     setKeepMouseGrab(true);
     event->accept();
 }
@@ -218,13 +283,19 @@ void WidgetList::mouseMoveEvent(QMouseEvent* event)
     updateElementFromDrag(m_draggedItem, point.x(), point.y());
     const int dropIndex = m_layout.getDropIndex(point.x(), point.y());
     if (dropIndex >= 0 && dropIndex != m_draggedIndex && m_draggedIndex >= 0) {
+        // The element's copy takes its place at the drop index, which the free layout always puts last,
+        // so that it is drawn above the others; the board sees the move as one change.
+        m_holdingUpdates = true;
         const xml::Node copy = m_draggedItem.copy();
         m_model->removeAt(m_draggedIndex);
         m_model->append(copy);
         m_draggedItem = copy;
         m_draggedIndex = m_model->indexOf(copy);
-        if (m_draggedIndex >= 0 && m_draggedIndex < int(m_widgets.size()) && m_widgets[m_draggedIndex])
-            m_widgets[m_draggedIndex]->setViewState("dragging");
+        m_holdingUpdates = false;
+        setSelectedIndex(m_draggedIndex);
+        if (m_draggedIndex >= 0 && m_widgets[m_draggedIndex])
+            m_widgets[m_draggedIndex]->setDragging(true);
+        itemsChanged();
     }
     event->accept();
 }
@@ -252,7 +323,7 @@ void WidgetList::endDrag()
     setKeepMouseGrab(false);
     for (const QPointer<AbstractWidget>& widget : m_widgets) {
         if (widget)
-            widget->setViewState("normal");
+            widget->setDragging(false);
     }
     m_draggedItem = {};
     m_draggedIndex = -1;

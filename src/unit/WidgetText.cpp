@@ -114,8 +114,23 @@ WidgetText::WidgetText(QQuickItem* parent)
 void WidgetText::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    m_editor->setWidth(newGeometry.width());
-    m_editor->setHeight(std::max(newGeometry.height(), m_editor->implicitHeight()));
+    placeEditor();
+}
+
+void WidgetText::setInset(double inset)
+{
+    if (inset == m_inset)
+        return;
+    m_inset = inset;
+    placeEditor();
+    emit insetChanged();
+}
+
+void WidgetText::placeEditor()
+{
+    m_editor->setX(m_inset);
+    m_editor->setWidth(std::max(0.0, width() - 2 * m_inset));
+    m_editor->setHeight(std::max(height(), m_editor->implicitHeight()));
 }
 
 void WidgetText::setWidget(AbstractWidget* widget)
@@ -179,11 +194,13 @@ void WidgetText::addLink(const QString& address, const QString& caption)
         start = end = std::max(end, 0);
     const QString href =
         address.isEmpty() || AbstractWidget::isWebAddress(address) ? address : "http://" + address;
+    // A link without words could be neither seen nor tapped: it shows its address instead.
+    const QString words = caption.isEmpty() ? href : caption;
 
     if (start == 0 && end == 0) {
         // At the end of the stored text; text that is not well-formed is kept as plain text.
         Flow flow = Flow::read(m_widget->text(), m_log);
-        flow.insertLink(flow.length(), href, caption);
+        flow.insertLink(flow.length(), href, words);
         m_widget->setText(flow.toMarkup());
         return;
     }
@@ -197,7 +214,7 @@ void WidgetText::addLink(const QString& address, const QString& caption)
         flow.insertText(start, caption);
         flow.setLink(start, start + int(caption.length()), QString());
     } else {
-        flow.insertLink(start, href, caption);
+        flow.insertLink(start, href, words);
     }
     m_widget->setText(flow.toMarkup());
 }

@@ -73,9 +73,14 @@ class WidgetText : public QQuickItem {
     Q_PROPERTY(vindemar::AbstractWidget* widget READ widget WRITE setWidget NOTIFY widgetChanged)
     Q_PROPERTY(bool editing READ isEditing WRITE setEditing NOTIFY editingChanged)
     Q_PROPERTY(vindemar::PromptingRichEditableText* richEditableText READ richEditableText CONSTANT)
+    Q_PROPERTY(double inset READ inset WRITE setInset NOTIFY insetChanged)
 
 public:
     explicit WidgetText(QQuickItem* parent = nullptr);
+
+    /// The room kept free on either side of the text, for a skin whose text part spans the whole widget.
+    double inset() const { return m_inset; }
+    void setInset(double inset);
 
     AbstractWidget* widget() const { return m_widget; }
     /// Set once, by the skin.
@@ -94,6 +99,7 @@ public:
 signals:
     void widgetChanged();
     void editingChanged();
+    void insetChanged();
     /// The selection changed: the formats that all of it shares.
     void textSelected(const textflow::Format& format);
     /// The selection changed: its words, and the address of the link it starts in (empty outside links).
@@ -106,8 +112,10 @@ private:
     void bindText();
     void writeBack();
     void reportSelection();
+    void placeEditor();
 
     QPointer<AbstractWidget> m_widget;
+    double m_inset = 0;
     PromptingRichEditableText* m_editor;
     bool m_editing = false;
     bool m_binding = false;

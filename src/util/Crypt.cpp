@@ -22,7 +22,7 @@ QByteArray Crypt::checkedKey() const
 {
     if (m_type != DES_ECB)
         throw Error(QString("Unknown cipher %1").arg(m_type));
-    const QByteArray key = m_key.toUtf8();
+    QByteArray key = m_key.toUtf8();
     if (key.size() < DES_KEY_SIZE) {
         throw Error("The start-page key is missing or shorter than 8 bytes: "
                     "set \"key\" in the section [startPages] of the settings file");

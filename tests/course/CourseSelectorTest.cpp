@@ -65,6 +65,23 @@ TEST_F(CourseSelector, RowsAreTheCoursesOfEveryCoursesGroupInOrder)
     EXPECT_EQ(find("courseList")->property("currentIndex").toInt(), -1) << "nothing is chosen at first";
 }
 
+TEST_F(CourseSelector, ALaterVisitShowsNoneOfTheLastListUntilItsOwnHasCome)
+{
+    deliver("<orvel><courses><course id='1' caption='Tides'/></courses></orvel>");
+    ASSERT_EQ(view.courses()->count(), 1);
+
+    view.setParentItem(nullptr);
+    settle();
+    view.setParentItem(window.contentItem());
+    settle();
+    EXPECT_TRUE(isSpinning());
+    EXPECT_EQ(find("courseList")->property("count").toInt(), 0) << "nothing of the last list";
+    view.listLoadFailed();
+    EXPECT_TRUE(view.isEmpty()) << "a failed load says there are none";
+    deliver("<orvel><courses><course id='2' caption='Knots'/></courses></orvel>");
+    EXPECT_EQ(textIn(row(0), "courseCaption"), "Knots");
+}
+
 TEST_F(CourseSelector, AListWithoutCoursesOrAFailedOneSaysThereAreNone)
 {
     for (const char* markup : {"<orvel/>", "<orvel><courses/></orvel>"}) {

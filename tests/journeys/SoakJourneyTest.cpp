@@ -1,22 +1,27 @@
-// Many rounds of a learner's road, from the login to the logout, on the real window against the stand-in.
-// VINDEMAR_SOAK_ROUNDS sets how many (12 when not set); the program's memory and its mediators and skinned
-// components are counted at the login screen after each round.
+// Many rounds of a learner's road, from the login to the logout, on the real window against the stand-in,
+// which runs as a program of its own so that what it keeps is not counted. VINDEMAR_SOAK_ROUNDS sets how
+// many (12 when not set); the player's memory and its mediators and skinned components are counted at the
+// login screen after each round.
 
 #include "app/Facades.h"
 #include "app/Skins.h"
 #include "app/VindemarPlayerDeck.h"
 #include "media/AudioPlayer.h"
+#include "platform/net/HttpClient.h"
 #include "platform/ui/Skinnable.h"
 #include "tests/support/Screen.h"
 #include "tests/support/online/Online.h"
 #include "unit/WidgetList.h"
 
+#include <QProcess>
 #include <QTest>
 
+#include <filesystem>
 #include <iostream>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's runtime offers it; not every compiler ships the header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
@@ -46,25 +51,47 @@ struct Census {
 
 } // namespace
 
-class SoakJourney : public Online, public ScreenDriver {
+class SoakJourney : public Sandbox, public ScreenDriver {
 protected:
-    SoakJourney() { registerSkins(engine); }
+    SoakJourney()
+    {
+        registerSkins(engine);
+        std::filesystem::copy(sourcePath("samples/content").toStdString(),
+                              folder.filePath("content").toStdString(),
+                              std::filesystem::copy_options::recursive);
+        service.start(SERVICE_PROGRAM, {"--port", "0", "--content", folder.filePath("content"), "--data",
+                                        folder.filePath("data")});
+        if (!service.waitForStarted() || !service.waitForReadyRead(20000)) {
+            ADD_FAILURE() << "the stand-in did not start";
+            return;
+        }
+        launch.base = QUrl(QString::fromUtf8(service.readLine()).trimmed());
+    }
     ~SoakJourney() override
     {
         AudioPlayer::stopAllAudio();
         player.reset();
         delete &PlayerApplicationFacade::getInstance();
         ScreenDriver::settle();
+        service.terminate();
+        service.waitForFinished();
+    }
+
+    /// Until no request is under way, those that answers lead to included.
+    void settleRequests()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return http.isIdle(); }, 10000))
+            << "A request is still under way";
     }
 
     void pass(std::chrono::milliseconds span = 1s)
     {
         for (auto passed = 0ms; passed < span; passed += 100ms) {
-            Online::settle();
+            settleRequests();
             ScreenDriver::settle();
             clock.advance(100ms);
         }
-        Online::settle();
+        settleRequests();
         ScreenDriver::settle();
     }
 
@@ -102,12 +129,12 @@ protected:
         return item;
     }
 
-    WidgetList* board() const { return qobject_cast<WidgetList*>(find("widgetList")); }
+    WidgetList* board() const { return qobject_cast<WidgetList*>(shown("widgetList")); }
 
     /// Login, the first course, its second unit, the progress tab and the logout.
     void walkOnce()
     {
-        ASSERT_TRUE(waitUntil([&] { return player->currentState() == "login"; }));
+        ASSERT_TRUE(waitUntil([&] { return player->currentState() == "login" && shown("loginButton"); }));
         find("loginKeyInput")->setProperty("text", "");
         typeInto(find("loginKeyInput"), LearnerEmail);
         typeInto(find("passwordInput"), LearnerPassword);
@@ -139,6 +166,9 @@ protected:
                 heapInUse()};
     }
 
+    QProcess service;
+    HttpClient http;
+    HttpClient::Override httpOverride{http};
     std::optional<VindemarPlayerDeck> player;
 };
 

@@ -127,6 +127,47 @@ TEST_F(AudioPlayerTest, StopAllAudioSilencesTheLastPlayerOnly)
     }
 }
 
+TEST_F(AudioPlayerTest, AClipSoundsOnAfterItsPlayerHasGoneUntilAnotherSilencesIt)
+{
+    auto first = std::make_unique<Player>(sample("welcome.mp3"));
+    auto paused = std::make_unique<Player>(sample("gulls.mp3"));
+    showAll({first.get(), paused.get()});
+    paused->play();
+    paused->pause();
+    paused.reset();
+    first->play();
+    ASSERT_TRUE(waitFor([] { return AudioPlayer::isAudioPlaying(); }));
+
+    first.reset();
+    settle();
+    EXPECT_TRUE(AudioPlayer::isAudioPlaying());
+    if (soundingStreams() >= 0) {
+        EXPECT_TRUE(waitForSound(1));
+    }
+
+    Player second(sample("gulls.mp3"));
+    showAll({&second});
+    EXPECT_FALSE(AudioPlayer::isAudioPlaying()) << "a player shown silences the clip of one that has gone";
+    second.play();
+    EXPECT_TRUE(waitFor([] { return AudioPlayer::isAudioPlaying(); }));
+    if (soundingStreams() >= 0) {
+        QTest::qWait(500);
+        EXPECT_EQ(soundingStreams(), 1) << "one clip at a time";
+    }
+
+    // A clip whose player has gone is silenced when the course is left.
+    auto third = std::make_unique<Player>(sample("welcome.mp3"));
+    showAll({third.get()});
+    third->play();
+    third.reset();
+    AudioPlayer::stopAllAudio();
+    EXPECT_FALSE(AudioPlayer::isAudioPlaying());
+    EXPECT_EQ(second.soundStatus(), "played");
+    if (soundingStreams() >= 0) {
+        EXPECT_TRUE(waitForSound(0));
+    }
+}
+
 TEST_F(AudioPlayerTest, AShownPlayerSilencesWhatPlays)
 {
     Player first(sample("welcome.mp3"));

@@ -276,10 +276,16 @@ TEST_F(MovieLoaderTest, ShowsAVideoFileAndAPicture)
     showLoader();
     int completes = 0;
     QObject::connect(&loader, &MovieLoader::complete, [&] { ++completes; });
+    int presses = 0;
+    QObject::connect(&loader, &MovieLoader::pressed, [&] { ++presses; });
+    tap(&loader);
+    EXPECT_EQ(presses, 0) << "nothing is loaded";
 
     loader.load(sample("lighthouse.mp4"));
     EXPECT_EQ(loader.kind(), "video");
     EXPECT_TRUE(waitFor([&] { return completes == 1; }));
+    tap(&loader);
+    EXPECT_EQ(presses, 1);
     loader.playVideo();
     EXPECT_TRUE(waitFor([&] { return coloursIn(window, QRectF(0, 0, 320, 120)) > 20; }));
 
@@ -293,8 +299,12 @@ TEST_F(MovieLoaderTest, SomethingThatCannotLoadIsUnavailable)
 {
     const test::AllowQmlWarnings missingPicture;
     showLoader();
+    int presses = 0;
+    QObject::connect(&loader, &MovieLoader::pressed, [&] { ++presses; });
     loader.load(QUrl::fromLocalFile(folder.filePath("missing.png")));
     EXPECT_TRUE(waitFor([&] { return loader.isUnavailable(); }));
+    tap(&loader);
+    EXPECT_EQ(presses, 0) << "an unavailable video cannot be played";
     loader.load(QUrl("file:///etc/passwd"));
     EXPECT_TRUE(loader.isUnavailable()) << "a player page comes only from the web";
 }

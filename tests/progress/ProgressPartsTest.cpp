@@ -22,6 +22,15 @@ QStringList sorted(QStringList texts, int (*rule)(const QString&, const QString&
     return texts;
 }
 
+/// The padlocks that a block shows.
+int padlocksIn(const QQuickItem* item)
+{
+    int count = item->objectName() == "blockedMark" && item->isVisible() ? 1 : 0;
+    for (const QQuickItem* child : item->childItems())
+        count += padlocksIn(child);
+    return count;
+}
+
 /// Texts that show their key.
 class KeyedCopy : public CopyProvider {
 public:
@@ -106,6 +115,8 @@ TEST_F(ProgressParts, AUnitBlockMarksEachExerciseDoneNotDoneOrBlocked)
     EXPECT_THAT(cells, ElementsAre("one " + colour + " on", "two " + colour + " on", "three #e6e6e6 off",
                                    "four #e6e6e6 off", "five " + colour + " on", "six #b3b3b3 on"));
     EXPECT_EQ(block.coverageHeadingLabel->text(), "Set 1");
+    settle();
+    EXPECT_EQ(padlocksIn(&block), 2) << "a blocked cell is marked by more than its colour";
 
     progress::setColoursClass("unknown");
     block.setElement(ListedElement(course.child("unit")));
@@ -130,6 +141,8 @@ TEST_F(ProgressParts, AGroupBlockHasARowForEveryGroupOfTheCourse)
     }
     // The exercise of a group that the course lacks is in no row; a blocked group is disabled.
     EXPECT_THAT(rows, ElementsAre("Warm-up ", "Listening! xxooo"));
+    settle();
+    EXPECT_EQ(padlocksIn(&block), 3) << "the blocked group and its two blocked exercises";
     EXPECT_FALSE(block.grouping().child("group").child("exercise"));
     course.child("unit").child("exercise").setAttribute("done", "0");
     EXPECT_EQ(block.grouping().descendants("exercise").first().attribute("done"), "1");

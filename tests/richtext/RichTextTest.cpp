@@ -1,15 +1,21 @@
+#include "media/Media.h"
+#include "media/MovraVideoPlayer.h"
 #include "platform/ui/DragManager.h"
 #include "platform/xml/Parser.h"
 #include "richtext/ComponentElements.h"
 #include "richtext/FtxUtil.h"
 #include "richtext/OverlayBehaviour.h"
+#include "richtext/SoftKeyboard.h"
 #include "richtext/XHTMLImporter.h"
 #include "richtext/XHTMLRichText.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Screen.h"
 
 #include <QFile>
+#include <QQmlComponent>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -208,8 +214,10 @@ TEST_F(RichText, ControlsFollowTheirGapsWhenTheWidthChanges)
 
 TEST_F(RichText, ChoosingFromADropDownReachesItsMirrorAtEveryClose)
 {
+    SelectElement::elementFactoryFunction = makeSpinnerDropDownList;
     render(documentOf(
         "", "<p>Pick <select><option>a</option><option>bbb</option><option>ccc</option></select> one.</p>"));
+    SelectElement::elementFactoryFunction = nullptr;
     auto gap = first<SelectElement>();
     ASSERT_NE(gap, nullptr);
     EXPECT_EQ(gap->text(), "bbb____.");
@@ -313,4 +321,288 @@ TEST(VideoElement, KnowsAnOutsideServiceByItsHost)
     EXPECT_FALSE(VideoElement::isOutsideService("https://example.org/youtube.com/clip.mp4"));
     EXPECT_FALSE(VideoElement::isOutsideService("https://notyoutube.com/clip.mp4"));
     EXPECT_FALSE(VideoElement::isOutsideService("content/ex1/clip.mp4"));
+}
+
+namespace {
+
+/// A soft keyboard that the test shows and hides.
+class TestKeyboard : public SoftKeyboard {
+public:
+    TestKeyboard() { SoftKeyboard::setCurrent(this); }
+    ~TestKeyboard() override { SoftKeyboard::setCurrent(nullptr); }
+
+    bool isVisible() const override { return shown; }
+    QRectF rectangle() const override { return covered; }
+    void show(QRectF area)
+    {
+        shown = true;
+        covered = area;
+        emit visibleChanged();
+    }
+    void hide()
+    {
+        shown = false;
+        covered = {};
+        emit visibleChanged();
+    }
+
+    bool shown = false;
+    QRectF covered;
+};
+
+QQuickItem* makeItem(QQmlEngine& engine, const char* qml)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl());
+    auto* item = qobject_cast<QQuickItem*>(component.create());
+    EXPECT_NE(item, nullptr) << component.errorString().toStdString();
+    return item;
+}
+
+} // namespace
+
+TEST_F(RichText, TheKeyboardKeepsRoomBelowTheTextAndTheGapAboveIt)
+{
+    TestKeyboard keyboard;
+    // The host scrolls inside a page, with the marking button beside it.
+    std::unique_ptr<QQuickItem> page(makeItem(engine, "import QtQuick\nimport QtQuick.Controls.Basic\n"
+                                                      "Item { Flickable { objectName: 'scroller'; width: "
+                                                      "parent.width; height: parent.height - 50; clip: true }"
+                                                      "Button { objectName: 'marking'; y: parent.height - 48;"
+                                                      "text: 'Marking' } }"));
+    show(*page);
+    auto* scroller = page->findChild<QQuickItem*>("scroller");
+    host->setParentItem(scroller->property("contentItem").value<QQuickItem*>());
+    host->setWidth(scroller->width());
+    QString lead;
+    for (int i = 0; i < 40; ++i)
+        lead += "<p>A line of text before the gaps, to take room.</p>";
+    render(documentOf("<style>input { gap-after-padding: 5 }</style>",
+                      lead + "<p>One <input type='text'/> and two <input type='text'/>.</p>"));
+    scroller->setProperty("contentHeight", host->implicitHeight());
+    settle();
+    auto gaps = host->rootRenderFlow()->textFlow()->elementsOf<InputElement>();
+    QQuickItem* first = gaps.at(0)->getComponent();
+    QQuickItem* second = gaps.at(1)->getComponent();
+    const QRectF keyboardArea(0, window.height() - 320, window.width(), 320);
+
+    tap(first);
+    ASSERT_TRUE(first->hasActiveFocus());
+    keyboard.show(keyboardArea);
+    settle();
+    EXPECT_EQ(scroller->property("bottomMargin").toDouble(), 320);
+    EXPECT_LE(first->mapToScene(QPointF(0, first->height())).y(), keyboardArea.top());
+
+    // Focus going on to the other gap keeps the room and brings that gap above the keyboard.
+    scroller->setProperty("contentY", 0);
+    settle();
+    ASSERT_GT(second->mapToScene(QPointF(0, second->height())).y(), keyboardArea.top());
+    second->forceActiveFocus();
+    settle();
+    EXPECT_EQ(scroller->property("bottomMargin").toDouble(), 320);
+    EXPECT_LE(second->mapToScene(QPointF(0, second->height())).y(), keyboardArea.top());
+
+    // Dismissed by the learner, the room goes.
+    keyboard.hide();
+    EXPECT_EQ(scroller->property("bottomMargin").toDouble(), 0);
+
+    // Tapping the marking button takes the room away with the focus.
+    tap(first);
+    keyboard.show(keyboardArea);
+    settle();
+    QSignalSpy losses(&gaps.at(0)->mirror, &EventMirror::focusLost);
+    tap(page->findChild<QQuickItem*>("marking"));
+    EXPECT_EQ(scroller->property("bottomMargin").toDouble(), 0);
+    EXPECT_EQ(losses.size(), 1);
+
+    // With a scroller remembered, Enter gives it the focus: the keyboard can go and the page stays.
+    tap(second);
+    keyboard.show(keyboardArea);
+    settle();
+    const qreal scrolled = scroller->property("contentY").toDouble();
+    pressKey(Qt::Key_Return);
+    EXPECT_TRUE(scroller->hasActiveFocus());
+    EXPECT_EQ(scroller->property("contentY").toDouble(), scrolled);
+    host->setParentItem(nullptr);
+}
+
+TEST_F(RichText, TheWheelClosesOnItsChosenRowAndMovesOnAnother)
+{
+    SelectElement::elementFactoryFunction = makeSpinnerDropDownList;
+    render(documentOf(
+        "", "<p>Pick <select><option>a</option><option>bbb</option><option>ccc</option></select> one.</p>"));
+    SelectElement::elementFactoryFunction = nullptr;
+    auto gap = first<SelectElement>();
+    QQuickItem* list = gap->getComponent();
+    QSignalSpy changes(&gap->mirror, &EventMirror::changed);
+    tap(list);
+    ASSERT_TRUE(list->property("isOpen").toBool());
+    settle();
+    // The wheel starts at the first row; a tap on the next moves the wheel there and keeps it open.
+    tap(find("row1"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->property("currentIndex").toInt(), 1, 2000);
+    EXPECT_TRUE(list->property("isOpen").toBool());
+    EXPECT_EQ(changes.size(), 0);
+    settle();
+    QTest::qWait(400); // the wheel's own move
+    tap(find("row1"));
+    EXPECT_FALSE(list->property("isOpen").toBool());
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(gap->selectedItem().text(), list->property("model").toStringList().at(1));
+
+    // A press on the open button leaves the wheel to the button, which closes it; that too is a change.
+    tap(list);
+    ASSERT_TRUE(list->property("isOpen").toBool());
+    tap(list);
+    EXPECT_FALSE(list->property("isOpen").toBool());
+    EXPECT_EQ(changes.size(), 2);
+
+    gap->setEnabled(false);
+    settle();
+    EXPECT_EQ(list->opacity(), 0.5);
+    EXPECT_FALSE(list->findChild<QQuickItem*>("openButton")->isVisible());
+}
+
+TEST_F(RichText, APlainDropDownReportsAPickAndStaysBrightWhenDisabled)
+{
+    render(documentOf("", "<p>Pick <select><option>one</option><option>two</option></select>.</p>"));
+    auto gap = first<SelectElement>();
+    QQuickItem* list = gap->getComponent();
+    EXPECT_EQ(list->findChild<QQuickItem*>("arrowGroup")->x(),
+              (list->findChild<QQuickItem*>("openButton")->width() - 11) / 2);
+    QSignalSpy changes(&gap->mirror, &EventMirror::changed);
+    tap(list);
+    ASSERT_TRUE(list->property("isOpen").toBool());
+    tap(find("row1"));
+    EXPECT_FALSE(list->property("isOpen").toBool());
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(gap->selectedItem().text(), list->property("model").toStringList().at(1));
+
+    // Opened and closed again without a pick, nothing changed.
+    tap(list);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, int(window.height()) - 5));
+    settle();
+    EXPECT_FALSE(list->property("isOpen").toBool());
+    EXPECT_EQ(changes.size(), 1);
+
+    gap->setEnabled(false);
+    settle();
+    EXPECT_EQ(list->opacity(), 1);
+    EXPECT_FALSE(list->findChild<QQuickItem*>("openButton")->isVisible());
+    EXPECT_TRUE(list->findChild<QQuickItem*>("line")->isVisible());
+}
+
+TEST_F(RichText, AnAnswerDraggedFromOneGapToAnotherMovesThere)
+{
+    auto document = documentOf("<style>input { gap-after-padding: 6 }</style>",
+                               "<p><span id='w'>word</span>: <input type='droptarget'/> or "
+                               "<input type='droptarget'/>.</p>");
+    render(document);
+    auto gaps = host->rootRenderFlow()->textFlow()->elementsOf<InputElement>();
+    const xml::Node word = document->selectOne("#w");
+    gaps.at(0)->dragDrop(word, nullptr, "word");
+    settle();
+    QSignalSpy leftLosses(&gaps.at(0)->mirror, &EventMirror::focusLost);
+    QSignalSpy rightLosses(&gaps.at(1)->mirror, &EventMirror::focusLost);
+
+    const QPoint from = gaps.at(0)->getComponent()->mapToScene(QPointF(4, 4)).toPoint();
+    const QPoint to = gaps.at(1)->getComponent()->mapToScene(QPointF(6, 4)).toPoint();
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&window, from + QPoint(20, 0));
+    QTest::mouseMove(&window, to);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, to);
+    settle();
+    EXPECT_EQ(gaps.at(1)->value(), "word");
+    EXPECT_EQ(gaps.at(1)->droppedNode(), word);
+    EXPECT_EQ(gaps.at(0)->value(), "");
+    EXPECT_FALSE(gaps.at(0)->droppedNode());
+    EXPECT_EQ(rightLosses.size(), 1);
+    EXPECT_EQ(leftLosses.size(), 1);
+}
+
+TEST_F(RichText, ReplacingOrRemovingADocumentWhileItsStylesheetLoadsIsSafe)
+{
+    // A server that answers only when the test says so.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const QString link =
+        QString("<link rel='stylesheet' href='http://127.0.0.1:%1/slow.css'/>").arg(server.serverPort());
+    auto answerAll = [&server] {
+        QTest::qWait(100);
+        while (QTcpSocket* client = server.nextPendingConnection()) {
+            client->waitForReadyRead(500);
+            client->write("HTTP/1.1 200 OK\r\nContent-Type: text/css\r\nContent-Length: 18\r\n"
+                          "Connection: close\r\n\r\np { color: #0a0b0c }");
+            client->flush();
+        }
+    };
+
+    host->setXhtml(documentOf(link, "<p>first</p>"));
+    host->setNodeId("body");
+    settle();
+    EXPECT_EQ(host->rootRenderFlow(), nullptr);
+    render(documentOf("", "<p>second</p>")); // the host held the only hold on the first document
+    ASSERT_NE(host->rootRenderFlow(), nullptr);
+    answerAll();
+    settle();
+    EXPECT_TRUE(host->rootRenderFlow()->composition()->flow().text().contains("second"));
+
+    // Answered while the host still waits, the stylesheet is used.
+    host->setXhtml(documentOf(link, "<p>third</p>"));
+    settle();
+    EXPECT_EQ(host->rootRenderFlow(), nullptr);
+    answerAll();
+    QTRY_VERIFY_WITH_TIMEOUT(host->rootRenderFlow() != nullptr, 5000);
+    EXPECT_EQ(host->css()->style(host->xhtml()->selectOne("p")).text("color"), "#0a0b0c");
+
+    // The host itself goes while the next one loads.
+    host->setXhtml(documentOf(link, "<p>fourth</p>"));
+    settle();
+    delete std::exchange(host, nullptr);
+    answerAll();
+    QTest::qWait(100);
+}
+
+TEST_F(RichText, AVideoKeepsItsFullScreenButtonOffAndItsSizeAfterFullScreen)
+{
+    registerMediaTypes();
+    SkinnableComponent::setDefaultEngine(&engine);
+    const QString clip = QStringLiteral(SAMPLES_DIR "/media/lighthouse.mp4");
+    render(documentOf("", "<p><video src='" + clip
+                              + "' width='320' height='180' fullScreenDisabled='TRUE'/> "
+                                "and <video src='"
+                              + clip + "' width='200' height='120'/></p>"));
+    auto videos = host->rootRenderFlow()->textFlow()->elementsOf<VideoElement>();
+    auto* locked = qobject_cast<MovraVideoPlayer*>(videos.at(0)->getComponent());
+    auto* free = qobject_cast<MovraVideoPlayer*>(videos.at(1)->getComponent());
+    ASSERT_TRUE(locked && free);
+    settle();
+    ASSERT_TRUE(locked->fullScreenButton && free->fullScreenButton);
+    EXPECT_FALSE(locked->fullScreenButton->isEnabled());
+    EXPECT_EQ(free->fullScreenButton->isEnabled(), !free->isUnavailable());
+
+    window.setVisibility(QWindow::FullScreen);
+    settle();
+    free->setSize(QSizeF(1024, 768));
+    window.setVisibility(QWindow::Windowed);
+    settle();
+    EXPECT_EQ(free->size(), QSizeF(200, 120));
+}
+
+TEST_F(RichText, MeasuresOneCharacterAndWritesAFlowOutAsXml)
+{
+    render(documentOf("", "<p>ab<b>c</b><img width='10' height='8'/></p>"));
+    FloatableTextFlow* flow = host->rootRenderFlow()->textFlow();
+    const auto a = FtxUtil::getAtomBounds(*flow, 0);
+    const auto b = FtxUtil::getAtomBounds(*flow, 1);
+    ASSERT_TRUE(a && b);
+    EXPECT_GT(a->width(), 0);
+    EXPECT_NEAR(b->x(), a->right(), 1);
+    EXPECT_EQ(b->y(), a->y());
+    EXPECT_FALSE(FtxUtil::getAtomBounds(*flow, 99));
+    EXPECT_EQ(FtxUtil::dumpTextFlow(flow),
+              "<TextFlow class=\"FloatableTextFlow\"><p class=\"ParagraphElement\"><span "
+              "class=\"SpanElement\">ab</span><b class=\"SpanElement\">c</b><img "
+              "class=\"InlineGraphicElement\" width=\"10\" height=\"8\"/></p></TextFlow>");
+    EXPECT_EQ(FtxUtil::dumpTextFlow(nullptr), "");
 }

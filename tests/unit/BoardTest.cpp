@@ -1,10 +1,12 @@
 #include "app/Skins.h"
+#include "media/AudioPlayer.h"
 #include "platform/xml/Parser.h"
 #include "tests/support/QmlWarnings.h"
 #include "tests/support/Screen.h"
 #include "unit/UnitView.h"
 #include "unit/WidgetKinds.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -138,7 +140,10 @@ TEST_F(Board, AnEditableBoardDragsAWidgetByItsHandleOnly)
     const QPointF boardOrigin = view.widgetList->mapToScene({0, 0});
     QTest::mousePress(&window, Qt::LeftButton, {}, handle);
     const QPoint target(int(boardOrigin.x() + view.widgetList->width() - 5), int(boardOrigin.y() + 250));
+    int changes = 0;
+    QObject::connect(view.widgetList.get(), &WidgetList::countChanged, [&changes] { ++changes; });
     QTest::mouseMove(&window, target);
+    EXPECT_EQ(changes, 1) << "the move is one change of the board";
 
     // The first move puts a copy of the element last; the others keep their order.
     const xml::NodeList after = unit.childElements();
@@ -149,8 +154,16 @@ TEST_F(Board, AnEditableBoardDragsAWidgetByItsHandleOnly)
     // A span of two at the right edge can go no further than the middle column.
     EXPECT_EQ(after.last().attribute("column"), "1");
     EXPECT_EQ(after.last().attribute("ypos"), "250");
+    AbstractWidget* dragged = widgetOf("1");
+    ASSERT_NE(dragged, nullptr);
+    settle();
+    EXPECT_EQ(dragged->skinState(), "dragging");
 
+    // The element of an unknown kind counts among the board's indices: the copy stays where it is.
     QTest::mouseMove(&window, target + QPoint(-view.widgetList->width() + 10, 50));
+    EXPECT_EQ(unit.childElements().last(), after.last());
+    EXPECT_EQ(widgetOf("1"), dragged);
+    EXPECT_EQ(changes, 1);
     QTest::mouseRelease(&window, Qt::LeftButton, {}, target + QPoint(-view.widgetList->width() + 10, 50));
     settle();
     EXPECT_EQ(unit.childElements().last().attribute("column"), "0");
@@ -158,7 +171,50 @@ TEST_F(Board, AnEditableBoardDragsAWidgetByItsHandleOnly)
     AbstractWidget* moved = widgetOf("1");
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->position(), QPointF(0, 300));
-    EXPECT_EQ(moved->skinState(), "editing_normal");
+    EXPECT_EQ(moved->skinState(), "editing_selected") << "a dragged widget stays selected";
+}
+
+TEST_F(Board, ATouchOnAWidgetOfAnEditableBoardSelectsIt)
+{
+    static QPointingDevice* const finger = QTest::createTouchDevice();
+    const auto touch = [this](QQuickItem* item) {
+        const QPoint point = centreOf(item);
+        QTest::touchEvent(&window, finger).press(0, point);
+        QTest::touchEvent(&window, finger).release(0, point);
+        settle();
+    };
+    showUnit(true);
+    AbstractWidget* text = widgetOf("1");
+    AbstractWidget* picture = widgetOf("2");
+
+    touch(picture->widgetChrome->captionLabel()->item());
+    EXPECT_EQ(view.widgetList->selectedIndex(), 1);
+    EXPECT_TRUE(picture->isSelected());
+    EXPECT_EQ(picture->skinState(), "editing_selected");
+    EXPECT_TRUE(picture->widgetChrome->isSelected());
+
+    // The text keeps the press it selects its widget with.
+    textflow::RichEditableText* editor = text->widgetText->richEditableText();
+    touch(editor);
+    EXPECT_EQ(view.widgetList->selectedIndex(), 0);
+    EXPECT_EQ(text->skinState(), "editing_selected");
+    EXPECT_EQ(picture->skinState(), "editing_normal");
+    EXPECT_FALSE(picture->widgetChrome->isSelected());
+    EXPECT_TRUE(editor->hasActiveFocus());
+
+    // Another unit starts with nothing selected.
+    auto other = ElementList::childrenOf(unit);
+    view.setWidgetCollection(other.get());
+    settle();
+    EXPECT_EQ(view.widgetList->selectedIndex(), -1);
+}
+
+TEST_F(Board, APlayerBoardSelectsNothing)
+{
+    showUnit();
+    tap(widgetOf("2")->widgetChrome->captionLabel()->item());
+    EXPECT_EQ(view.widgetList->selectedIndex(), -1);
+    EXPECT_EQ(widgetOf("2")->skinState(), "normal");
 }
 
 TEST_F(Board, APlayerBoardLetsAFlickOverAWidgetScrollIt)
@@ -199,6 +255,31 @@ TEST_F(Board, ARenameStoresTheCaptionWithoutBlanksAndShowsItAgain)
     EXPECT_FALSE(input->isVisible());
     EXPECT_TRUE(label->isVisible());
     EXPECT_EQ(label->text(), "Intro");
+}
+
+TEST_F(Board, AClipPlaysOnWhenTheUnitChangesAndStopsWhenTheBoardGoes)
+{
+    const QString clip = QUrl::fromLocalFile(sourcePath("samples/media/welcome.mp3")).toString();
+    unit.childElements().at(2).setAttribute("src", clip);
+    showUnit();
+    AbstractWidget* audio = widgetOf("3");
+    ASSERT_NE(audio, nullptr);
+    tap(audio->findChild<QQuickItem*>("playComponent"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return AudioPlayer::isAudioPlaying(); }, 10000));
+
+    // The next unit shows no clip of its own, which would silence this one when it is first shown.
+    const QPointer<AbstractWidget> old = audio;
+    const xml::Node quiet =
+        xml::parse(R"(<unit id="u2"><widget id="8" type="text" caption="Quiet"/></unit>)");
+    auto next = ElementList::childrenOf(quiet);
+    view.setWidgetCollection(next.get());
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull()) << "the widget that started the clip has gone";
+    EXPECT_TRUE(AudioPlayer::isAudioPlaying());
+
+    AudioPlayer::stopAllAudio();
+    EXPECT_FALSE(AudioPlayer::isAudioPlaying());
 }
 
 TEST_F(Board, ChangingUnitsWhilePicturesLoadLeavesTheLastUnitOnly)

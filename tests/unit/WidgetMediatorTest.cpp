@@ -9,6 +9,7 @@
 #include "tests/services/Services.h"
 #include "tests/support/Screen.h"
 #include "unit/UnitMediators.h"
+#include "unit/UnitView.h"
 #include "unit/WidgetKinds.h"
 
 namespace vindemar::test {
@@ -156,12 +157,38 @@ TEST_F(TextMediation, FormatsOnlyTheSelectedWidgetsTextAndTellsWhatIsSelected)
     facade->send(Notification(TEXT_FORMAT, bold));
     EXPECT_TRUE(editor->formatOf(0, 7).value("fontWeight").isEmpty()) << "not selected on the board";
 
-    widget->setViewState("selected");
+    widget->setSelected(true);
     facade->send(Notification(TEXT_FORMAT, bold));
     EXPECT_EQ(editor->formatOf(0, 7).value("fontWeight"), "bold");
     EXPECT_EQ(editor->formatOf(8, 14).value("fontWeight"), "");
     EXPECT_EQ(std::pair(editor->anchorPosition(), editor->activePosition()), std::pair(0, 7))
         << "kept selected";
+}
+
+TEST_F(TextMediation, ARenameActsOnTheWidgetSelectedByATapOnTheBoard)
+{
+    xml::Node unit = xml::parse(R"(<unit id="u2">
+        <widget id="b1" type="text" caption="Left" column="0" span="1" ypos="0"/>
+        <widget id="b2" type="text" caption="Right" column="1" span="1" ypos="0"/></unit>)");
+    auto widgets = ElementList::childrenOf(unit);
+    UnitView board;
+    show(board);
+    board.widgetList->setEditable(true);
+    board.setWidgetCollection(widgets.get());
+    ScreenDriver::settle();
+    const std::vector<AbstractWidget*> shown = board.widgetList->widgets();
+    ASSERT_EQ(shown.size(), 2u);
+    for (AbstractWidget* widget : shown)
+        facade->registerMediator<WidgetMediator>("WidgetMediator" + widget->xml().attribute("id"), widget);
+
+    facade->send(Notification(WIDGET_RENAME));
+    EXPECT_FALSE(shown[0]->widgetChrome->captionInput()->isVisible()) << "nothing is selected yet";
+
+    tap(shown[1]->widgetChrome->captionLabel()->item());
+    facade->send(Notification(WIDGET_RENAME));
+    EXPECT_FALSE(shown[0]->widgetChrome->captionInput()->isVisible());
+    EXPECT_TRUE(shown[1]->widgetChrome->captionInput()->isVisible());
+    EXPECT_FALSE(shown[1]->widgetChrome->captionLabel()->isVisible());
 }
 
 /// The unit screen's two views with their mediators, over the open course's model.

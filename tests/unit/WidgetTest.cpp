@@ -7,7 +7,9 @@
 #include "unit/WidgetKinds.h"
 #include "unit/WidgetList.h"
 
+#include <QImage>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace vindemar::test {
 
@@ -233,9 +235,14 @@ TEST_F(ShownWidgets, OnATabletGiveTheirSourceToTheWebViewPlayerAndStopItWhenHidd
     ASSERT_TRUE(widget.videoPlayer);
     auto* player = qobject_cast<NewWebViewVideoPlayer*>(widget.videoPlayer.get());
     EXPECT_EQ(player->source().toString(), "youtube:a b&c");
-    EXPECT_EQ(player->width(), widget.videoHolder->width() - 8);
+    EXPECT_EQ(player->width(), widget.width() - 16);
     EXPECT_EQ(player->height(), widget.videoHolder->height() - 8);
     EXPECT_EQ(player->x(), 4);
+    // What shows is within the card, and over the whole of its width.
+    ASSERT_TRUE(player->viewPort());
+    const QRectF shown = widget.mapRectFromScene(*player->viewPort());
+    EXPECT_EQ(shown.left(), 8);
+    EXPECT_EQ(shown.right(), widget.width() - 8);
 
     element.setAttribute("src", "https://video.test/clip.mp4");
     EXPECT_EQ(player->source().toString(), "https://video.test/clip.mp4");
@@ -259,6 +266,49 @@ TEST_F(ShownWidgets, InABrowserLoadTheOutsideServicesPlayerForTheVideoEscaped)
     ASSERT_TRUE(widget.kinetLoader);
     EXPECT_EQ(widget.kinetLoader->source().toString(QUrl::FullyEncoded),
               "http://video.test/v/a%20b%26c?version=3");
+}
+
+TEST_F(ShownWidgets, SizeAPictureOfASpanOutsideTheGridAsTheBoardLaysItOut)
+{
+    QImage picture(900, 300, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QString file = folder.filePath("wide.png");
+    ASSERT_TRUE(picture.save(file));
+    ImageWidget shown;
+    shown.setXml(xml::parse(
+        QString(R"(<widget type="image" span="7" src="%1"/>)").arg(QUrl::fromLocalFile(file).toString())));
+    show(shown);
+    settle();
+    ASSERT_TRUE(shown.image);
+    QQuickItem* image = shown.image->item();
+    ASSERT_TRUE(QTest::qWaitFor([image] { return image->implicitWidth() == 900; }, 5000));
+
+    // Three columns of a board 1000 wide hold the picture at its own size.
+    shown.setLayoutBoundsSize(1000);
+    EXPECT_EQ(image->size(), QSizeF(900, 300));
+}
+
+TEST_F(ShownWidgets, MarkTheMenuOpenBetweenTwoPressesOnItsButton)
+{
+    TextWidget shown;
+    shown.setXml(xml::parse(R"(<widget type="text" caption="Notes"/>)"));
+    shown.setEditable(true);
+    show(shown);
+    settle();
+    QSignalSpy opened(shown.widgetChrome.get(), &WidgetChrome::menuShow);
+    QSignalSpy closed(shown.widgetChrome.get(), &WidgetChrome::menuHide);
+    QQuickItem* mark = find("menuMark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->opacity(), 0);
+
+    tap(find("menuButton"));
+    EXPECT_EQ(shown.widgetChrome->menuState(), "open");
+    EXPECT_EQ(mark->opacity(), 1);
+    tap(find("menuButton"));
+    EXPECT_EQ(shown.widgetChrome->menuState(), "closed");
+    EXPECT_EQ(mark->opacity(), 0);
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_EQ(closed.count(), 1);
 }
 
 TEST_F(ShownWidgets, ATabletExerciseSkinKeepsItsChromeAndTextInReadingModeWhileEdited)
@@ -287,7 +337,7 @@ TEST_F(ShownWidgets, OnlyAnEditedPictureDocumentOrClipHasAnUploadBarHiddenUntilA
     EXPECT_FALSE(shown.progressRange);
 
     shown.setEditable(true);
-    shown.setViewState("selected");
+    shown.setSelected(true);
     settle();
     ASSERT_TRUE(shown.progressRange);
     EXPECT_FALSE(shown.progressRange->isVisible());

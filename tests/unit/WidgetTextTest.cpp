@@ -104,6 +104,24 @@ TEST_F(WidgetTexts, PutALinkOverTheSelectionOrAtTheCaretAndTakeOneAwayWithAnEmpt
     EXPECT_EQ(editor().flow().leafAt(4)->link(), nullptr);
 }
 
+TEST_F(WidgetTexts, MakeALinkOfAnEmptyAddressOutsideLinksAndShowTheAddressOfOneWithoutWords)
+{
+    give(R"(<flow><p><span>Go</span></p></flow>)");
+    editor().selectRange(2, 2);
+    part.addLink("", "nowhere");
+    EXPECT_EQ(widget.text(),
+              R"(<flow><p><span>Go</span><a href="" target="_blank"><span>nowhere</span></a></p></flow>)");
+
+    editor().selectRange(0, 2);
+    part.addLink("example.org", "");
+    EXPECT_EQ(editor().text(), "http://example.orgnowhere");
+    EXPECT_EQ(editor().flow().leafAt(0)->link()->attribute("href"), "http://example.org");
+
+    widget.setText({});
+    part.addLink("", "");
+    EXPECT_EQ(editor().text(), "") << "a link of nothing to nowhere is not made";
+}
+
 TEST_F(WidgetTexts, PutALinkWithoutASelectionAtTheEndOfTheStoredText)
 {
     give({});

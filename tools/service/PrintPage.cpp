@@ -75,7 +75,7 @@ private:
         if (!node.isElement() || m_hidden.contains(node.attribute("id")))
             return;
 
-        const QString name = node.localName();
+        const QString& name = node.localName();
         if (name == "audio" || name == "video" || name == "script" || name == "style")
             return;
         if (name == "input") {

@@ -19,7 +19,7 @@ public:
     };
 
     /// None unless the folder is one of the titles' folders of the copy.
-    static std::optional<Shown> show(const QString& folder, const QString& page, const QString& data);
+    static std::optional<Shown> show(const QString& folder, const QString& name, const QString& data);
 };
 
 } // namespace vindemar::standin

@@ -27,5 +27,6 @@ struct Screen {
 void openRecorder(ScreenContext& context);
 void openPublication(ScreenContext& context);
 void openProgress(ScreenContext& context);
+void openExercise(ScreenContext& context);
 
 } // namespace vindemar::workbench

@@ -32,6 +32,7 @@ const Screen screens[] = {
     {"recorder", "the voice recorder, saving MP3 files to the music folder", openRecorder},
     {"publication", "a course's publication settings, as its teacher", openPublication},
     {"progress", "the progress shell with all four of its screens", openProgress},
+    {"exercise", "the sample exercises, or an exercise file and the files beside it", openExercise},
 };
 
 const Screen* screenNamed(const QString& name)
@@ -69,8 +70,10 @@ int main(int argc, char* argv[])
     parser.setApplicationDescription("Opens a screen that the player never reaches. Screens:" + screenList);
     parser.addOptions({help, base, login});
     parser.addPositionalArgument("SCREEN", "The screen to open.");
-    parser.addPositionalArgument("FILE", "What the screen opens: for the recorder, a model recording.",
-                                 "[FILE]");
+    parser.addPositionalArgument(
+        "FILE",
+        "What the screen opens: for the recorder, a model recording; for the exercise bench, an exercise.",
+        "[FILE]");
 
     // The arguments are checked before a display is needed.
     QStringList given;
@@ -132,7 +135,7 @@ int main(int argc, char* argv[])
     watch.setInterval(200);
     QObject::connect(&watch, &QTimer::timeout, &player, [&] {
         guarded([&] {
-            const QString state = player.currentState();
+            const QString& state = player.currentState();
             if (state == "login" && !isLoginTyped && !email.isEmpty()) {
                 QQuickItem* key = findItem(window.contentItem(), "loginKeyInput");
                 QQuickItem* secret = findItem(window.contentItem(), "passwordInput");

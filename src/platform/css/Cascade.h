@@ -49,7 +49,7 @@ public:
     QStringList properties() const { return m_values.keys(); }
     bool isEmpty() const { return m_values.isEmpty(); }
 
-    void set(const QString& property, ComputedValue value) { m_values.insert(property, std::move(value)); }
+    void set(const QString& property, const ComputedValue& value) { m_values.insert(property, value); }
 
 private:
     QHash<QString, ComputedValue> m_values;

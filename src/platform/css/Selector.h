@@ -16,7 +16,7 @@ public:
 
 /// The weight of a selector in the cascade; the greater wins.
 struct Specificity {
-    auto operator<=>(const Specificity&) const = default;
+    auto operator<=>(const Specificity&) const = default; // NOLINT(modernize-use-nullptr): nothing to change
 
     qsizetype ids = 0;
     /// With attributes and pseudo-classes.

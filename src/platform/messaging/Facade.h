@@ -41,7 +41,7 @@ public:
     {
         return static_cast<P&>(registerProxy(std::make_unique<P>(std::forward<Args>(args)...)));
     }
-    Proxy& registerProxy(std::unique_ptr<Proxy> proxy);
+    Proxy& registerProxy(std::unique_ptr<Proxy> owned);
     void removeProxy(const QString& name);
 
     /// Null when no such proxy is registered.
@@ -67,7 +67,7 @@ public:
     {
         return static_cast<M&>(registerMediator(std::make_unique<M>(std::forward<Args>(args)...)));
     }
-    Mediator& registerMediator(std::unique_ptr<Mediator> mediator);
+    Mediator& registerMediator(std::unique_ptr<Mediator> owned);
     void removeMediator(const QString& name);
     bool hasMediator(const QString& name) const { return m_mediators.contains(name); }
     /// Null when no such mediator is registered.

@@ -507,8 +507,8 @@ QRectF Composition::boundsOf(const Element* leaf) const
             continue;
         const qreal x1 = line.cursorToX(from);
         const qreal x2 = line.cursorToX(to);
-        const auto [top, height] = paragraph->boxes[size_t(i)];
-        QRectF slice(std::min(x1, x2), top, std::abs(x2 - x1), height);
+        // Text stands on the line's text, not on the line's whole box, which may hold taller objects.
+        QRectF slice(std::min(x1, x2), line.y(), std::abs(x2 - x1), line.ascent() + line.descent());
         if (leaf->kind() == Kind::Image) {
             const qreal baseline = line.y() + line.ascent();
             slice = QRectF(slice.x(), baseline - leaf->objectSize.height(), leaf->objectSize.width(),

@@ -43,7 +43,7 @@ public:
 
     int lineCount() const;
     /// The rectangle of a line, counting lines over all paragraphs.
-    QRectF lineRect(int line) const;
+    QRectF lineRect(int index) const;
 
     /// The position nearest to a point (for a caret).
     int positionAt(QPointF point) const;

@@ -802,6 +802,11 @@ Format Flow::commonFormat(int start, int end) const
 
 void Flow::setLink(int start, int end, const QString& href, const QString& target)
 {
+    relink(start, end, href.isEmpty() ? nullptr : &href, target);
+}
+
+void Flow::relink(int start, int end, const QString* href, const QString& target)
+{
     if (end <= start)
         return;
     Editor editor{*this};
@@ -824,10 +829,11 @@ void Flow::setLink(int start, int end, const QString& href, const QString& targe
                 inside.push_back(node);
             }
         }
-        if (href.isEmpty() || inside.empty())
+        if (!href || inside.empty())
             continue;
         auto link = editor.makeNamed("a", Kind::Link);
-        link->setAttribute("href", href);
+        // Written even when empty: a link to nowhere is still a link.
+        link->m_shell.setAttribute("href", *href);
         link->setAttribute("target", target);
         Element* parent = inside.front()->m_parent;
         const qsizetype at = Editor::indexOf(inside.front());
@@ -845,8 +851,9 @@ void Flow::insertLink(int position, const QString& href, const QString& caption,
     if (caption.isEmpty())
         return;
     insertText(position, caption);
-    // The caption may have joined a neighbouring text; the link takes exactly its characters.
-    setLink(position, position + int(caption.size()), href, target);
+    // The caption may have joined a neighbouring text; the link takes exactly its characters. An empty
+    // address still makes a link, one that leads nowhere.
+    relink(position, position + int(caption.size()), &href, target);
 }
 
 } // namespace vindemar::textflow

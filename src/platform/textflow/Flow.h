@@ -126,7 +126,8 @@ public:
     Format commonFormat(int start, int end) const;
     /// Makes the range one link, or, with an empty address, removes the links over it.
     void setLink(int start, int end, const QString& href, const QString& target = QStringLiteral("_blank"));
-    /// Inserts a link holding one span of `caption`.
+    /// Inserts a link holding one span of `caption`, also with an empty address; an empty caption inserts
+    /// nothing.
     void insertLink(int position, const QString& href, const QString& caption,
                     const QString& target = QStringLiteral("_blank"));
 
@@ -138,6 +139,8 @@ public:
 private:
     friend struct Editor;
     void changed();
+    /// Makes the range one link to `href`, or removes the links over it when there is none.
+    void relink(int start, int end, const QString* href, const QString& target);
 
     std::unique_ptr<Element> m_root;
     mutable std::vector<Block> m_blocks;

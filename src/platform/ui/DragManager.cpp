@@ -51,9 +51,9 @@ void DragManager::doDrag(QQuickItem* initiator, DragData data, const QImage& pic
     m_window->installEventFilter(this);
 }
 
-void DragManager::addTarget(QQuickItem* item, Target target)
+void DragManager::addTarget(QQuickItem* item, const Target& target)
 {
-    m_targets.insert(item, std::move(target));
+    m_targets.insert(item, target);
     connect(item, &QObject::destroyed, this, [this, item] { m_targets.remove(item); });
 }
 
@@ -97,6 +97,28 @@ void DragManager::move(QPointF scenePoint)
 {
     if (m_picture)
         m_picture->setPosition(scenePoint - QPointF(m_picture->width() / 2, m_picture->height() / 2));
+    QQuickItem* target = targetAt(scenePoint);
+    if (target && target != m_initiator) {
+        const Target& handlers = m_targets[target];
+        if (!handlers.accepts || !handlers.accepts(m_data))
+            target = nullptr;
+    } else {
+        target = nullptr;
+    }
+    setOver(target);
+}
+
+void DragManager::setOver(QQuickItem* item)
+{
+    if (item == m_over)
+        return;
+    auto mark = [](QQuickItem* each, bool over) {
+        if (each && each->metaObject()->indexOfProperty("dragOver") >= 0)
+            each->setProperty("dragOver", over);
+    };
+    mark(m_over, false);
+    m_over = item;
+    mark(m_over, true);
 }
 
 QQuickItem* DragManager::targetAt(QPointF scenePoint) const
@@ -118,6 +140,7 @@ void DragManager::finish(std::optional<QPointF> scenePoint)
 {
     if (m_window)
         m_window->removeEventFilter(this);
+    setOver(nullptr);
     delete m_picture.data();
     QQuickItem* target = scenePoint ? targetAt(*scenePoint) : nullptr;
     const DragData data = std::exchange(m_data, {});

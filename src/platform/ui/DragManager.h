@@ -37,9 +37,12 @@ public:
     void doDrag(QQuickItem* initiator, DragData data, const QImage& picture = {}, Completion completed = {});
     bool isDragging() const { return m_window != nullptr; }
     const DragData& data() const { return m_data; }
+    /// The target under the pointer that would take the drop; none over the initiator. A target item
+    /// with a `dragOver` property has it set while it is so.
+    QQuickItem* over() const { return m_over; }
 
     /// The target is forgotten with its item.
-    void addTarget(QQuickItem* item, Target target);
+    void addTarget(QQuickItem* item, const Target& target);
     void removeTarget(QQuickItem* item);
 
 protected:
@@ -49,10 +52,12 @@ private:
     void move(QPointF scenePoint);
     void finish(std::optional<QPointF> scenePoint);
     QQuickItem* targetAt(QPointF scenePoint) const;
+    void setOver(QQuickItem* item);
 
     QPointer<QQuickWindow> m_window;
     QPointer<QQuickItem> m_initiator;
     QPointer<QQuickItem> m_picture;
+    QPointer<QQuickItem> m_over;
     DragData m_data;
     Completion m_completed;
     QHash<QQuickItem*, Target> m_targets;

@@ -175,7 +175,7 @@ private:
             return {};
         if (const auto found = m_names.constFind(name); found != m_names.cend())
             return *found;
-        const QString stored = name.toString();
+        QString stored = name.toString();
         m_names.insert(stored, stored);
         return stored;
     }

@@ -43,6 +43,7 @@ Rectangle {
                 required property int index
                 readonly property bool selected: index === skin.host.selectedIndex
 
+                objectName: modelData.data ? modelData.data + "Tab" : ""
                 width: Math.max(implicitWidth, 96)
                 height: Theme.touch
                 focusPolicy: Qt.NoFocus

@@ -56,7 +56,21 @@ Column {
                     objectName: "captionLabel"
                     width: Math.min(180, skin.width / 3)
                     anchors.verticalCenter: parent.verticalCenter
+                    // A closed group carries the padlock as well as its faded look.
+                    leftPadding: groupRow.modelData.enabled ? 0 : lock.width + 4
                     text: groupRow.modelData.caption
+                    Accessible.name: groupRow.modelData.enabled || !skin.host.markNames ? text : text + ", " + skin.host.markNames.blocked
+
+                    DoneMark {
+                        id: lock
+
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16
+                        height: 16
+                        blocked: true
+                        colour: Theme.mutedText
+                        visible: !groupRow.modelData.enabled
+                    }
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.smallSize + 1
                     color: Theme.mutedText
@@ -84,7 +98,7 @@ Column {
                             height: 26
                             radius: 6
                             color: modelData.colour
-                            Accessible.name: modelData.caption + (modelData.done ? qsTr(", done") : qsTr(", not done"))
+                            Accessible.name: skin.host.markNames ? modelData.caption + ", " + (modelData.blocked ? skin.host.markNames.blocked : modelData.done ? skin.host.markNames.done : skin.host.markNames.notDone) : modelData.caption
                             ToolTip.visible: tipArea.containsMouse || tipArea.pressed
                             ToolTip.text: modelData.caption
 
@@ -93,6 +107,8 @@ Column {
                                 width: 16
                                 height: 16
                                 done: indicator.modelData.done
+                                // Its colour tells done or not done alone; the padlock adds that it is closed.
+                                blocked: indicator.modelData.blocked
                                 colour: indicator.modelData.done ? "white" : "#2E2B27"
                             }
 

@@ -54,7 +54,7 @@ Column {
                 color: modelData.colour
                 opacity: modelData.enabled ? 1 : 0.7
                 Accessible.role: Accessible.StaticText
-                Accessible.name: caption.text + (modelData.done ? qsTr(", done") : qsTr(", not done"))
+                Accessible.name: skin.host.markNames ? caption.text + ", " + (!modelData.enabled ? skin.host.markNames.blocked : modelData.done ? skin.host.markNames.done : skin.host.markNames.notDone) : caption.text
 
                 DoneMark {
                     id: mark
@@ -63,7 +63,8 @@ Column {
                     anchors.leftMargin: Theme.padding
                     anchors.verticalCenter: parent.verticalCenter
                     done: cell.modelData.done
-                    colour: cell.modelData.done ? "white" : Theme.text
+                    blocked: !cell.modelData.enabled
+                    colour: cell.modelData.done && cell.modelData.enabled ? "white" : cell.modelData.enabled ? Theme.text : Theme.mutedText
                 }
 
                 Text {
@@ -77,7 +78,8 @@ Column {
                     text: cell.modelData.caption
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.bodySize
-                    color: cell.modelData.done ? "white" : Theme.text
+                    color: cell.modelData.done && cell.modelData.enabled ? "white" : cell.modelData.enabled ? Theme.text : Theme.mutedText
+                    font.italic: !cell.modelData.enabled
                     elide: Text.ElideRight
                 }
             }

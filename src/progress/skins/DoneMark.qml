@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Shapes
 
-// A tick for done and a ring for not done, so that the mark never rests on colour alone.
+// A tick for done, a ring for not done and a padlock for blocked, so that the mark never rests on colour
+// alone.
 Item {
     id: mark
 
     property bool done: false
+    property bool blocked: false
     property color colour: "#2E2B27"
 
     implicitWidth: 18
@@ -13,6 +15,7 @@ Item {
 
     Shape {
         anchors.fill: parent
+        visible: !mark.blocked
         layer.enabled: true
         layer.samples: 4
 
@@ -50,6 +53,67 @@ Item {
                 radiusY: mark.height * 0.38
                 startAngle: -90
                 sweepAngle: 360
+            }
+        }
+    }
+
+    Shape {
+        objectName: "blockedMark"
+        anchors.fill: parent
+        visible: mark.blocked
+        layer.enabled: true
+        layer.samples: 4
+
+        ShapePath {
+            strokeColor: mark.colour
+            strokeWidth: 2
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            startX: mark.width * 0.34
+            startY: mark.height * 0.46
+
+            PathLine {
+                x: mark.width * 0.34
+                y: mark.height * 0.34
+            }
+
+            PathArc {
+                x: mark.width * 0.66
+                y: mark.height * 0.34
+                radiusX: mark.width * 0.16
+                radiusY: mark.width * 0.16
+            }
+
+            PathLine {
+                x: mark.width * 0.66
+                y: mark.height * 0.46
+            }
+        }
+
+        ShapePath {
+            strokeColor: "transparent"
+            fillColor: mark.colour
+            startX: mark.width * 0.22
+            startY: mark.height * 0.46
+
+            PathLine {
+                x: mark.width * 0.78
+                y: mark.height * 0.46
+            }
+
+            PathLine {
+                x: mark.width * 0.78
+                y: mark.height * 0.86
+            }
+
+            PathLine {
+                x: mark.width * 0.22
+                y: mark.height * 0.86
+            }
+
+            PathLine {
+                x: mark.width * 0.22
+                y: mark.height * 0.46
             }
         }
     }

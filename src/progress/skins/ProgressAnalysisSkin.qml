@@ -77,6 +77,8 @@ Item {
                     }
 
                     Column {
+                        id: durations
+
                         objectName: "durationDataGroup"
                         width: skin.narrow ? layout.width : layout.width - 340 - Theme.wide
                         spacing: 4
@@ -90,7 +92,8 @@ Item {
                                 required property var modelData
                                 required property int index
 
-                                width: parent.width
+                                // Not the parent's: a delegate on its way out has none.
+                                width: durations.width
                                 height: Theme.touch
                                 radius: Theme.radius / 2
                                 color: index % 2 ? "transparent" : Theme.ground

@@ -64,6 +64,8 @@ Item {
                     }
 
                     Text {
+                        id: completeText
+
                         objectName: "completeLabel"
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.smallSize + 1
@@ -80,6 +82,8 @@ Item {
                     }
 
                     Text {
+                        id: notCompleteText
+
                         objectName: "notCompleteLabel"
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.smallSize + 1
@@ -87,9 +91,23 @@ Item {
                     }
                 }
 
-                Text {
-                    objectName: "othersLabel"
-                    visible: false
+                Row {
+                    spacing: Theme.gap
+
+                    DoneMark {
+                        blocked: true
+                        colour: Theme.mutedText
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+
+                    Text {
+                        id: othersText
+
+                        objectName: "othersLabel"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.smallSize + 1
+                        color: Theme.mutedText
+                    }
                 }
             }
 
@@ -120,7 +138,7 @@ Item {
 
                     Text {
                         visible: !skin.host.unitListCollection || skin.host.unitListCollection.count === 0
-                        text: qsTr("No units to show yet.")
+                        text: skin.host.copyText("coverageNoUnitsLabel")
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.bodySize
                         color: Theme.mutedText
@@ -134,6 +152,12 @@ Item {
         id: unitBlock
 
         CoverageUnitRenderer {
+            markNames: ({
+                    "done": completeText.text,
+                    "notDone": notCompleteText.text,
+                    "blocked": othersText.text
+                })
+
             width: units.width
             height: implicitHeight
         }
@@ -143,6 +167,12 @@ Item {
         id: groupBlock
 
         CoverageGroupRenderer {
+            markNames: ({
+                    "done": completeText.text,
+                    "notDone": notCompleteText.text,
+                    "blocked": othersText.text
+                })
+
             width: units.width
             height: implicitHeight
         }

@@ -56,7 +56,7 @@ Rectangle {
             anchors.left: icon.right
             anchors.leftMargin: Theme.gap
             anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("My progress")
+            text: skin.host.copyText("progressCaption")
             font.family: Theme.fontFamily
             font.pixelSize: Theme.titleSize
             font.weight: Font.DemiBold

@@ -165,13 +165,20 @@ Item {
                 }
             }
 
-            Text {
+            // A notice more than a control: it shows only while the course has no scores.
+            Button {
+                objectName: "ScoreEmptyScoreLabelButton"
                 anchors.centerIn: rows
-                visible: rows.count === 0
-                text: qsTr("No scores for this course yet.")
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.bodySize
-                color: Theme.mutedText
+                flat: true
+                focusPolicy: Qt.NoFocus
+                background: null
+
+                contentItem: Text {
+                    text: parent.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.bodySize
+                    color: Theme.mutedText
+                }
             }
         }
     }

@@ -137,7 +137,7 @@ Item {
 
         Text {
             width: parent.width
-            text: qsTr("%1 min").arg(skin.host.pieDuration)
+            text: skin.host.tipTime
             horizontalAlignment: Text.AlignHCenter
             font.family: Theme.fontFamily
             font.pixelSize: Theme.titleSize

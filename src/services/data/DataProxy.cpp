@@ -53,9 +53,9 @@ void DataProxy::clear(const QString& key)
     sendNotification(DATA_CHANGED, {}, key);
 }
 
-void DataProxy::setDefaultFunction(const QString& key, DefaultFunction function)
+void DataProxy::setDefaultFunction(const QString& key, const DefaultFunction& function)
 {
-    m_defaultFunctions.insert(key, std::move(function));
+    m_defaultFunctions.insert(key, function);
 }
 
 } // namespace vindemar

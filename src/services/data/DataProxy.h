@@ -27,7 +27,7 @@ public:
     void set(const QString& key, const QVariant& value);
     void clear(const QString& key);
 
-    void setDefaultFunction(const QString& key, DefaultFunction function);
+    void setDefaultFunction(const QString& key, const DefaultFunction& function);
 
 private:
     QVariantHash m_data;

@@ -140,7 +140,7 @@ void XHTML::loadStyleLinks()
         return;
     }
 
-    const xml::Node link = links.first();
+    const xml::Node& link = links.first();
     const QString address = Href({}, link.attribute("href"), rootPath()).url();
     HttpClient::current().get(
         m_useCacheBuster ? withCacheBuster(address) : address, this,

@@ -39,7 +39,7 @@ void XHTMLProxy::reset()
     m_loads = std::make_unique<QObject>();
 }
 
-void XHTMLProxy::loadXHTML(HrefPtr href)
+void XHTMLProxy::loadXHTML(const HrefPtr& href)
 {
     if (!href)
         return log().error("loadXHTML received a null Href");

@@ -24,7 +24,7 @@ public:
 
     /// Ends in `XHTML_LOADED`, at once for a cached document, or in an error. A menu goes to
     /// `OrvelProxy` first and, unless it was cached, out with `MENU_XHTML_LOADED`.
-    void loadXHTML(HrefPtr href);
+    void loadXHTML(const HrefPtr& href);
     /// Fetches the menu that `OrvelProxy` holds again.
     void reloadXHTML();
     /// The second half of a load: transforms a text that has arrived, keeps its document and announces it.

@@ -9,7 +9,7 @@ using namespace JXNotifications;
 
 void SelectedNodeChangeCommand::execute(const xml::Node& node, const QString& hrefAttribute)
 {
-    const QString kind = node.localName();
+    const QString& kind = node.localName();
     if (kind == "exercise")
         return selectExercise(node, node.attribute(hrefAttribute.isEmpty() ? "href" : hrefAttribute));
     if (kind != "menu" && kind != "course" && kind != "unit")

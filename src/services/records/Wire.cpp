@@ -40,7 +40,7 @@ std::shared_ptr<Record> readRecord(const amf::Value& value)
     const QString type = value.object().shortType();
     for (const auto& [className, createRecord] : RecordClasses) {
         if (type == className || type == wireTypeName(className).section(u'.', -1)) {
-            const auto record = createRecord();
+            auto record = createRecord();
             record->readMembers(value.object());
             return record;
         }

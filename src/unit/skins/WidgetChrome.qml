@@ -75,12 +75,27 @@ WidgetChromeBase {
         spacing: 0
 
         AbstractButton {
+            id: menuButton
+
             objectName: "menuButton"
             visible: chrome.editing
             width: Theme.touch
             height: Theme.touch
             Accessible.name: qsTr("Widget menu")
             onClicked: chrome.toggleMenu()
+
+            // Marks the menu as open.
+            Rectangle {
+                objectName: "menuMark"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 4
+                width: 16
+                height: 3
+                radius: 1.5
+                color: Theme.accent
+                opacity: chrome.menuState === "open" ? 1 : 0
+            }
 
             contentItem: Item {
                 Column {

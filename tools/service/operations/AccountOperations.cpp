@@ -39,7 +39,7 @@ amf::Value getAccountSettings(Invocation& call)
     if (!hasPrefix && !request["rootID"].toBoolean())
         throw Refusal("errorNoPrefixOrRoot");
 
-    const amf::Value settings = settingsOfSchool(request, [&](const School& school) {
+    amf::Value settings = settingsOfSchool(request, [&](const School& school) {
         return hasPrefix ? school.prefix() == request["prefix"].toText()
                          : school.id() == request["rootID"].toText();
     });

@@ -55,7 +55,7 @@ public:
     QString menuFile(const xml::Node& entry) const
     {
         const QString href = entry.attribute("href");
-        const QString path = QDir::cleanPath(m_folder + u'/' + href);
+        QString path = QDir::cleanPath(m_folder + u'/' + href);
         if (href.isEmpty() || !path.startsWith(m_folder + u'/'))
             throw Refusal("errorNoSuchFile");
         return path;

@@ -10,7 +10,7 @@ namespace {
 /// Notes a sign of life from a session, which must be open and the user's own. Returns its id.
 QString touchSession(Invocation& call, const StoredUser& user, const amf::Value& sessionID)
 {
-    const QString id = sessionID.toText();
+    QString id = sessionID.toText();
     if (call.database.run("SELECT id FROM sessions WHERE id = ? AND userId = ? AND isOpen", {id, user.id})
             .isEmpty())
         throw Refusal("errorNoSuchSession");

@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Vindemar.Ui
 
-// The control over a drop-down gap: a tap opens a wheel of every option. A tap on the row already
-// chosen closes it, as does a press anywhere outside it, and every close reports the choice.
+// The touch drop-down over a drop-down gap: a tap opens a wheel of every option. A tap on the row
+// already chosen closes it, as does a press anywhere outside it, and every close reports the choice.
 Item {
     id: root
     objectName: "dropDownList"
@@ -10,10 +11,12 @@ Item {
     property var model: []
     property int currentIndex: -1
     property alias font: label.font
-    property color color: "#2b2a28"
+    property color color: Theme.text
     readonly property bool isOpen: wheel.opened
 
+    // Every close, whether the choice moved or not.
     signal closed
+    signal changed
 
     function open() {
         wheel.open();
@@ -22,35 +25,55 @@ Item {
         wheel.close();
     }
 
+    state: !enabled ? "disabled" : wheel.opened ? "open" : "normal"
+    // "normal", "open" or "disabled"; disabled, the whole control is dimmed and shows a line in place
+    // of its open button.
+    opacity: state === "disabled" ? 0.5 : 1
+
     Accessible.role: Accessible.ComboBox
     Accessible.name: label.text
 
     Rectangle {
+        objectName: "background"
         anchors.fill: parent
-        color: "white"
-        border.color: wheel.opened ? "#d9a21b" : "#8a8478"
+        color: Theme.card
+        border.color: wheel.opened ? Theme.accent : Theme.mutedText
         radius: 3
-        opacity: root.enabled ? 1 : 0.5
     }
     Text {
         id: label
         objectName: "labelDisplay"
         anchors.fill: parent
-        anchors.leftMargin: 4
-        anchors.rightMargin: 14
+        anchors.leftMargin: root.state === "disabled" ? 0 : 4
+        anchors.rightMargin: root.state === "disabled" ? 0 : 14
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
         color: root.color
         text: root.currentIndex >= 0 && root.currentIndex < root.model.length ? root.model[root.currentIndex] : ""
     }
+    // The gap's line, while the choice cannot be changed.
+    Rectangle {
+        objectName: "line"
+        visible: root.state === "disabled"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 1
+        color: root.color
+    }
     Text {
         objectName: "openButton"
-        visible: root.enabled
+        visible: root.state !== "disabled"
         anchors.right: parent.right
         anchors.rightMargin: 3
         anchors.verticalCenter: parent.verticalCenter
         text: "\u25be"
-        color: "#8a8478"
+        color: Theme.mutedText
+    }
+    // The hand shows that the gap can be opened.
+    HoverHandler {
+        enabled: root.enabled
+        cursorShape: Qt.PointingHandCursor
     }
     TapHandler {
         enabled: root.enabled
@@ -62,15 +85,27 @@ Item {
         objectName: "dropDown"
         y: root.height
         width: Math.max(root.width, 160)
-        height: Math.min(5, Math.max(3, root.model.length)) * 44
+        height: Math.min(5, Math.max(3, root.model.length)) * Theme.touch
         padding: 0
         closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnEscape
         onAboutToShow: tumbler.currentIndex = Math.max(0, root.currentIndex)
-        onClosed: root.closed()
+        onClosed: {
+            root.closed();
+            root.changed();
+        }
         background: Rectangle {
-            color: "white"
-            border.color: "#d9a21b"
+            color: Theme.card
+            border.color: Theme.accent
             radius: 6
+        }
+        // The band of the row that a close would choose.
+        Rectangle {
+            x: 4
+            width: parent.width - 8
+            height: tumbler.height / tumbler.visibleItemCount
+            y: (tumbler.height - height) / 2
+            radius: 4
+            color: Theme.accentSoft
         }
         Tumbler {
             id: tumbler
@@ -84,6 +119,7 @@ Item {
             delegate: Text {
                 required property var modelData
                 required property int index
+                objectName: "row" + index
                 text: modelData
                 font: label.font
                 color: root.color

@@ -1,0 +1,22 @@
+import QtQuick
+
+// The exercise host: one group that holds the view the exercise asks for.
+Rectangle {
+    required property QtObject host
+
+    color: "white"
+    state: "disabled"
+    states: [
+        State {
+            name: "disabled"
+        },
+        State {
+            name: "normal"
+        }
+    ]
+
+    Item {
+        objectName: "contentGroup"
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Vindemar.Ui
+import Vindemar.Media
+
+// A movie exercise: the movie on a card, and a spinner over it while it loads.
+Rectangle {
+    required property QtObject host
+
+    color: Theme.ground
+    state: "disabled"
+    states: [
+        State {
+            name: "disabled"
+        },
+        State {
+            name: "normal"
+        }
+    ]
+
+    Card {
+        objectName: "contentGroup"
+        anchors.fill: parent
+        anchors.margins: Theme.padding
+
+        MovieLoader {
+            objectName: "kinetLoader"
+            anchors.fill: parent
+            anchors.margins: Theme.padding
+        }
+
+        Spinner {
+            objectName: "loadingGraphic"
+            anchors.centerIn: parent
+        }
+    }
+}

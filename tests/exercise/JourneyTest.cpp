@@ -1,0 +1,410 @@
+#include "app/Facades.h"
+#include "app/Skins.h"
+#include "app/VindemarPlayerDeck.h"
+#include "exercise/DynamicView.h"
+#include "exercise/ExerciseProxy.h"
+#include "exercise/ExerciseView.h"
+#include "exercise/FeedbackWindows.h"
+#include "exercise/MarkableIconsBehaviour.h"
+#include "media/AudioPlayer.h"
+#include "platform/ui/PopUpLayer.h"
+#include "platform/ui/TitleWindow.h"
+#include "platform/xml/Parser.h"
+#include "richtext/ComponentElements.h"
+#include "services/menu/OrvelProxy.h"
+#include "services/notifications/JXNotifications.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Screen.h"
+#include "tests/support/online/Online.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace vindemar::test {
+
+using namespace std::chrono_literals;
+using namespace JXNotifications;
+
+/// The learner, logged in at the stand-in in the real player, does the sample exercises in the host
+/// that a screen of exercises would lay over the player, with taps and keys on the real window.
+class ExerciseJourney : public Online, public ScreenDriver {
+protected:
+    ExerciseJourney()
+    {
+        registerSkins(engine);
+        PopUpLayer::setApplicationWindow(&window);
+        player.emplace();
+        player->onInitialize();
+        show(*player);
+        waitForState("login");
+        typeInto(find("loginKeyInput"), LearnerEmail);
+        typeInto(find("passwordInput"), LearnerPassword);
+        tap(find("loginButton"));
+        waitForState("title");
+        useMenu(sourcePath("samples/exercises"), readFile(sourcePath("samples/exercises/menu.xml")));
+    }
+    ~ExerciseJourney() override
+    {
+        delete host.data();
+        pass(100ms);
+        AudioPlayer::stopAllAudio();
+        player.reset();
+        delete &PlayerApplicationFacade::getInstance();
+        ScreenDriver::settle();
+        PopUpLayer::setApplicationWindow(nullptr);
+    }
+
+    OrvelFacade& facade() const { return PlayerApplicationFacade::getInstance(); }
+
+    void pass(std::chrono::milliseconds span = 500ms)
+    {
+        for (auto passed = 0ms; passed < span; passed += 50ms) {
+            Online::settle();
+            ScreenDriver::settle();
+            clock.advance(50ms);
+        }
+        Online::settle();
+        ScreenDriver::settle();
+    }
+
+    void waitForState(const QString& state)
+    {
+        for (int round = 0; round < 60 && player->currentState() != state; ++round)
+            pass(100ms);
+        ASSERT_EQ(player->currentState(), state);
+    }
+
+    /// A menu of the files in a folder, as the player's own course menu would list them.
+    void useMenu(const QString& folder, const QByteArray& text)
+    {
+        auto menu = std::make_shared<XHTML>(
+            xml::parse(QString::fromUtf8(text)),
+            std::make_shared<Href>(Href::MENU_XHTML, "menu.xml", QUrl::fromLocalFile(folder).toString()));
+        auto& orvel = facade().proxy<OrvelProxy>();
+        orvel.setMenuXHTML({});
+        orvel.setMenuXHTML(menu);
+    }
+
+    /// Selects the exercise of the menu with that file and lays its host over the player.
+    void open(const QString& file)
+    {
+        auto& orvel = facade().proxy<OrvelProxy>();
+        const xml::Node node = orvel.menuXHTML()->selectOne("exercise[href='" + file + "']");
+        ASSERT_TRUE(node) << file.toStdString();
+        facade().sendNotification(SELECTED_NODE_CHANGE, node);
+        host = new DynamicView;
+        host->setHref(orvel.createRelativeHref(Href::EXERCISE, file));
+        host->setZ(1000);
+        host->setSize(window.contentItem()->size());
+        host->setParentItem(window.contentItem());
+        // The files and the stylesheet are read in real time. A document that cannot be read brings an
+        // error pop-up instead.
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                pass(50ms);
+                richtext::XHTMLRichText* body = view() ? view()->richTextOf("body") : nullptr;
+                return (body && body->rootRenderFlow()) || !PopUpLayer::of(&*player)->popUps().isEmpty();
+            },
+            10000);
+        EXPECT_TRUE(settled) << file.toStdString();
+        pass();
+    }
+
+    void leave()
+    {
+        delete host.data();
+        pass();
+    }
+
+    XHTMLExerciseView* view() const
+    {
+        return host ? qobject_cast<XHTMLExerciseView*>(host->hostedView()) : nullptr;
+    }
+    ExercisePtr exercise() const { return view() ? view()->exercise() : nullptr; }
+    xml::Node node(const QString& id) const { return exercise()->getElementById(id); }
+    QStringList classes(const QString& id) const
+    {
+        return node(id).attribute("class").split(' ', Qt::SkipEmptyParts);
+    }
+    textflow::FlowElement* element(const QString& id) const
+    {
+        return exercise()->flowElementXmlBiMap().getFlowElement(node(id)).get();
+    }
+    QQuickItem* gap(const QString& id) const
+    {
+        auto* input = dynamic_cast<richtext::TextComponentElement*>(element(id));
+        return input ? input->getComponent() : nullptr;
+    }
+    /// The picture beside a marked answer: empty for none.
+    QString icon(const QString& id) const
+    {
+        for (const QString& area : XHTMLExerciseView::SUPPORTED_SECTIONS) {
+            richtext::XHTMLRichText* text = view()->richTextOf(area);
+            if (!text)
+                continue;
+            for (const auto& behaviour : text->behaviours()) {
+                auto* icons = dynamic_cast<MarkableIconsBehaviour*>(behaviour.get());
+                IconPicture* picture = icons && element(id) ? icons->iconOf(*element(id)) : nullptr;
+                if (picture && picture->isVisible())
+                    return picture->source().fileName();
+            }
+        }
+        return {};
+    }
+
+    /// A tap on the words of a node.
+    void tapNode(const QString& id)
+    {
+        textflow::FlowElement* shown = element(id);
+        ASSERT_NE(shown, nullptr) << id.toStdString();
+        auto* flow = dynamic_cast<richtext::FloatableTextFlow*>(shown->getTextFlow());
+        ASSERT_TRUE(flow && flow->renderFlow);
+        const QRectF box = flow->renderFlow->boundsOf(*shown);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, flow->renderFlow->mapToScene(box.center()).toPoint());
+        pass();
+    }
+
+    void typeKeys(const QString& text)
+    {
+        for (const QChar character : text)
+            QTest::keyClick(&window, character.toLatin1());
+    }
+
+    /// Types into a gap and hands the focus on with Enter.
+    void answer(const QString& id, const QString& text)
+    {
+        tap(gap(id));
+        typeKeys(text);
+        QTest::keyClick(&window, Qt::Key_Return);
+        pass();
+    }
+
+    QList<TitleWindow*> windows() const
+    {
+        QList<TitleWindow*> found;
+        for (QQuickItem* popUp : PopUpLayer::of(&*player)->popUps()) {
+            if (auto* shown = qobject_cast<TitleWindow*>(popUp))
+                found << shown;
+        }
+        return found;
+    }
+    QString feedbackText() const
+    {
+        for (TitleWindow* shown : windows()) {
+            const auto* panel = qobject_cast<FeedbackPanel*>(shown->content());
+            if (panel && panel->content())
+                return panel->content()->property("text").toString();
+        }
+        return {};
+    }
+    void closeWindows()
+    {
+        for (TitleWindow* shown : windows())
+            TitleWindow::requestCloseFrom(shown->content() ? shown->content() : shown);
+        pass();
+    }
+    void mark()
+    {
+        facade().sendNotification(MARKING_SHOW, exercise());
+        pass();
+    }
+
+    int scoresWritten() const { return int(service.operations().count("writeScore")); }
+    amf::Value lastScore() const
+    {
+        const amf::List arguments = service.argumentsOf("writeScore");
+        return arguments.size() > 3 ? arguments[3] : amf::Value();
+    }
+
+    std::optional<VindemarPlayerDeck> player;
+    QPointer<DynamicView> host;
+};
+
+TEST_F(ExerciseJourney, AGapFillIsAnsweredMarkedShownAndTriedAgainAndWritesOneScore)
+{
+    open("ex01-gap-fill.xml");
+    ASSERT_NE(view(), nullptr);
+    ASSERT_NE(gap("q1"), nullptr);
+
+    answer("q1", "single");
+    EXPECT_EQ(classes("q1"), QStringList{"incorrect"});
+    EXPECT_EQ(icon("q1"), "incorrectIcon.svg");
+    EXPECT_EQ(feedbackText(), "You wrote \"single\". A single ticket is one way only; you need \"return\".");
+    closeWindows();
+
+    answer("q2", "PLATFORM");
+    EXPECT_EQ(classes("q2"), QStringList{"correct"});
+    EXPECT_EQ(icon("q2"), "correctIcon.svg");
+    // Shown in the model's own letters.
+    EXPECT_EQ(gap("q2")->property("text").toString(), "platform");
+
+    clock.advance(40s);
+    mark();
+    EXPECT_EQ(find("correctLabel")->property("text").toString().right(1), "1");
+    EXPECT_EQ(find("incorrectLabel")->property("text").toString().right(1), "1");
+    EXPECT_EQ(find("missedLabel")->property("text").toString().right(1), "2");
+    EXPECT_FALSE(gap("q3")->isEnabled());
+    EXPECT_TRUE(classes("q1").contains("disabled"));
+
+    tap(find("seeAnswersButton"));
+    pass();
+    EXPECT_EQ(gap("q3")->property("text").toString(), "leaves");
+    EXPECT_EQ(gap("q4")->property("text").toString(), "delayed");
+    EXPECT_TRUE(classes("q4").contains("correct"));
+
+    mark();
+    tap(find("tryAgainButton"));
+    pass();
+    EXPECT_TRUE(gap("q3")->isEnabled());
+    EXPECT_FALSE(classes("q1").contains("disabled"));
+    EXPECT_TRUE(icon("q1").isEmpty());
+    EXPECT_EQ(scoresWritten(), 0) << "this exercise writes its score when it is left";
+
+    leave();
+    ASSERT_EQ(scoresWritten(), 1);
+    const amf::Value score = lastScore();
+    EXPECT_EQ(score["UID"].toText(), "54.2001.2100.2101");
+    EXPECT_EQ(score["correctCount"].toNumber(), 1);
+    EXPECT_EQ(score["incorrectCount"].toNumber(), 1);
+    EXPECT_EQ(score["missedCount"].toNumber(), 2);
+    EXPECT_GE(score["duration"].toNumber(), 40);
+    EXPECT_LT(score["duration"].toNumber(), 50);
+}
+
+TEST_F(ExerciseJourney, AMultipleChoiceQuestionMovesItsChoiceAndItsMark)
+{
+    open("ex04-multiple-choice.xml");
+    ASSERT_NE(view(), nullptr);
+    tapNode("m1-b");
+    EXPECT_EQ(classes("m1-b"), (QStringList{"option", "selected", "incorrect"}));
+    EXPECT_EQ(icon("m1-b"), "incorrectIcon.svg");
+    closeWindows();
+
+    tapNode("m1-a");
+    EXPECT_EQ(classes("m1-a"), (QStringList{"option", "selected", "correct"}));
+    EXPECT_EQ(classes("m1-b"), QStringList{"option"});
+    EXPECT_EQ(icon("m1-a"), "correctIcon.svg");
+    EXPECT_TRUE(icon("m1-b").isEmpty());
+    closeWindows();
+
+    // A flick over the options is not a tap.
+    const QPointF from = view()->richTextOf("body")->mapToScene(QPointF(200, 200));
+    QTest::mousePress(&window, Qt::LeftButton, {}, from.toPoint());
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(&window, (from - QPointF(0, 20 * step)).toPoint());
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, (from - QPointF(0, 100)).toPoint());
+    pass();
+    EXPECT_EQ(classes("m1-a"), (QStringList{"option", "selected", "correct"}));
+
+    // The first answer counts: one wrong, and the second question missed.
+    mark();
+    EXPECT_EQ(find("correctLabel")->property("text").toString().right(1), "0");
+    EXPECT_EQ(find("incorrectLabel")->property("text").toString().right(1), "1");
+    tap(find("moveForwardButton"));
+    pass();
+    EXPECT_EQ(facade().proxy<OrvelProxy>().selectedNode().attribute("href"), "ex05-target-spotting.xml");
+    leave();
+    ASSERT_EQ(scoresWritten(), 1);
+    EXPECT_EQ(lastScore()["UID"].toText(), "54.2001.2100.2104");
+    EXPECT_EQ(lastScore()["incorrectCount"].toNumber(), 1);
+}
+
+TEST_F(ExerciseJourney, LeavingWithUnmarkedAnswersWarnsFirst)
+{
+    open("ex01-gap-fill.xml");
+    answer("q2", "platform");
+    facade().sendNotification(EXERCISE_SHOW_NEXT);
+    pass();
+    QQuickItem* yes = find("yesButton");
+    ASSERT_NE(yes, nullptr);
+    EXPECT_EQ(facade().proxy<OrvelProxy>().selectedNode().attribute("href"), "ex01-gap-fill.xml");
+    tap(find("noButton"));
+    pass();
+    EXPECT_EQ(facade().proxy<OrvelProxy>().selectedNode().attribute("href"), "ex01-gap-fill.xml");
+
+    facade().sendNotification(EXERCISE_SHOW_NEXT);
+    pass();
+    tap(find("yesButton"));
+    pass();
+    EXPECT_EQ(facade().proxy<OrvelProxy>().selectedNode().attribute("href"), "ex02-drop-down.xml");
+}
+
+TEST_F(ExerciseJourney, ATypedAnswerThatLooksLikeMarkupIsShownAsTyped)
+{
+    open("ex01-gap-fill.xml");
+    answer("q1", "<b>&{{=yourAnswer}}");
+    EXPECT_EQ(feedbackText(),
+              "\"<b>&{{=yourAnswer}}\" is not the word here. Which ticket takes you there and back?");
+}
+
+TEST_F(ExerciseJourney, AnUnknownQuestionTypeAndASourceThatNamesNothingAreHandled)
+{
+    const QString folder = this->folder.filePath("own");
+    QDir().mkpath(folder);
+    auto write = [&](const QString& name, const QString& questions) {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            QString(R"(<orvel><head><script id="model" type="application/xml"><questions>%1</questions>)"
+                    R"(</script></head><body><section id="body"><p>A <input id="g" type="text"/> here.</p>)"
+                    R"(</section></body></orvel>)")
+                .arg(questions)
+                .toUtf8());
+    };
+    write("unknown.xml", R"(<RiddleQuestion source="g"><answer value="x" correct="true"/></RiddleQuestion>)");
+    write("nothing.xml",
+          R"(<GapFillQuestion source="nowhere"><answer value="x" correct="true"/></GapFillQuestion>)"
+          R"(<GapFillQuestion source="g"><answer value="ok" correct="true"/></GapFillQuestion>)");
+    useMenu(folder,
+            R"(<orvel><head><script id="model" type="application/xml"><menu id="1"><course id="2">)"
+            R"(<unit id="3"><exercise id="4" href="unknown.xml"/><exercise id="5" href="nothing.xml"/>)"
+            R"(</unit></course></menu></script></head><body/></orvel>)");
+
+    // A source that names nothing leaves that question out; the others work.
+    open("nothing.xml");
+    ASSERT_NE(view(), nullptr);
+    answer("g", "ok");
+    EXPECT_EQ(classes("g"), QStringList{"correct"});
+    leave();
+    EXPECT_EQ(scoresWritten(), 1);
+    EXPECT_EQ(lastScore()["correctCount"].toNumber(), 1);
+
+    // A question of no known type makes the document unreadable: nothing runs, and the learner is told.
+    open("unknown.xml");
+    EXPECT_EQ(view(), nullptr);
+    EXPECT_EQ(facade().proxy<OrvelProxy>().currentExercise(), nullptr);
+    EXPECT_NE(find("closeButton"), nullptr);
+    leave();
+    EXPECT_EQ(scoresWritten(), 1);
+}
+
+TEST_F(ExerciseJourney, LeavingWhileAPopUpOrTheTimerIsPendingIsSafe)
+{
+    // Feedback is due 150 ms after the answer; the learner goes on at once, agrees to lose the answer, and
+    // the screen goes.
+    open("ex01-gap-fill.xml");
+    tap(gap("q1"));
+    typeKeys("single");
+    QTest::keyClick(&window, Qt::Key_Return);
+    facade().sendNotification(EXERCISE_SHOW_NEXT);
+    pass();
+    tap(find("yesButton"));
+    leave();
+    pass(1s);
+    EXPECT_TRUE(feedbackText().isEmpty());
+    EXPECT_TRUE(windows().isEmpty());
+
+    // The spotting exercise marks itself after ninety seconds; the learner leaves before.
+    open("ex05-target-spotting.xml");
+    tapNode("v1");
+    EXPECT_TRUE(classes("v1").contains("correct"));
+    const int before = scoresWritten();
+    clock.advance(30s);
+    leave();
+    clock.advance(90s);
+    pass(1s);
+    EXPECT_TRUE(windows().isEmpty());
+    EXPECT_EQ(scoresWritten(), before + 1);
+}
+
+} // namespace vindemar::test

@@ -1,0 +1,349 @@
+#include "app/Facades.h"
+#include "app/Skins.h"
+#include "app/VindemarPlayerDeck.h"
+#include "media/AudioPlayer.h"
+#include "progress/CoverageRenderers.h"
+#include "progress/ProgressAnalysisView.h"
+#include "progress/ProgressCoverageView.h"
+#include "progress/ProgressView.h"
+#include "tests/support/Screen.h"
+#include "tests/support/online/Online.h"
+#include "unit/WidgetKinds.h"
+#include "unit/WidgetList.h"
+
+#include <QTest>
+
+namespace vindemar::test {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+template <typename T>
+QList<T*> allOf(QQuickItem* item)
+{
+    QList<T*> found;
+    if (auto* match = qobject_cast<T*>(item))
+        found.append(match);
+    for (QQuickItem* child : item->childItems())
+        found.append(allOf<T>(child));
+    return found;
+}
+
+QQuickItem* itemNamed(QQuickItem* item, const QString& name)
+{
+    if (!item || item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+bool isShown(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        if (!item->isVisible() || item->opacity() == 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+/// A learner's progress after some work in the sample travel course, on the real window against the
+/// stand-in: what the progress tab shows, on each visit and after everything has started again.
+class ProgressJourney : public Online, public ScreenDriver {
+protected:
+    ProgressJourney() { registerSkins(engine); }
+    ~ProgressJourney() override { quitPlayer(); }
+
+    void quitPlayer()
+    {
+        AudioPlayer::stopAllAudio();
+        if (!player)
+            return;
+        player.reset();
+        delete &PlayerApplicationFacade::getInstance();
+        ScreenDriver::settle();
+    }
+
+    void pass(std::chrono::milliseconds span = 1s)
+    {
+        for (auto passed = 0ms; passed < span; passed += 100ms) {
+            Online::settle();
+            ScreenDriver::settle();
+            clock.advance(100ms);
+        }
+        Online::settle();
+        ScreenDriver::settle();
+    }
+
+    /// Waits in real time, since the media backends run on their own.
+    bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                Online::settle();
+                return condition();
+            },
+            milliseconds);
+    }
+
+    void waitForState(const QString& state)
+    {
+        for (int round = 0; round < 60 && player->currentState() != state; ++round)
+            pass(100ms);
+        ASSERT_EQ(player->currentState(), state);
+        pass();
+    }
+
+    /// Launches the player, logs in and opens the travel course, whose first unit starts.
+    void openTheTravelCourse()
+    {
+        player.emplace();
+        player->onInitialize();
+        show(*player);
+        waitForState("login");
+        typeInto(find("loginKeyInput"), LearnerEmail);
+        typeInto(find("passwordInput"), LearnerPassword);
+        tap(find("loginButton"));
+        waitForState("title");
+        QQuickItem* list = find("courseList");
+        QQuickItem* first = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
+        tap(first);
+        pass();
+        ASSERT_TRUE(waitFor([&] { return board() && board()->count() == 7; }));
+        pass();
+    }
+
+    WidgetList* board() const
+    {
+        const auto boards = allOf<WidgetList>(window.contentItem());
+        return boards.isEmpty() ? nullptr : boards.first();
+    }
+
+    QQuickItem* partOf(const QString& id, const char* name) const
+    {
+        for (AbstractWidget* shown : board()->widgets()) {
+            if (shown->xml().attribute("id") == id)
+                return shown->findChild<QQuickItem*>(name);
+        }
+        ADD_FAILURE() << "no widget " << id.toStdString();
+        return nullptr;
+    }
+
+    /// The progress shells in the window; the navigator keeps only the one it shows.
+    QList<ProgressView*> shells() const { return allOf<ProgressView>(window.contentItem()); }
+    ProgressView* shell() const
+    {
+        const auto all = shells();
+        return all.size() == 1 ? all.first() : nullptr;
+    }
+
+    /// The sub-screen that the learner sees: "coverage", "analysis", or "" for none or more than one.
+    QString screenShown() const
+    {
+        QStringList shown;
+        for (auto* coverage : allOf<ProgressCoverageView>(window.contentItem())) {
+            if (isShown(coverage) && coverage->window())
+                shown.append("coverage");
+        }
+        for (auto* analysis : allOf<ProgressAnalysisView>(window.contentItem())) {
+            if (isShown(analysis) && analysis->window())
+                shown.append("analysis");
+        }
+        return shown.size() == 1 ? shown.first() : QString();
+    }
+
+    bool isBusyShown() const
+    {
+        QQuickItem* spinner = itemNamed(shell(), "busyIndicator");
+        return spinner && spinner->property("running").toBool() && spinner->isVisible();
+    }
+
+    QString textOf(QQuickItem* within, const char* name) const
+    {
+        QQuickItem* label = itemNamed(within, name);
+        return label ? label->property("text").toString() : "(no " + QString(name) + ")";
+    }
+
+    /// What the coverage screen says: the bar's text, then each unit with its exercises, done ones
+    /// marked with a star.
+    QStringList coverage() const
+    {
+        auto views = allOf<ProgressCoverageView>(window.contentItem());
+        if (views.size() != 1)
+            return {"(" + QString::number(views.size()) + " coverage screens)"};
+        QStringList said{textOf(views.first(), "commentLabel")};
+        for (CoverageUnitRenderer* unit : allOf<CoverageUnitRenderer>(views.first())) {
+            QStringList cells;
+            for (const QVariant& cell : unit->cells()) {
+                const QVariantMap fields = cell.toMap();
+                cells.append(fields.value("caption").toString() + (fields.value("done").toBool() ? "*" : ""));
+            }
+            said.append(textOf(unit, "coverageHeadingLabel") + ": " + cells.join(", "));
+        }
+        return said;
+    }
+
+    /// What the analysis screen says: the total, then each unit's minutes.
+    QStringList analysis() const
+    {
+        auto views = allOf<ProgressAnalysisView>(window.contentItem());
+        if (views.size() != 1)
+            return {"(" + QString::number(views.size()) + " analysis screens)"};
+        QStringList said{textOf(views.first(), "analysisTimeLabel")};
+        for (const QVariant& entry : views.first()->legend()) {
+            const QVariantMap fields = entry.toMap();
+            said.append(fields.value("caption").toString() + ": " + fields.value("time").toString());
+        }
+        return said;
+    }
+
+    void openProgress()
+    {
+        tap(find("progressViewNavigatorTab"));
+        pass();
+    }
+
+    void chooseTab(const QString& data)
+    {
+        ASSERT_NE(shell(), nullptr);
+        tap(itemNamed(shell(), data + "Tab"));
+        pass();
+    }
+
+    /// A picture of the window for a person to look at, when VINDEMAR_SHOTS names a folder.
+    void shoot(const QString& name)
+    {
+        const QString shots = qEnvironmentVariable("VINDEMAR_SHOTS");
+        if (!shots.isEmpty())
+            window.grabWindow().save(
+                QString("%1/%2-%3x%4.png").arg(shots, name).arg(window.width()).arg(window.height()));
+    }
+
+    /// Both screens of the progress tab, as the learner goes through them.
+    QStringList progressSeen()
+    {
+        openProgress();
+        EXPECT_FALSE(isBusyShown());
+        EXPECT_EQ(screenShown(), "coverage");
+        shoot("progress-coverage");
+        QStringList seen = coverage();
+        chooseTab("analysis");
+        EXPECT_EQ(screenShown(), "analysis");
+        pass(2s);
+        shoot("progress-analysis");
+        seen.append(analysis());
+        return seen;
+    }
+
+    std::optional<VindemarPlayerDeck> player;
+};
+
+TEST_F(ProgressJourney, WorkInAUnitShowsInProgressOnEachVisitAndAfterARestart)
+{
+    openTheTravelCourse();
+    tap(partOf("1103", "playComponent"));
+    QQuickItem* thumbnail = partOf("1105", "thumbnailImage");
+    ASSERT_TRUE(waitFor([&] { return thumbnail->property("status").toInt() == 1; }));
+    tap(thumbnail);
+    pass();
+    ASSERT_EQ(service.operations().count("writeScore"), 2) << "the clip and the document";
+
+    const QStringList expected{
+        "English for Travel: covered 16%", // two of twelve exercises
+        "At the station: Buying a ticket, The departures board, An announcement*, At the window, Timetable*, "
+        "The harbour at dawn, Practice",
+        "At the hotel: Checking in, Your key, At the desk, Breakfast, Practice",
+        "Time spent in all: 3 minutes", // a minute of clip and two of reading
+        "At the station: 3 min",
+        "At the hotel: 0 min",
+    };
+    EXPECT_EQ(progressSeen(), expected) << "the first visit";
+    const int reloads = int(service.operations().count("xhtmlLoad"));
+
+    tap(find("myCoursesViewNavigatorTab"));
+    pass();
+    ASSERT_TRUE(waitFor([&] { return board() && board()->count() == 7; }));
+    EXPECT_EQ(progressSeen(), expected) << "the second visit";
+    EXPECT_GT(service.operations().count("xhtmlLoad"), reloads) << "each visit reloads the menu";
+
+    // More work between visits shows on the next one.
+    tap(find("myCoursesViewNavigatorTab"));
+    pass();
+    ASSERT_TRUE(waitFor([&] { return board() && board()->count() == 7; }));
+    tap(partOf("1104", "playComponent"));
+    pass();
+    QStringList later = expected;
+    later[0] = "English for Travel: covered 25%";
+    later[1].replace("At the window", "At the window*");
+    later[3] = "Time spent in all: 4 minutes";
+    later[4] = "At the station: 4 min";
+    EXPECT_EQ(progressSeen(), later) << "the third visit";
+
+    quitPlayer();
+    stopStandIn();
+    startStandIn();
+    openTheTravelCourse();
+    EXPECT_EQ(progressSeen(), later) << "after the player and the service started again";
+}
+
+/// Taps on the title screen's and the progress tab's own tabs while the menu reload waits at the
+/// service; each ends on the screen last chosen, showing the figures, with no spinner left.
+TEST_F(ProgressJourney, QuickTabSwitchesDuringAReloadEndOnTheLastChoice)
+{
+    openTheTravelCourse();
+    tap(partOf("1103", "playComponent"));
+    pass();
+    ASSERT_EQ(service.operations().count("writeScore"), 1);
+
+    struct Case {
+        QStringList taps;
+        QString screen;
+    };
+    const std::vector<Case> cases{
+        {{"analysis"}, "analysis"},
+        {{"analysis", "coverage"}, "coverage"},
+        {{"analysis", "coverage", "analysis", "coverage", "analysis"}, "analysis"},
+        {{"myCourses", "progress"}, "coverage"},
+        {{"analysis", "myCourses", "progress", "analysis"}, "analysis"},
+        {{"myCourses", "progress", "myCourses", "progress", "analysis", "coverage"}, "coverage"},
+    };
+    for (const Case& next : cases) {
+        SCOPED_TRACE(next.taps.join(" ").toStdString());
+        service.hold("xhtmlLoad");
+        tap(find("progressViewNavigatorTab"));
+        ScreenDriver::settle();
+        ASSERT_NE(shell(), nullptr);
+        EXPECT_TRUE(isBusyShown()) << "the reload is under way";
+        for (const QString& name : next.taps) {
+            if (name == "myCourses" || name == "progress") {
+                tap(find(name == "progress" ? "progressViewNavigatorTab" : "myCoursesViewNavigatorTab"));
+            } else {
+                ASSERT_NE(shell(), nullptr);
+                tap(itemNamed(shell(), name + "Tab"));
+            }
+            ScreenDriver::settle();
+        }
+        service.release();
+        pass();
+
+        EXPECT_EQ(shells().size(), 1);
+        EXPECT_FALSE(isBusyShown());
+        EXPECT_EQ(screenShown(), next.screen);
+        if (next.screen == "coverage")
+            EXPECT_EQ(coverage().value(0), "English for Travel: covered 8%");
+        else
+            EXPECT_EQ(analysis().value(0), "Time spent in all: 1 minutes");
+
+        tap(find("myCoursesViewNavigatorTab"));
+        pass();
+        ASSERT_TRUE(waitFor([&] { return board() && board()->count() == 7; }));
+    }
+}
+
+} // namespace vindemar::test
