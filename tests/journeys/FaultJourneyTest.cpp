@@ -249,7 +249,6 @@ TEST_P(EachFault, ThePlayerLivesClaimsNothingAndTheLearnerCarriesOnOrIsTold)
     default:
         break;
     }
-    service.release();
     pass(2s);
     expectNothingClaimedSaved();
     const QString state = player->currentState();
@@ -279,6 +278,8 @@ TEST_P(EachFault, ThePlayerLivesClaimsNothingAndTheLearnerCarriesOnOrIsTold)
         }
     }
 
+    // Only now does the service go on with a call that the player gave up on: it may be written after all.
+    service.release();
     service.restore(operation);
     carryOn();
 }
