@@ -57,11 +57,6 @@ void TitleView::returnToCourseList()
         const auto& navigators = tabs->navigators();
         if (const auto found = std::ranges::find(navigators, myCourses); found != navigators.end())
             tabs->showTab(int(found - navigators.begin()));
-        // The other tabs keep their views while hidden, and the progress tab its figures.
-        for (ViewNavigator* other : navigators) {
-            if (other != myCourses)
-                other->dropViews();
-        }
     }
     myCourses->popToFirstView(nullptr);
 }

@@ -78,22 +78,6 @@ void ViewNavigator::popToFirstView(Transition transition)
         change(int(m_stack.size()) - 1, std::nullopt, transition.value_or(m_defaultPop));
 }
 
-void ViewNavigator::dropViews()
-{
-    if (m_playing)
-        m_playing->finishNow();
-    if (m_playing)
-        finishTransition();
-    for (Entry& entry : m_stack)
-        delete entry.view;
-    m_stack.clear();
-    if (!m_firstView.isNull())
-        m_stack.push_back({m_firstView, {}});
-    emit lengthChanged();
-    if (contentGroup && !m_stack.empty())
-        showView(materialise(m_stack.back()));
-}
-
 void ViewNavigator::change(int removed, std::optional<ViewClass> added, ViewTransition* transition)
 {
     // One change at a time: a running one ends at once.

@@ -49,8 +49,6 @@ public:
     /// Does nothing when only the first view is left.
     void popView(Transition transition = std::nullopt);
     void popToFirstView(Transition transition = std::nullopt);
-    /// Lets go of every view, the first one too, which is made afresh: nothing of what they showed stays.
-    void dropViews();
 
     ViewTransition* defaultPushTransition() const { return m_defaultPush; }
     void setDefaultPushTransition(ViewTransition* transition) { m_defaultPush = transition; }
