@@ -12,6 +12,10 @@
 
 #include <QTest>
 
+// The web engine's items come from a library built without type information, which the sanitizer's check
+// of member calls cannot tell from a fault: the walks over every item on the screen leave that check out.
+#define VINDEMAR_WALKS_EVERY_ITEM __attribute__((no_sanitize("vptr")))
+
 namespace vindemar::test {
 
 using namespace std::chrono_literals;
@@ -125,7 +129,7 @@ protected:
 
     /// The item of that name that is shown now, if there is one.
     QQuickItem* shown(const QString& name) const { return shownIn(window.contentItem(), name); }
-    static QQuickItem* shownIn(QQuickItem* item, const QString& name)
+    VINDEMAR_WALKS_EVERY_ITEM static QQuickItem* shownIn(QQuickItem* item, const QString& name)
     {
         if (!item->isVisible())
             return nullptr;
@@ -139,7 +143,7 @@ protected:
     }
 
     /// Every text that a visible item shows, fields included.
-    QStringList shownTexts() const
+    VINDEMAR_WALKS_EVERY_ITEM QStringList shownTexts() const
     {
         QStringList texts;
         QList<QQuickItem*> pending{window.contentItem()};
