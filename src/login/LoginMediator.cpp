@@ -17,6 +17,11 @@ LoginMediator::LoginMediator(QString name, LoginView* view)
         if (component())
             component()->clearData();
     });
+    // A logout that leaves this screen up, as from a session that could not start, empties it too.
+    listen(LOGGED_OUT, [this] {
+        if (auto* view = viewAs<LoginView>())
+            view->clearLogin();
+    });
     listen(COPY_LOADED, [this] {
         if (!component())
             return;
@@ -69,8 +74,8 @@ void LoginMediator::onRegister()
     loginView->setVerified(account ? account->verified() : 0);
     const double rootID = config.getRootID();
     loginView->setNoAccount(rootID != rootID || rootID == 0);
-    // The screen comes back after each logout: the last learner's password must not wait in it.
-    loginView->clearData();
+    // The screen comes back after each logout: nothing of the last learner's login may wait in it.
+    loginView->clearLogin();
 }
 
 } // namespace vindemar

@@ -118,6 +118,13 @@ void LoginView::clearData()
         passwordInput->clear();
 }
 
+void LoginView::clearLogin()
+{
+    clearData();
+    if (loginKeyInput)
+        loginKeyInput->clear();
+}
+
 void LoginView::setState(const QString& state)
 {
     m_loginState = state;

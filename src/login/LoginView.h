@@ -71,6 +71,8 @@ public:
     void setSelfRegister(double bits) override { m_selfRegister = bits; }
     void setVerified(double verified) override { m_verified = verified == 1; }
     void clearData() override;
+    /// Empties the login key as well, for the next learner on the tablet.
+    void clearLogin();
     void setProductVersion(const QString& version) override { OrvelView::setProductVersion(version); }
     QString getProductVersion() const override { return productVersion(); }
     void setProductCode(const QString& code) override { OrvelView::setProductCode(code); }

@@ -51,7 +51,9 @@ TEST_F(Hosted, EitherVersionGivesTheLearnerAndTheStartAndTakesTheBookmark)
 
         the<SCORMProxy>().writeScore("54.1.2.3", 80);
         EXPECT_EQ(stored(location), "ex=54.1.2.3");
-        EXPECT_EQ(the<ConfigProxy>().getDirectStart(), DirectStart{.exerciseID = "54.1.2.3"});
+        // The bookmark names the exercise by its content identifier, which holds its course and unit.
+        EXPECT_EQ(the<ConfigProxy>().getDirectStart(),
+                  (DirectStart{.courseID = "1", .unitID = "2", .exerciseID = "3"}));
 
         the<LoginProxy>().logout();
         EXPECT_EQ(page.evaluate("lms.isConnected"), "false");

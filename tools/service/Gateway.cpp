@@ -74,7 +74,7 @@ Gateway::Gateway(QString databaseFile, const ContentFolder& content, Interceptor
     database.commit();
 }
 
-QByteArray Gateway::answer(QByteArrayView request, Caller& caller)
+std::optional<QByteArray> Gateway::answer(QByteArrayView request, Caller& caller)
 {
     amf::Packet answers;
     for (const auto& [target, response, body] : amf::Packet::decode(request).messages) {
@@ -84,6 +84,8 @@ QByteArray Gateway::answer(QByteArrayView request, Caller& caller)
         const std::optional<Interceptor::Reply> reply = m_interceptor.onCall(call);
         if (reply && std::holds_alternative<QByteArray>(*reply))
             return std::get<QByteArray>(*reply);
+        if (reply && std::holds_alternative<Interceptor::HangUp>(*reply))
+            return std::nullopt;
         answers.messages.push_back(replyTo(response, message["messageId"],
                                            reply ? std::get<amf::Answer>(*reply) : invoke(call, caller)));
     }

@@ -15,8 +15,9 @@ public:
     /// Makes and fills the database if it is not there.
     Gateway(QString databaseFile, const ContentFolder& content, Interceptor& interceptor);
 
-    /// Throws `amf::FormatError` for bytes that are no packet.
-    QByteArray answer(QByteArrayView request, Caller& caller);
+    /// Throws `amf::FormatError` for bytes that are no packet. None when the connection is to close
+    /// without an answer.
+    std::optional<QByteArray> answer(QByteArrayView request, Caller& caller);
 
 private:
     amf::Answer invoke(const amf::Call& call, Caller& caller);

@@ -12,8 +12,10 @@ namespace vindemar::standin {
 /// It is called on the server's threads, several at a time, and may keep them waiting.
 class Interceptor {
 public:
-    /// An answer to send as AMF, or bytes to send in place of the whole packet.
-    using Reply = std::variant<amf::Answer, QByteArray>;
+    /// The connection closes after the headers, as when the service goes down in the middle of a call.
+    struct HangUp {};
+    /// An answer to send as AMF, bytes to send in place of the whole packet, or no answer at all.
+    using Reply = std::variant<amf::Answer, QByteArray, HangUp>;
 
     virtual ~Interceptor() = default;
 

@@ -176,7 +176,12 @@ void StandIn::serveGateway(const Request& request, Response& response)
     const QString token = loginTokenOf(request);
     Caller caller{QString::fromStdString(request.remote_addr), token};
     try {
-        response.set_content(m_gateway.answer(request.body, caller).toStdString(), amf::ContentType);
+        if (const std::optional<QByteArray> answer = m_gateway.answer(request.body, caller))
+            response.set_content(answer->toStdString(), amf::ContentType);
+        else
+            // A provider that gives nothing of the byte it promised makes the server drop the connection.
+            response.set_content_provider(1, amf::ContentType,
+                                          [](size_t, size_t, httplib::DataSink&) { return false; });
     } catch (const amf::FormatError& error) {
         response.status = 400;
         response.set_content(error.what(), "text/plain");

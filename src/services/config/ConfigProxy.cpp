@@ -198,7 +198,8 @@ std::optional<UserDetails> ConfigProxy::directUser(quint32 loginOption) const
                            .password = config.password};
     }
 
-    if (config.scorm)
+    // After a logout the session with the learning-management system is over, and the learner with it.
+    if (config.scorm && proxy<SCORMProxy>().isConnected())
         return proxy<SCORMProxy>().learner();
     return std::nullopt;
 }

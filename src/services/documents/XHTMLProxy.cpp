@@ -35,7 +35,7 @@ void XHTMLProxy::registerTransforms(QList<XmlTransformPtr> transforms, std::opti
 void XHTMLProxy::reset()
 {
     m_loadedResources.clear();
-    m_urlLoads.clear();
+    m_loadsUnderWay.clear();
     m_loads = std::make_unique<QObject>();
 }
 
@@ -47,7 +47,7 @@ void XHTMLProxy::loadXHTML(const HrefPtr& href)
         log().debug("Href already loaded so returning cached copy {0}", *href);
         return announce(href, m_loadedResources.at(href), Source::Cached);
     }
-    if (m_urlLoads.contains(href))
+    if (m_loadsUnderWay.contains(href))
         return log().debug("Href is already loading {0}", *href);
 
     if (beforeXHTMLLoadFunction)
@@ -78,13 +78,20 @@ void XHTMLProxy::loadFromService(const HrefPtr& href)
             amf::Object{{"totalNumber", proxy<ConfigProxy>().getRandomizedTestQuestionTotalNumber()}};
     }
 
-    const auto onFault = [this, href](const amf::Fault& fault) { onServiceFault(fault, *href); };
+    // Each failure would otherwise be reported once for every view that asked.
+    m_loadsUnderWay.insert(href);
+    const auto onFault = [this, href](const amf::Fault& fault) {
+        const auto forgetLoad = qScopeGuard([&] { m_loadsUnderWay.erase(href); });
+        onServiceFault(fault, *href);
+    };
     const auto onResult = [this, href, onFault](const amf::Value& result) {
         using enum amf::Value::Kind;
-        if (result.kind() == Text || result.kind() == Xml || result.kind() == Bytes)
+        if (result.kind() == Text || result.kind() == Xml || result.kind() == Bytes) {
+            m_loadsUnderWay.erase(href);
             parseAndStore(href, result.toText());
-        else
+        } else {
             onFault(ShapeError("The service sent no document.").toFault());
+        }
     };
     RemoteDelegate("xhtmlLoad", {href->toWire()}).execute().addResponder({m_loads.get(), onResult, onFault});
 }
@@ -113,7 +120,7 @@ void XHTMLProxy::onServiceFault(const amf::Fault& fault, const Href& href) const
 void XHTMLProxy::loadFromUrl(const HrefPtr& href)
 {
     log().debug("Loading href {0}", *href);
-    m_urlLoads.insert(href);
+    m_loadsUnderWay.insert(href);
     const bool useCacheBuster = proxy<ConfigProxy>().getConfig().useCacheBuster;
     HttpClient::current().get(useCacheBuster ? withCacheBuster(href->url()) : href->url(), m_loads.get(),
                               [this, href](const HttpResponse& response) { onHttpResponse(response, href); });
@@ -122,12 +129,12 @@ void XHTMLProxy::loadFromUrl(const HrefPtr& href)
 void XHTMLProxy::onHttpResponse(const HttpResponse& response, const HrefPtr& href)
 {
     if (response.succeeded()) {
-        m_urlLoads.erase(href);
+        m_loadsUnderWay.erase(href);
         return parseAndStore(href, response.text());
     }
 
     // The load counts as under way until its failure has been heard, so a receiver cannot start a loop.
-    const auto forgetLoad = qScopeGuard([&] { m_urlLoads.erase(href); });
+    const auto forgetLoad = qScopeGuard([&] { m_loadsUnderWay.erase(href); });
     if (response.failure == HttpResponse::Failure::Security) {
         log().info("Security error loading from href {0} - {1}", *href, response.errorText);
     } else {

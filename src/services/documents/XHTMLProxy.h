@@ -64,7 +64,8 @@ private:
     void announce(const HrefPtr& href, XHTMLPtr document, Source source);
 
     std::map<HrefPtr, XHTMLPtr> m_loadedResources;
-    std::set<HrefPtr> m_urlLoads;
+    /// Another view that asks for one of these meanwhile waits for the same answer.
+    std::set<HrefPtr> m_loadsUnderWay;
     QList<TransformDefinition> m_transformDefinitions;
     /// The receiver of every load's answer, replaced at each reset.
     std::unique_ptr<QObject> m_loads = std::make_unique<QObject>();

@@ -18,6 +18,7 @@ public:
 
     bool connect();
     bool disconnect();
+    bool isConnected() const { return m_isConnectionActive; }
     bool save();
 
     /// By a name of the SCORM data model.

@@ -119,7 +119,18 @@ std::optional<DirectStart> SCORMProxy::getBookmark()
     if (!m_scorm)
         return std::nullopt;
     m_scorm->bookmark = parseSCORMdata(m_scorm->getParameter("bookmark"));
-    return m_scorm->bookmark ? m_scorm->bookmark : m_scorm->launchData;
+    if (!m_scorm->bookmark)
+        return m_scorm->launchData;
+
+    // `writeScore` bookmarks an exercise by its content identifier, which also names its course and unit:
+    // read as a bare exercise id, it would match no exercise and open no course.
+    DirectStart start = *m_scorm->bookmark;
+    if (const QStringList uid = start.exerciseID.split(u'.'); uid.size() == 4) {
+        start.courseID = uid[1];
+        start.unitID = uid[2];
+        start.exerciseID = uid[3];
+    }
+    return start;
 }
 
 bool SCORMProxy::writeScore(const QString& uid, qint32 score)

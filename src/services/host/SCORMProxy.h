@@ -23,6 +23,8 @@ public:
     bool initialise();
     void terminate();
 
+    /// Between `initialise` and `terminate`.
+    bool isConnected() const { return m_scorm && m_scorm->isConnected(); }
     /// Null before `initialise`.
     SCORM* scorm() { return m_scorm.get(); }
     /// The learner's name and id in the learning-management system.

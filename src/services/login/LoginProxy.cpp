@@ -123,6 +123,10 @@ void LoginProxy::onDelegateFault(const QString& operation, const amf::Fault& fau
     else if (operation == "updateUser")
         sendNotification(UPDATE_FAILED);
     sendNotification(TRACE_ERROR, fault.message);
+    // The player has already let go of the learner: left on their screens, they could not log out at all
+    // while the service is away, and the next learner on the tablet would start in their place.
+    if (operation == "logout")
+        sendNotification(LOGGED_OUT);
 }
 
 void LoginProxy::onLoginResult(const amf::Value& result)

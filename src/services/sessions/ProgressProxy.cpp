@@ -24,8 +24,8 @@ void ProgressProxy::startSession(const UserPtr& user, const AccountPtr& account)
     proxy<ConfigProxy>().getConfig().sessionStartTime = static_cast<double>(now);
 
     const content::TitlePtr title = account ? account->getTitle() : nullptr;
-    call("startSession",
-         {toWire(user), account ? account->id() : QString(), title ? title->id() : QString(), now});
+    callForThisLogin("startSession", {toWire(user), account ? account->id() : QString(),
+                                      title ? title->id() : QString(), now});
 }
 
 void ProgressProxy::updateSession()
@@ -41,8 +41,29 @@ void ProgressProxy::stopSession()
 void ProgressProxy::writeScore(const ExerciseMarkPtr& mark)
 {
     log().debug("Writing the score for exercise to the database");
-    call("writeScore", {toWire(proxy<LoginProxy>().user()), sessionID(),
-                        DateUtil::dateToAnsiString(Clock::current().now()), toWire(mark)});
+    callForThisLogin("writeScore", {toWire(proxy<LoginProxy>().user()), sessionID(),
+                                    DateUtil::dateToAnsiString(Clock::current().now()), toWire(mark)});
+}
+
+void ProgressProxy::callForThisLogin(const QString& operation, amf::List args)
+{
+    // Told to the next learner, a late answer would count the last one's score in their progress, or tell
+    // them that their own progress was lost.
+    const quint64 login = m_login;
+    RemoteDelegate(operation, std::move(args))
+        .execute()
+        .addResponder(ResultResponder(
+            this,
+            [this, login, operation](const amf::Value& result) {
+                if (login == m_login)
+                    onDelegateResult(operation, result);
+            },
+            [this, login, operation](const amf::Fault& fault) {
+                if (login == m_login)
+                    onDelegateFault(operation, fault);
+                else
+                    log().info("Dropped the answer of {0} that came after a logout", operation);
+            }));
 }
 
 bool ProgressProxy::handleResult(const QString& operation, const amf::Value& result)

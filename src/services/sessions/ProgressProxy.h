@@ -20,8 +20,8 @@ public:
     /// Ends in `SCORE_WRITTEN` or an error for the learner. A score that was not written is not tried again.
     void writeScore(const ExerciseMarkPtr& mark);
 
-    /// There is nothing to forget.
-    void reset() {}
+    /// The answers still to come belong to the learner who has gone, and are dropped.
+    void reset() { ++m_login; }
 
     void onDelegateFault(const QString& operation, const amf::Fault& fault) override;
 
@@ -29,9 +29,13 @@ protected:
     bool handleResult(const QString& operation, const amf::Value& result) override;
 
 private:
+    /// Like `call`, for the learner who is logged in now.
+    void callForThisLogin(const QString& operation, amf::List args);
     QString& sessionID() const;
     void onSessionStarted(const amf::Value& result);
     void reportWritingError(bool isFatal) const;
+
+    quint64 m_login = 0;
 };
 
 } // namespace vindemar

@@ -44,6 +44,11 @@ void ServiceScript::garble(const QString& operation, const QByteArray& bytes)
     replace(operation, Reply(std::in_place_type<QByteArray>, bytes));
 }
 
+void ServiceScript::hangUp(const QString& operation)
+{
+    replace(operation, Reply(std::in_place_type<HangUp>));
+}
+
 void ServiceScript::replace(const QString& operation, Reply reply)
 {
     const std::scoped_lock lock(m_mutex);

@@ -21,10 +21,12 @@ public:
     amf::Call lastCall(const QString& operation) const;
     amf::List argumentsOf(const QString& operation) const { return lastCall(operation).arguments; }
 
-    /// Each of these three takes the operation's place until it is restored.
+    /// Each of these takes the operation's place until it is restored.
     void answer(const QString& operation, const amf::Value& result);
     void fail(const QString& operation, const QString& code, const QString& message = "It failed.");
     void garble(const QString& operation, const QByteArray& bytes = "<html>Bad gateway</html>");
+    /// Its calls lose their connection before the answer.
+    void hangUp(const QString& operation);
     void restore(const QString& operation);
 
     /// Calls of the operation wait for `release`, so they are answered late or never.
