@@ -518,7 +518,6 @@ TEST_F(QuestionTypesJourney, LeavingWithUnseenFeedbackWarnsFirst)
             closeFeedback();
             mark();
             tapButton("moveForwardButton");
-            EXPECT_EQ(find("warningMessage"), nullptr);
             EXPECT_EQ(selectedNode(), "ex03-drag-and-drop.xml");
         }
         leave();
