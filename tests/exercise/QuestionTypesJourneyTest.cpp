@@ -1,0 +1,528 @@
+#include "app/Facades.h"
+#include "app/Skins.h"
+#include "app/VindemarPlayerDeck.h"
+#include "exercise/DynamicView.h"
+#include "exercise/ExerciseProxy.h"
+#include "exercise/ExerciseView.h"
+#include "exercise/FeedbackWindows.h"
+#include "exercise/MarkableIconsBehaviour.h"
+#include "media/AudioPlayer.h"
+#include "platform/ui/PopUpLayer.h"
+#include "platform/ui/TitleWindow.h"
+#include "platform/xml/Parser.h"
+#include "richtext/ComponentElements.h"
+#include "services/menu/OrvelProxy.h"
+#include "services/notifications/JXNotifications.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/Screen.h"
+#include "tests/support/online/Online.h"
+
+#include <QTest>
+
+#include <functional>
+
+namespace vindemar::test {
+
+using namespace std::chrono_literals;
+using namespace JXNotifications;
+
+/// The learner, logged in at the stand-in in the real player, answers each kind of question of the sample
+/// exercises with taps, drags and keys on the real window, in the host that a screen of exercises would lay
+/// over the player.
+class QuestionTypesJourney : public Online, public ScreenDriver {
+protected:
+    QuestionTypesJourney()
+    {
+        registerSkins(engine);
+        PopUpLayer::setApplicationWindow(&window);
+        player.emplace();
+        player->onInitialize();
+        show(*player);
+        waitForState("login");
+        typeInto(find("loginKeyInput"), LearnerEmail);
+        typeInto(find("passwordInput"), LearnerPassword);
+        tap(find("loginButton"));
+        waitForState("title");
+        useMenu(sourcePath("samples/exercises"), readFile(sourcePath("samples/exercises/menu.xml")));
+    }
+    ~QuestionTypesJourney() override
+    {
+        delete host.data();
+        pass(100ms);
+        AudioPlayer::stopAllAudio();
+        player.reset();
+        delete &PlayerApplicationFacade::getInstance();
+        ScreenDriver::settle();
+        PopUpLayer::setApplicationWindow(nullptr);
+    }
+
+    OrvelFacade& facade() const { return PlayerApplicationFacade::getInstance(); }
+
+    void pass(std::chrono::milliseconds span = 500ms)
+    {
+        for (auto passed = 0ms; passed < span; passed += 50ms) {
+            Online::settle();
+            ScreenDriver::settle();
+            clock.advance(50ms);
+        }
+        Online::settle();
+        ScreenDriver::settle();
+    }
+
+    void waitForState(const QString& state)
+    {
+        for (int round = 0; round < 60 && player->currentState() != state; ++round)
+            pass(100ms);
+        ASSERT_EQ(player->currentState(), state);
+    }
+
+    /// A menu of the files in a folder, as the player's own course menu would list them.
+    void useMenu(const QString& folder, const QByteArray& text)
+    {
+        auto menu = std::make_shared<XHTML>(
+            xml::parse(QString::fromUtf8(text)),
+            std::make_shared<Href>(Href::MENU_XHTML, "menu.xml", QUrl::fromLocalFile(folder).toString()));
+        auto& orvel = facade().proxy<OrvelProxy>();
+        orvel.setMenuXHTML({});
+        orvel.setMenuXHTML(menu);
+    }
+
+    /// Selects the exercise of the menu with that file and lays its host over the player.
+    void open(const QString& file)
+    {
+        auto& orvel = facade().proxy<OrvelProxy>();
+        const xml::Node node = orvel.menuXHTML()->selectOne("exercise[href='" + file + "']");
+        ASSERT_TRUE(node) << file.toStdString();
+        facade().sendNotification(SELECTED_NODE_CHANGE, node);
+        host = new DynamicView;
+        host->setHref(orvel.createRelativeHref(Href::EXERCISE, file));
+        host->setZ(1000);
+        host->setSize(window.contentItem()->size());
+        host->setParentItem(window.contentItem());
+        // The files and the stylesheet are read in real time. A document that cannot be read brings an
+        // error pop-up instead.
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                pass(50ms);
+                richtext::XHTMLRichText* body = view() ? view()->richTextOf("body") : nullptr;
+                return (body && body->rootRenderFlow()) || !PopUpLayer::of(&*player)->popUps().isEmpty();
+            },
+            10000);
+        EXPECT_TRUE(settled) << file.toStdString();
+        pass();
+    }
+
+    void leave()
+    {
+        delete host.data();
+        pass();
+    }
+
+    XHTMLExerciseView* view() const
+    {
+        return host ? qobject_cast<XHTMLExerciseView*>(host->hostedView()) : nullptr;
+    }
+    ExercisePtr exercise() const { return view() ? view()->exercise() : nullptr; }
+    xml::Node node(const QString& id) const { return exercise()->getElementById(id); }
+    QStringList classes(const QString& id) const
+    {
+        return node(id).attribute("class").split(' ', Qt::SkipEmptyParts);
+    }
+    textflow::FlowElement* element(const QString& id) const
+    {
+        return exercise()->flowElementXmlBiMap().getFlowElement(node(id)).get();
+    }
+    QQuickItem* gap(const QString& id) const
+    {
+        auto* input = dynamic_cast<richtext::TextComponentElement*>(element(id));
+        return input ? input->getComponent() : nullptr;
+    }
+    /// The picture beside a marked answer: empty for none.
+    QString icon(const QString& id) const
+    {
+        for (const QString& area : XHTMLExerciseView::SUPPORTED_SECTIONS) {
+            richtext::XHTMLRichText* text = view()->richTextOf(area);
+            if (!text)
+                continue;
+            for (const auto& behaviour : text->behaviours()) {
+                auto* icons = dynamic_cast<MarkableIconsBehaviour*>(behaviour.get());
+                IconPicture* picture = icons && element(id) ? icons->iconOf(*element(id)) : nullptr;
+                if (picture && picture->isVisible())
+                    return picture->source().fileName();
+            }
+        }
+        return {};
+    }
+
+    /// A tap on the words of a node.
+    void tapNode(const QString& id)
+    {
+        textflow::FlowElement* shown = element(id);
+        ASSERT_NE(shown, nullptr) << id.toStdString();
+        auto* flow = dynamic_cast<richtext::FloatableTextFlow*>(shown->getTextFlow());
+        ASSERT_TRUE(flow && flow->renderFlow);
+        const QRectF box = flow->renderFlow->boundsOf(*shown);
+        QTest::mouseClick(&window, Qt::LeftButton, {}, flow->renderFlow->mapToScene(box.center()).toPoint());
+        pass();
+    }
+
+    void typeKeys(const QString& text)
+    {
+        for (const QChar character : text)
+            QTest::keyClick(&window, character.toLatin1());
+    }
+
+    /// Types into a gap and hands the focus on with Enter.
+    void answer(const QString& id, const QString& text)
+    {
+        tap(gap(id));
+        typeKeys(text);
+        QTest::keyClick(&window, Qt::Key_Return);
+        pass();
+    }
+
+    QList<TitleWindow*> windows() const
+    {
+        QList<TitleWindow*> found;
+        for (QQuickItem* popUp : PopUpLayer::of(&*player)->popUps()) {
+            if (auto* shown = qobject_cast<TitleWindow*>(popUp))
+                found << shown;
+        }
+        return found;
+    }
+    QString feedbackText() const
+    {
+        for (TitleWindow* shown : windows()) {
+            const auto* panel = qobject_cast<FeedbackPanel*>(shown->content());
+            if (panel && panel->content())
+                return panel->content()->property("text").toString();
+        }
+        return {};
+    }
+    void closeWindows()
+    {
+        for (TitleWindow* shown : windows())
+            TitleWindow::requestCloseFrom(shown->content() ? shown->content() : shown);
+        pass();
+    }
+    void mark()
+    {
+        facade().sendNotification(MARKING_SHOW, exercise());
+        pass();
+    }
+
+    int scoresWritten() const { return int(service.operations().count("writeScore")); }
+    amf::Value lastScore() const
+    {
+        const amf::List arguments = service.argumentsOf("writeScore");
+        return arguments.size() > 3 ? arguments[3] : amf::Value();
+    }
+
+    /// Where the words of a node stand in the window.
+    QRectF boxOf(const QString& id) const
+    {
+        textflow::FlowElement* shown = element(id);
+        auto* flow = shown ? dynamic_cast<richtext::FloatableTextFlow*>(shown->getTextFlow()) : nullptr;
+        if (!flow || !flow->renderFlow)
+            return {};
+        return flow->renderFlow->mapRectToScene(flow->renderFlow->boundsOf(*shown));
+    }
+    QPoint centreOf(const QString& id) const { return boxOf(id).center().toPoint(); }
+    QPoint centreOfGap(const QString& id) const
+    {
+        QQuickItem* control = gap(id);
+        return control ? control->mapToScene(QPointF(control->width() / 2, control->height() / 2)).toPoint()
+                       : QPoint();
+    }
+
+    /// Presses on a word, moves in small steps to a gap and lets go there.
+    void drag(const QString& word, const QString& target)
+    {
+        const QPoint from = centreOf(word);
+        const QPoint to = centreOfGap(target);
+        ASSERT_FALSE(from.isNull() || to.isNull()) << word.toStdString() << " " << target.toStdString();
+        QTest::mousePress(&window, Qt::LeftButton, {}, from);
+        const int steps = 8;
+        for (int step = 1; step <= steps; ++step) {
+            QTest::mouseMove(&window, from + (to - from) * step / steps);
+            ScreenDriver::settle();
+        }
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, to);
+        pass();
+    }
+
+    static QQuickItem* descendant(QQuickItem* under, const QString& name)
+    {
+        for (QQuickItem* child : under->childItems()) {
+            if (child->objectName() == name && child->isVisible())
+                return child;
+            if (QQuickItem* found = descendant(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    /// Opens a drop-down gap, turns its wheel to the option with a tap and closes it with a tap on that row.
+    void choose(const QString& id, const QString& text)
+    {
+        QQuickItem* list = gap(id);
+        ASSERT_NE(list, nullptr) << id.toStdString();
+        const qsizetype option = list->property("model").toStringList().indexOf(text);
+        ASSERT_GE(option, 0) << text.toStdString();
+        tap(list);
+        pass();
+        ASSERT_TRUE(list->property("isOpen").toBool()) << id.toStdString();
+        auto* wheel = list->findChild<QObject*>("dropDown");
+        ASSERT_NE(wheel, nullptr);
+        auto* content = wheel->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(content, nullptr);
+        QQuickItem* spinner = descendant(content, "spinner");
+        ASSERT_NE(spinner, nullptr);
+        // A tap on the next row turns the wheel by one; a tap on the chosen row closes it.
+        for (int round = 0; round < 10 && list->property("isOpen").toBool(); ++round) {
+            const int current = spinner->property("currentIndex").toInt();
+            const int next = current == option ? current : current < option ? current + 1 : current - 1;
+            QQuickItem* row = descendant(content, "row" + QString::number(next));
+            ASSERT_NE(row, nullptr) << id.toStdString() << " " << next;
+            tap(row);
+            pass();
+        }
+        ASSERT_FALSE(list->property("isOpen").toBool()) << id.toStdString();
+        EXPECT_EQ(list->property("currentIndex").toInt(), option) << id.toStdString();
+    }
+
+    /// Opens the words to correct with a tap and types over them.
+    void correct(const QString& id, const QString& text)
+    {
+        tapNode(id);
+        tap(gap(id));
+        QTest::keySequence(&window, QKeySequence::SelectAll);
+        QTest::keyClick(&window, Qt::Key_Backspace);
+        typeKeys(text);
+        QTest::keyClick(&window, Qt::Key_Return);
+        pass();
+    }
+
+    QString selectedNode() const { return facade().proxy<OrvelProxy>().selectedNode().attribute("href"); }
+    int count(const QString& label) const
+    {
+        return find(label)->property("text").toString().right(1).toInt();
+    }
+
+    void closeFeedback()
+    {
+        for (TitleWindow* shown : windows()) {
+            if (qobject_cast<FeedbackPanel*>(shown->content()))
+                TitleWindow::requestCloseFrom(shown->content());
+        }
+        pass();
+    }
+    void tapButton(const QString& name)
+    {
+        QQuickItem* button = find(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        tap(button);
+        pass();
+    }
+
+    std::optional<VindemarPlayerDeck> player;
+    QPointer<DynamicView> host;
+};
+
+TEST_F(QuestionTypesJourney, EachGapTypeIsAnsweredMarkedShownAndTriedAgainAndWritesOneScore)
+{
+    struct Counts {
+        int correct, incorrect, missed;
+    };
+    const struct {
+        QString file, uid;
+        bool delayed;
+        std::function<void()> answerRightly, answerWrongly;
+        QString right, wrong, missed;
+        std::function<QString()> shownAtMissed;
+        QString answerAtMissed;
+        Counts counts;
+    } rows[] = {
+        {"ex02-drop-down.xml",
+         "54.2001.2100.2102",
+         true,
+         [&] { choose("d1", "after"); },
+         [&] { choose("d2", "in her room"); },
+         "d1",
+         "d2",
+         "d3",
+         [&] {
+             const QStringList options = gap("d3")->property("model").toStringList();
+             return options.value(gap("d3")->property("currentIndex").toInt());
+         },
+         "park at the hotel",
+         {1, 1, 1}},
+        {"ex03-drag-and-drop.xml",
+         "54.2001.2100.2103",
+         true,
+         [&] { drag("w-suitcase", "t1"); },
+         [&] { drag("w-umbrella", "t2"); },
+         "t1",
+         "t2",
+         "t3",
+         [&] { return dynamic_cast<richtext::InputElement*>(element("t3"))->value().trimmed(); },
+         "charger",
+         {1, 1, 1}},
+        {"ex06-error-correction.xml",
+         "54.2001.2100.2106",
+         false,
+         [&] { correct("e1", "are having"); },
+         [&] { correct("e2", "goned"); },
+         "e1",
+         "e2",
+         "e3",
+         [&] { return gap("e3")->property("text").toString(); },
+         "the best",
+         {1, 1, 1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file.toStdString());
+        const int start = scoresWritten();
+        open(row.file);
+        ASSERT_NE(view(), nullptr);
+
+        row.answerRightly();
+        closeFeedback();
+        row.answerWrongly();
+        closeFeedback();
+        if (row.delayed) {
+            // Nothing shows how an answer did until the exercise is marked.
+            EXPECT_FALSE(classes(row.right).contains("correct"));
+            EXPECT_TRUE(icon(row.wrong).isEmpty());
+        }
+
+        clock.advance(20s);
+        mark();
+        EXPECT_TRUE(classes(row.right).contains("correct")) << classes(row.right).join(' ').toStdString();
+        EXPECT_TRUE(classes(row.wrong).contains("incorrect")) << classes(row.wrong).join(' ').toStdString();
+        EXPECT_EQ(icon(row.right), "correctIcon.svg");
+        EXPECT_EQ(icon(row.wrong), "incorrectIcon.svg");
+        EXPECT_TRUE(icon(row.missed).isEmpty());
+        EXPECT_EQ(count("correctLabel"), row.counts.correct);
+        EXPECT_EQ(count("incorrectLabel"), row.counts.incorrect);
+        EXPECT_EQ(count("missedLabel"), row.counts.missed);
+        EXPECT_FALSE(gap(row.missed)->isEnabled());
+        // A run marked only at the end writes its score as soon as its marks are shown.
+        EXPECT_EQ(scoresWritten() - start, row.delayed ? 1 : 0);
+
+        tapButton("seeAnswersButton");
+        EXPECT_EQ(row.shownAtMissed(), row.answerAtMissed);
+        EXPECT_TRUE(classes(row.missed).contains("correct"));
+
+        mark();
+        tapButton("tryAgainButton");
+        EXPECT_TRUE(gap(row.missed)->isEnabled());
+        EXPECT_FALSE(classes(row.right).contains("correct"));
+        EXPECT_FALSE(classes(row.wrong).contains("incorrect"));
+        EXPECT_TRUE(icon(row.right).isEmpty());
+        EXPECT_TRUE(icon(row.wrong).isEmpty());
+
+        leave();
+        ASSERT_EQ(scoresWritten() - start, 1) << "one score for each run, whenever it is written";
+        const amf::Value score = lastScore();
+        EXPECT_EQ(score["UID"].toText(), row.uid);
+        EXPECT_EQ(score["correctCount"].toNumber(), row.counts.correct);
+        EXPECT_EQ(score["incorrectCount"].toNumber(), row.counts.incorrect);
+        EXPECT_EQ(score["missedCount"].toNumber(), row.counts.missed);
+        EXPECT_GE(score["duration"].toNumber(), 20);
+        EXPECT_LT(score["duration"].toNumber(), 30);
+    }
+}
+
+TEST_F(QuestionTypesJourney, AMultipleChoiceExerciseShowsItsAnswersAndIsTriedAgain)
+{
+    open("ex04-multiple-choice.xml");
+    ASSERT_NE(view(), nullptr);
+    tapNode("m1-b");
+    closeFeedback();
+    tapNode("m2-b");
+    EXPECT_EQ(classes("m2-b"), (QStringList{"option", "selected", "correct"}));
+
+    mark();
+    tapButton("seeAnswersButton");
+    EXPECT_TRUE(classes("m1-a").contains("correct")) << classes("m1-a").join(' ').toStdString();
+    EXPECT_FALSE(classes("m1-b").contains("incorrect"));
+    EXPECT_TRUE(icon("m1-b").isEmpty());
+
+    // Tried again, the choices stay and their marks go.
+    mark();
+    tapButton("tryAgainButton");
+    EXPECT_EQ(classes("m1-a"), QStringList{"option"});
+    EXPECT_EQ(classes("m1-b"), (QStringList{"option", "selected"}));
+    EXPECT_EQ(classes("m2-b"), (QStringList{"option", "selected"}));
+    for (const QString& id : QStringList{"m1-a", "m1-b", "m2-b"})
+        EXPECT_TRUE(icon(id).isEmpty()) << id.toStdString();
+
+    // And a new choice is marked at once.
+    tapNode("m1-c");
+    EXPECT_EQ(classes("m1-c"), (QStringList{"option", "selected", "incorrect"}));
+    EXPECT_EQ(classes("m1-b"), QStringList{"option"});
+    EXPECT_EQ(icon("m1-c"), "incorrectIcon.svg");
+}
+
+TEST_F(QuestionTypesJourney, ATapBesideTheTargetsCountsAgainstTheLearner)
+{
+    open("ex05-target-spotting.xml");
+    ASSERT_NE(view(), nullptr);
+    // "we", just before the first target.
+    const QRectF target = boxOf("v1");
+    const QPoint beside = QPointF(target.left() - 12, target.center().y()).toPoint();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, beside);
+    pass();
+    EXPECT_EQ(view()->wrongClickCrossCount(), 1);
+    EXPECT_FALSE(classes("v1").contains("correct"));
+
+    tapNode("v2");
+    EXPECT_TRUE(classes("v2").contains("correct"));
+    EXPECT_EQ(icon("v2"), "correctIcon.svg");
+    EXPECT_EQ(view()->wrongClickCrossCount(), 1) << "a target takes its own tap";
+
+    mark();
+    EXPECT_EQ(count("correctLabel"), 1);
+    EXPECT_EQ(count("incorrectLabel"), 1);
+    EXPECT_EQ(count("missedLabel"), 2);
+}
+
+TEST_F(QuestionTypesJourney, LeavingWithUnseenFeedbackWarnsFirst)
+{
+    const struct {
+        QString button;
+        QString feedback;
+        QString then;
+    } rows[] = {
+        {"yesButton", "You scored 33%. Read the e-mail again and look for the times and places.",
+         "ex02-drop-down.xml"},
+        {"noButton", "", "ex03-drag-and-drop.xml"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button.toStdString());
+        open("ex02-drop-down.xml");
+        choose("d1", "after");
+        mark();
+        tapButton("moveForwardButton");
+        ASSERT_NE(find("warningMessage"), nullptr);
+        EXPECT_EQ(find("warningMessage")->property("text").toString(),
+                  "You have not looked at the feedback for this exercise yet. Would you like to see it now?");
+        EXPECT_EQ(selectedNode(), "ex02-drop-down.xml");
+
+        tapButton(row.button);
+        EXPECT_EQ(feedbackText(), row.feedback);
+        EXPECT_EQ(selectedNode(), row.then);
+        if (row.then == "ex02-drop-down.xml") {
+            // Seen once, the feedback does not hold the learner back again.
+            closeFeedback();
+            mark();
+            tapButton("moveForwardButton");
+            EXPECT_EQ(selectedNode(), "ex03-drag-and-drop.xml");
+        }
+        leave();
+        closeWindows();
+    }
+}
+
+} // namespace vindemar::test
