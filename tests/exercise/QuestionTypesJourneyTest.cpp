@@ -11,6 +11,7 @@
 #include "platform/ui/TitleWindow.h"
 #include "platform/xml/Parser.h"
 #include "richtext/ComponentElements.h"
+#include "richtext/XHTMLRichText.h"
 #include "services/menu/OrvelProxy.h"
 #include "services/notifications/JXNotifications.h"
 #include "tests/support/LogCapture.h"
@@ -194,8 +195,9 @@ protected:
     {
         for (TitleWindow* shown : windows()) {
             const auto* panel = qobject_cast<FeedbackPanel*>(shown->content());
-            if (panel && panel->content())
-                return panel->content()->property("text").toString();
+            const auto* host = panel ? qobject_cast<richtext::XHTMLRichText*>(panel->content()) : nullptr;
+            if (host && host->rootRenderFlow() && host->rootRenderFlow()->composition())
+                return host->rootRenderFlow()->composition()->flow().text().trimmed();
         }
         return {};
     }
