@@ -11,6 +11,10 @@ target_precompile_headers(precompiled PRIVATE
     <algorithm> <any> <chrono> <functional> <memory> <optional> <variant> <vector>
 )
 
+# The folders of src/ are static libraries, unless the build asks for shared ones. The sanitizer build
+# does: instrumented code is large, and a copy of every folder in each test program would fill gigabytes.
+option(VINDEMAR_SHARED_FOLDERS "Build the folders of src/ as shared libraries" OFF)
+
 # vindemar_add_folder(<name> SOURCES <file>... [USES <folder>...] [PUBLIC <library>...] [PRIVATE <library>...])
 #
 # Makes the current folder the library vindemar::<name>. It may include the headers of the folders it
@@ -21,7 +25,11 @@ function(vindemar_add_folder name)
     cmake_path(RELATIVE_PATH CMAKE_CURRENT_SOURCE_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE folder)
     string(REGEX REPLACE "^src/" "" visible ${folder})
 
-    add_library(${target} STATIC ${arg_SOURCES})
+    set(type STATIC)
+    if(VINDEMAR_SHARED_FOLDERS AND folder MATCHES "^src/")
+        set(type SHARED)
+    endif()
+    add_library(${target} ${type} ${arg_SOURCES})
     add_library(vindemar::${name} ALIAS ${target})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC Qt6::Core ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
