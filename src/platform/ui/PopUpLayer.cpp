@@ -14,6 +14,8 @@ namespace {
 
 /// Far above whatever else the window's content holds.
 constexpr qreal layerZ = 100000;
+/// The least room kept between a pop-up sized by its content and the window's edges.
+constexpr qreal fitMargin = 8;
 
 bool isInside(const QQuickItem* item, const QQuickItem* container)
 {
@@ -140,20 +142,21 @@ void PopUpLayer::addPopUp(QQuickItem* popUp, bool modal)
     }
     popUp->setParent(this);
     popUp->setParentItem(this);
-    if (popUp->width() <= 0)
-        popUp->setWidth(popUp->implicitWidth());
-    if (popUp->height() <= 0)
-        popUp->setHeight(popUp->implicitHeight());
+    entry.isWidthByContent = popUp->width() <= 0 || popUp->width() == popUp->implicitWidth();
+    entry.isHeightByContent = popUp->height() <= 0 || popUp->height() == popUp->implicitHeight();
+    fit(entry);
     // A pop-up grows with its content, and stays in place when it does.
     connect(popUp, &QQuickItem::implicitWidthChanged, this, [this, popUp] {
-        popUp->setWidth(popUp->implicitWidth());
-        if (Entry* found = entryOf(popUp))
+        if (Entry* found = entryOf(popUp)) {
+            found->isWidthByContent = true;
             place(*found);
+        }
     });
     connect(popUp, &QQuickItem::implicitHeightChanged, this, [this, popUp] {
-        popUp->setHeight(popUp->implicitHeight());
-        if (Entry* found = entryOf(popUp))
+        if (Entry* found = entryOf(popUp)) {
+            found->isHeightByContent = true;
             place(*found);
+        }
     });
     connect(popUp, &QObject::destroyed, this, [this] {
         forgetGone();
@@ -295,8 +298,24 @@ void PopUpLayer::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
         place(entry);
 }
 
+void PopUpLayer::fit(const Entry& entry) const
+{
+    if (!entry.popUp)
+        return;
+    // A window too small for a pop-up's content still shows the whole pop-up, which then lays its
+    // content out in the room there is.
+    const auto within = [](qreal wanted, qreal room) {
+        return room > 2 * fitMargin ? std::min(wanted, room - 2 * fitMargin) : wanted;
+    };
+    if (entry.isWidthByContent)
+        entry.popUp->setWidth(within(entry.popUp->implicitWidth(), width()));
+    if (entry.isHeightByContent)
+        entry.popUp->setHeight(within(entry.popUp->implicitHeight(), height()));
+}
+
 void PopUpLayer::place(const Entry& entry)
 {
+    fit(entry);
     if (entry.shade)
         entry.shade->setSize(size());
     if (entry.isCentred && entry.popUp) {

@@ -74,6 +74,9 @@ private:
         bool isCentred = false;
         /// What had the keyboard before a modal pop-up took it.
         QPointer<QQuickItem> focusBefore;
+        /// Sized by its content, and so no larger than the window leaves room for.
+        bool isWidthByContent = false;
+        bool isHeightByContent = false;
     };
 
     explicit PopUpLayer(QQuickWindow* window);
@@ -85,6 +88,7 @@ private:
     void focusInto(QQuickItem* popUp, bool forward = true);
     void keepFocusInModal();
     void place(const Entry& entry);
+    void fit(const Entry& entry) const;
     void forgetGone();
 
     /// Held as a plain window, which it still is while it is being destroyed.

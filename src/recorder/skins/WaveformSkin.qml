@@ -102,7 +102,7 @@ Rectangle {
                 objectName: "richText"
                 // A steady width, so that the window keeps its size as the text changes.
                 Layout.fillWidth: true
-                Layout.minimumWidth: 240
+                Layout.minimumWidth: 120
                 Layout.preferredWidth: 240
                 Layout.leftMargin: Theme.gap
                 font.family: Theme.fontFamily

@@ -77,6 +77,26 @@ TEST_F(PopUps, FramesKeepTheirMinimumSizesAndAreCentred)
     }
 }
 
+TEST_F(PopUps, AWindowNarrowerThanAPopUpsContentKeepsThePopUpInsideIt)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nItem { implicitWidth: 900; implicitHeight: 200 }", QUrl());
+    TitleWindow* popUp = open("RecorderTitleWindow", true, qobject_cast<QQuickItem*>(component.create()));
+    const qreal wanted = popUp->width();
+    ASSERT_GT(wanted, 768);
+
+    window.resize(768, 1024);
+    settle();
+    EXPECT_LE(popUp->width(), 768 - 16);
+    EXPECT_GE(popUp->x(), 8);
+    EXPECT_LE(popUp->x() + popUp->width(), 768 - 8);
+
+    window.resize(1280, 800);
+    settle();
+    EXPECT_EQ(popUp->width(), wanted);
+    EXPECT_EQ(popUp->x(), std::round((1280 - wanted) / 2));
+}
+
 TEST_F(PopUps, TopCornersStayRoundAndOnlyAChangedRadiusReachesTheBottomOnes)
 {
     TitleWindow* popUp = open("feedbackTitleWindow", false);
