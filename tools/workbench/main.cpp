@@ -3,6 +3,7 @@
 #include "app/Facades.h"
 #include "app/Skins.h"
 #include "app/VindemarPlayerDeck.h"
+#include "media/Media.h"
 #include "platform/core/Device.h"
 #include "platform/core/Error.h"
 #include "platform/core/Guard.h"
@@ -99,6 +100,8 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    // The screens may show a course's videos, whose web engine must be readied before the application.
+    prepareForMedia();
     QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationName("vindemar-workbench");
     QCoreApplication::setOrganizationName("Vindemar");
