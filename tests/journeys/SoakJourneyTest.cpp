@@ -193,6 +193,9 @@ TEST_F(SoakJourney, ManyRoundsLeaveNoMediatorViewOrMemoryBehind)
         walkOnce();
         if (HasFatalFailure())
             return;
+        // The log of a round that passed is not wanted, and would count as the player's memory.
+        if (!HasFailure())
+            log.forget();
         last = count();
         if (!first)
             first = last;

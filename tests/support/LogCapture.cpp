@@ -41,6 +41,12 @@ LogCapture::~LogCapture()
     capturedLines.clear();
 }
 
+void LogCapture::forget()
+{
+    const std::scoped_lock lock(linesMutex);
+    capturedLines.clear();
+}
+
 QStringList LogCapture::lines() const
 {
     const std::scoped_lock lock(linesMutex);

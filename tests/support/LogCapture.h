@@ -15,6 +15,8 @@ public:
     QStringList lines() const;
     /// The number of lines that hold this text.
     qsizetype count(const QString& part) const { return lines().filter(part).size(); }
+    /// Drops the lines collected so far, for a long test whose earlier stretches have passed.
+    void forget();
 
 private:
     QtMessageHandler m_previous;
