@@ -206,7 +206,7 @@ private:
         switch (event->type()) {
         case QEvent::HoverEnter:
         case QEvent::HoverMove: {
-            const QPointF at = static_cast<QHoverEvent*>(event)->position();
+            const QPointF at = static_cast<QSinglePointEvent*>(event)->position();
             textflow::FlowElement* over = flow->elementAt(at);
             hover(flow, over ? over->weak_from_this() : std::weak_ptr<textflow::FlowElement>());
             break;

@@ -413,7 +413,8 @@ bool XHTMLExerciseView::childMouseEventFilter(QQuickItem* item, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-        scenePosition = static_cast<QMouseEvent*>(event)->scenePosition();
+        // Qt delivers some of its mouse events as a single-point event of its own that is no QMouseEvent.
+        scenePosition = static_cast<QSinglePointEvent*>(event)->scenePosition();
         break;
     case QEvent::TouchBegin:
     case QEvent::TouchEnd: {

@@ -66,12 +66,13 @@ bool DragManager::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_window)
         return false;
+    // Qt delivers some of its mouse events as a single-point event of its own that is no QMouseEvent.
     switch (event->type()) {
     case QEvent::MouseMove:
-        move(static_cast<QMouseEvent*>(event)->scenePosition());
+        move(static_cast<QSinglePointEvent*>(event)->scenePosition());
         return true;
     case QEvent::MouseButtonRelease:
-        guarded([&] { finish(static_cast<QMouseEvent*>(event)->scenePosition()); });
+        guarded([&] { finish(static_cast<QSinglePointEvent*>(event)->scenePosition()); });
         return true;
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd: {

@@ -54,7 +54,8 @@ bool SwipeDetector::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
+        // Qt delivers some of its mouse events as a single-point event of its own that is no QMouseEvent.
+        const auto* mouse = static_cast<QSinglePointEvent*>(event);
         // A mouse event made from a touch has been seen as the touch already.
         if (mouse->button() != Qt::LeftButton
             || mouse->device()->type() == QInputDevice::DeviceType::TouchScreen)

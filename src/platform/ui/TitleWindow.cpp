@@ -206,13 +206,14 @@ bool TitleWindow::childMouseEventFilter(QQuickItem* item, QEvent* event)
     if (!area || !(item == area || area->isAncestorOf(item)))
         return false;
     guarded([&] {
+        // Qt delivers some of its mouse events as a single-point event of its own that is no QMouseEvent.
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            m_dragFrom = static_cast<QMouseEvent*>(event)->scenePosition();
+            m_dragFrom = static_cast<QSinglePointEvent*>(event)->scenePosition();
             break;
         case QEvent::MouseMove:
             if (m_dragFrom) {
-                const QPointF at = static_cast<QMouseEvent*>(event)->scenePosition();
+                const QPointF at = static_cast<QSinglePointEvent*>(event)->scenePosition();
                 moveBy(at - *m_dragFrom);
                 m_dragFrom = at;
             }
