@@ -202,7 +202,9 @@ TEST_F(VideoPlayerTest, VideoFramesAppearAndTheControlsDriveIt)
     const QRectF area = display->mapRectToScene(display->boundingRect());
     EXPECT_TRUE(waitFor([&] { return coloursIn(window, area) > 20; })) << "frames appear";
     EXPECT_TRUE(waitFor([&] { return find("currentTimeDisplay")->property("text") != "0:00"; }));
-    EXPECT_EQ(find("durationDisplay")->property("text"), "0:04");
+    // The stream tells its length when it has read enough of it, which may come after the first frames.
+    EXPECT_TRUE(waitFor([&] { return find("durationDisplay")->property("text") == "0:04"; }))
+        << find("durationDisplay")->property("text").toString().toStdString();
 
     tap(find("playPauseButton"));
     EXPECT_TRUE(waitFor([&] { return player.skinState() == "paused"; }));
