@@ -15,16 +15,16 @@ using namespace JXNotifications;
 using namespace std::chrono_literals;
 
 /// An exercise document around a model script and the text of its "body" section, read as the loader
-/// reads exercises.
+/// reads exercises. What `head` holds, a stylesheet for instance, comes before the script.
 inline ExercisePtr makeExercise(const QString& model, const QString& body = {},
-                                const QString& filename = "units/ex1.xml")
+                                const QString& filename = "units/ex1.xml", const QString& head = {})
 {
     xml::Settings settings = xml::Settings::current();
     settings.ignoreWhitespace = false;
     const QString script =
         model.isNull() ? QString() : R"(<script id="model" type="application/xml">)" + model + "</script>";
-    const QString text =
-        "<orvel><head>" + script + R"(</head><body><section id="body">)" + body + "</section></body></orvel>";
+    const QString text = "<orvel><head>" + head + script + R"(</head><body><section id="body">)" + body
+                         + "</section></body></orvel>";
     return std::make_shared<Exercise>(xml::parse(text, settings),
                                       std::make_shared<Href>(Href::EXERCISE, filename, "content"));
 }
