@@ -42,10 +42,10 @@ protected:
     ExerciseProxy& run() const;
     QuestionPtr question(int index) const;
 
-    void type(int question, const QString& gap, const QString& text);
+    void type(int index, const QString& gap, const QString& text);
     /// Chooses, spots or drops the node with this id: for a drop, into the target named.
-    void choose(int question, const QString& node, const QString& target = {});
-    void clear(int question, const QString& gap);
+    void choose(int index, const QString& id, const QString& target = {});
+    void clear(int index, const QString& gap);
     ExerciseMarkPtr mark() { return run().getExerciseMark(); }
 
     xml::Node node(const QString& id) const { return m_exercise->getElementById(id); }

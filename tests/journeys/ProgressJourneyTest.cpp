@@ -139,8 +139,8 @@ TEST_F(ProgressJourney, WorkInAUnitShowsInProgressOnEachVisitAndAfterARestart)
 
     const QStringList expected{
         "English for Travel: covered 16%", // two of twelve exercises
-        "At the station: Buying a ticket, The departures board, An announcement*, At the window, Timetable*, "
-        "The harbour at dawn, Practice",
+        QString("At the station: Buying a ticket, The departures board, An announcement*, At the window, ")
+            + "Timetable*, The harbour at dawn, Practice",
         "At the hotel: Checking in, Your key, At the desk, Breakfast, Practice",
         "Time spent in all: 3 minutes", // a minute of clip and two of reading
         "At the station: 3 min",
