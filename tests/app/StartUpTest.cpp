@@ -123,7 +123,8 @@ TEST_F(Player, EachKindOfReferenceGetsItsOwnTransforms)
         facade->proxy<XHTMLProxy>().loadXHTML(href);
         QStringList names;
         for (const XmlTransformPtr& transform : href->transforms) {
-            const QString name = qualifiedTypeName(typeid(*transform));
+            const XmlTransform& each = *transform;
+            const QString name = qualifiedTypeName(typeid(each));
             names.append(name.mid(name.lastIndexOf('.') + 1));
         }
         return names;

@@ -3,6 +3,7 @@
 #include "exercise/DraggableBehaviour.h"
 #include "exercise/ElementEvents.h"
 #include "exercise/ExerciseEvents.h"
+#include "exercise/ExerciseView.h"
 #include "exercise/MarkableIconsBehaviour.h"
 #include "media/Media.h"
 #include "platform/ui/DragManager.h"
@@ -40,6 +41,21 @@ struct Heard {
     }
 };
 
+/// A window for rich-text hosts that play their clips, each with the behaviours of the exercise screen.
+class BehaviourHosts : public Screen {
+protected:
+    BehaviourHosts() { registerMediaTypes(); }
+
+    std::unique_ptr<XHTMLRichText> makeHost(QQuickItem* parent, qreal width)
+    {
+        auto host = std::make_unique<XHTMLRichText>(parent);
+        host->setEngine(&engine);
+        host->setWidth(width);
+        host->setBehaviours(exerciseBehaviours());
+        return host;
+    }
+};
+
 constexpr auto Style = R"(<style>
     input { gap-after-padding: 4 }
     .box { display: inline-block; border: 1px solid #888888; padding: 2px }
@@ -47,11 +63,10 @@ constexpr auto Style = R"(<style>
 
 /// One rich-text host with every exercise behaviour, inside a scroller, inside a plain item that stands
 /// for the exercise screen and hears what bubbles up. Below the scroller is a field to move the focus to.
-class Behaviours : public Screen {
+class Behaviours : public BehaviourHosts {
 protected:
     Behaviours()
     {
-        registerMediaTypes();
         // The tablet's drop-down, a wheel, as the player sets it.
         SelectElement::elementFactoryFunction = makeSpinnerDropDownList;
         view = new QQuickItem();
@@ -69,19 +84,7 @@ protected:
         elsewhere = qobject_cast<QQuickItem*>(field.create());
         elsewhere->setParentItem(view);
 
-        host = new XHTMLRichText(scroller->property("contentItem").value<QQuickItem*>());
-        host->setEngine(&engine);
-        host->setWidth(880);
-        host->setBehaviours({
-            [](XHTMLRichText& c) { return std::make_unique<OverlayBehaviour>(c); },
-            [](XHTMLRichText& c) { return std::make_unique<AnswerableBehaviour>(c); },
-            [](XHTMLRichText& c) { return std::make_unique<DraggableBehaviour>(c); },
-            [](XHTMLRichText& c) { return std::make_unique<MarkableIconsBehaviour>(c); },
-            [](XHTMLRichText& c) { return std::make_unique<AudioFeedbackBehaviour>(c); },
-            [](XHTMLRichText& c) { return std::make_unique<RecorderButtonBehaviour>(c); },
-            [](XHTMLRichText& c) { return std::make_unique<DictionaryBehaviour>(c); },
-            [](XHTMLRichText& c) { return std::make_unique<PopupableBehaviour>(c); },
-        });
+        host = makeHost(scroller->property("contentItem").value<QQuickItem*>(), 880);
         for (const char* type :
              {SectionEvent::QUESTION_ANSWER, SectionEvent::QUESTION_CLEAR, HintEvent::HINT_SHOW,
               FeedbackEvent::FEEDBACK_SHOW, DictionaryEvent::WORD_CLICK, RecorderButtonEvent::SHOW})
@@ -89,20 +92,14 @@ protected:
     }
     ~Behaviours() override
     {
-        delete host;
+        host.reset();
         delete view;
         SelectElement::elementFactoryFunction = nullptr;
     }
 
     void render(const QString& model, const QString& body)
     {
-        xml::Settings settings = xml::Settings::current();
-        settings.ignoreWhitespace = false;
-        const QString text =
-            QStringLiteral("<orvel><head>") + Style + R"(<script id="model" type="application/xml">)" + model
-            + R"(</script></head><body><section id="body">)" + body + "</section></body></orvel>";
-        exercise = std::make_shared<Exercise>(
-            xml::parse(text, settings), std::make_shared<Href>(Href::EXERCISE, "units/ex1.xml", "content"));
+        exercise = makeExercise(model, body, "units/ex1.xml", Style);
         host->setXhtml(exercise);
         host->setNodeId("#body");
         settle();
@@ -207,7 +204,7 @@ protected:
     QQuickItem* view;
     QQuickItem* scroller;
     QQuickItem* elsewhere;
-    XHTMLRichText* host;
+    std::unique_ptr<XHTMLRichText> host;
     QObject listener;
     ExercisePtr exercise;
     std::vector<Heard> heard;
@@ -591,9 +588,8 @@ using namespace richtext;
 
 /// Each section of a sample exercise in a host of its own, as the exercise screen shows them, with the
 /// unit's stylesheet read in.
-class SampleBehaviours : public Screen {
+class SampleBehaviours : public BehaviourHosts {
 protected:
-    SampleBehaviours() { registerMediaTypes(); }
     ~SampleBehaviours() override { hosts.clear(); }
 
     void open(const QString& name)
@@ -613,19 +609,7 @@ protected:
         for (const QString section : {"header", "noscroll", "body", "readingText", "rightNoScroll"}) {
             if (section == "header" ? !exercise->hasHeader() : !exercise->hasSection(section))
                 continue;
-            auto host = std::make_unique<XHTMLRichText>(column.get());
-            host->setEngine(&engine);
-            host->setWidth(900);
-            host->setBehaviours({
-                [](XHTMLRichText& c) { return std::make_unique<OverlayBehaviour>(c); },
-                [](XHTMLRichText& c) { return std::make_unique<AnswerableBehaviour>(c); },
-                [](XHTMLRichText& c) { return std::make_unique<DraggableBehaviour>(c); },
-                [](XHTMLRichText& c) { return std::make_unique<MarkableIconsBehaviour>(c); },
-                [](XHTMLRichText& c) { return std::make_unique<AudioFeedbackBehaviour>(c); },
-                [](XHTMLRichText& c) { return std::make_unique<RecorderButtonBehaviour>(c); },
-                [](XHTMLRichText& c) { return std::make_unique<DictionaryBehaviour>(c); },
-                [](XHTMLRichText& c) { return std::make_unique<PopupableBehaviour>(c); },
-            });
+            std::unique_ptr<XHTMLRichText> host = makeHost(column.get(), 900);
             host->setY(y);
             host->setXhtml(exercise);
             host->setNodeId(section == "header" ? "body > header" : "#" + section);

@@ -36,7 +36,7 @@ protected:
 
     ExercisePtr start(const QString& model, const QString& filename = "units/ex1.xml")
     {
-        const ExercisePtr exercise = makeExercise(model, GapsBody, filename);
+        ExercisePtr exercise = makeExercise(model, GapsBody, filename);
         facade->sendNotification(EXERCISE_START, exercise);
         return exercise;
     }

@@ -1,58 +1,24 @@
-#include "app/Facades.h"
-#include "app/Skins.h"
-#include "app/VindemarPlayerDeck.h"
 #include "course/CourseView.h"
 #include "publication/SettingsMediator.h"
 #include "services/notifications/CommonNotifications.h"
 #include "services/notifications/JXNotifications.h"
-#include "tests/support/Screen.h"
-#include "tests/support/online/Online.h"
-
-#include <QFile>
+#include "tests/journeys/Road.h"
 
 #include <filesystem>
 
 namespace vindemar::test {
 
-using namespace std::chrono_literals;
-
 /// The learner's road from the login into courses and their units, on the real window against the
 /// stand-in, with two more courses beside the sample: one whose first unit is locked, and one whose menu
 /// holds no course.
-class CourseJourney : public Online, public ScreenDriver {
+class CourseJourney : public Road {
 protected:
     CourseJourney()
     {
-        registerSkins(engine);
         const std::filesystem::path content = folder.filePath("content/harbour").toStdString();
         std::filesystem::copy(sourcePath("tests/journeys/content").toStdString(), content,
                               std::filesystem::copy_options::recursive
                                   | std::filesystem::copy_options::overwrite_existing);
-    }
-    ~CourseJourney() override
-    {
-        player.reset();
-        delete &PlayerApplicationFacade::getInstance();
-        ScreenDriver::settle();
-    }
-
-    void launchPlayer()
-    {
-        player.emplace();
-        player->onInitialize();
-        show(*player);
-    }
-
-    /// Lets answers, frames and a little time pass.
-    void pass(std::chrono::milliseconds span = 1s)
-    {
-        for (auto passed = 0ms; passed < span; passed += 100ms) {
-            Online::settle();
-            ScreenDriver::settle();
-            clock.advance(100ms);
-        }
-        Online::settle();
-        ScreenDriver::settle();
     }
 
     /// Time goes by in steps, so that the requests under way are answered as they would be.
@@ -65,43 +31,7 @@ protected:
         }
     }
 
-    void waitFor(const QString& state)
-    {
-        for (int round = 0; round < 60 && player->currentState() != state; ++round)
-            pass(100ms);
-        ASSERT_EQ(player->currentState(), state);
-        pass();
-    }
-
-    void logIn(const QString& email = LearnerEmail, const QString& password = LearnerPassword)
-    {
-        typeInto(find("loginKeyInput"), email);
-        typeInto(find("passwordInput"), password);
-        tap(find("loginButton"));
-        waitFor("title");
-    }
-
-    /// Waits for the login screen again, and clears the name left in it.
-    void logOut()
-    {
-        tap(find("logoutButton"));
-        waitFor("login");
-        find("loginKeyInput")->setProperty("text", "");
-    }
-
-    QQuickItem* row(const QString& listName, int index)
-    {
-        QQuickItem* list = find(listName);
-        if (!list)
-            return nullptr;
-        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
-        ScreenDriver::settle();
-        QQuickItem* item = nullptr;
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
-        EXPECT_NE(item, nullptr) << listName.toStdString() << " has no row " << index;
-        return item;
-    }
-
+    /// Taps a course of the list, which may open or fail.
     void open(int course)
     {
         tap(row("courseList", course));
@@ -110,72 +40,48 @@ protected:
 
     int current(const QString& listName) { return find(listName)->property("currentIndex").toInt(); }
 
-    /// Whether an item of that name is on the screen and visible.
-    bool isShown(const QString& name) const { return isShownIn(window.contentItem(), name); }
-    static bool isShownIn(const QQuickItem* item, const QString& name)
-    {
-        if (!item->isVisible())
-            return false;
-        if (item->objectName() == name)
-            return true;
-        const auto children = item->childItems();
-        return std::ranges::any_of(children, [&](const QQuickItem* child) { return isShownIn(child, name); });
-    }
-
-    QString shownText(const QString& name) { return find(name)->property("text").toString(); }
-
     /// The first item of that class on the screen; null when there is none.
     template <typename T>
     T* findOnScreen() const
     {
-        QList<QQuickItem*> pending{window.contentItem()};
-        while (!pending.isEmpty()) {
-            QQuickItem* item = pending.takeFirst();
-            if (auto* found = qobject_cast<T*>(item))
-                return found;
-            pending << item->childItems();
-        }
-        return nullptr;
+        return allOf<T>(window.contentItem()).value(0);
     }
 
-    /// A picture of the window for a person to look at, when VINDEMAR_SHOTS names a folder.
-    void shoot(const QString& name)
+    /// Pictures of the window at each size for a person to look at, when VINDEMAR_SHOTS names a folder.
+    void shootEachSize(const QString& name)
     {
-        const QString shots = qEnvironmentVariable("VINDEMAR_SHOTS");
-        if (shots.isEmpty())
+        if (qEnvironmentVariable("VINDEMAR_SHOTS").isEmpty())
             return;
         const QSize size = window.size();
         for (const QSize other : {size, QSize(768, 1024), QSize(1280, 800)}) {
-            window.resize(other);
-            player->setSize(other);
-            ScreenDriver::settle();
-            window.grabWindow().save(
-                QString("%1/%2-%3x%4.png").arg(shots, name).arg(other.width()).arg(other.height()));
+            fitTo(other);
+            shoot(name);
         }
+        fitTo(size);
+    }
+
+    void fitTo(QSize size)
+    {
         window.resize(size);
         player->setSize(size);
         ScreenDriver::settle();
     }
-
-    int sent(const QString& operation) const { return int(service.operations().count(operation)); }
-
-    std::optional<VindemarPlayerDeck> player;
 };
 
 TEST_F(CourseJourney, ALearnerOpensACourseMovesBetweenUnitsGoesBackAndOpensAnother)
 {
     launchPlayer();
-    waitFor("login");
+    waitForState("login");
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit == 0 ? "first login" : "after a logout and login");
         logIn();
-        shoot("list");
+        shootEachSize("list");
         EXPECT_EQ(find("courseList")->property("count").toInt(), 3);
-        EXPECT_FALSE(isShown("unitList"));
-        EXPECT_TRUE(isShown("courseList"));
+        EXPECT_FALSE(shown("unitList"));
+        EXPECT_TRUE(shown("courseList"));
 
         open(0);
-        shoot("course");
+        shootEachSize("course");
         EXPECT_EQ(shownText("courseCaptionLabel"), "English for Travel");
         EXPECT_EQ(current("unitList"), 0) << "the first available unit starts";
         tap(row("unitList", 1));
@@ -183,13 +89,12 @@ TEST_F(CourseJourney, ALearnerOpensACourseMovesBetweenUnitsGoesBackAndOpensAnoth
 
         // A tap on the selected tab brings the list back, fetched afresh.
         const int loads = sent("xhtmlLoad");
-        tap(find("myCoursesViewNavigatorTab"));
-        pass();
+        backToCourses();
         EXPECT_EQ(sent("xhtmlLoad"), loads + 1);
-        EXPECT_FALSE(isShown("unitList"));
+        EXPECT_FALSE(shown("unitList"));
 
         open(1);
-        shoot("locked");
+        shootEachSize("locked");
         EXPECT_EQ(shownText("courseCaptionLabel"), "Business Emails");
         EXPECT_EQ(current("unitList"), 1) << "its first unit is locked";
         tap(row("unitList", 0));
@@ -203,31 +108,29 @@ TEST_F(CourseJourney, ALearnerOpensACourseMovesBetweenUnitsGoesBackAndOpensAnoth
 TEST_F(CourseJourney, UnsavedChangesAreOnlyLostOnceTheLearnerSaysSo)
 {
     launchPlayer();
-    waitFor("login");
+    waitForState("login");
     logIn();
     open(0);
     PlayerApplicationFacade::getInstance().send(Notification(JXNotifications::ITEM_DIRTY, "xhtml"));
 
-    tap(find("myCoursesViewNavigatorTab"));
-    pass();
+    backToCourses();
     EXPECT_EQ(shownText("warningMessage"),
               "This course has changes that are not saved. If you leave now, they will be lost.");
     tap(find("noButton"));
     pass();
-    EXPECT_TRUE(isShown("unitList")) << "no keeps the course";
+    EXPECT_TRUE(shown("unitList")) << "no keeps the course";
 
-    tap(find("myCoursesViewNavigatorTab"));
-    pass();
+    backToCourses();
     tap(find("yesButton"));
     pass();
-    EXPECT_FALSE(isShown("unitList"));
-    EXPECT_TRUE(isShown("courseList"));
+    EXPECT_FALSE(shown("unitList"));
+    EXPECT_TRUE(shown("courseList"));
 }
 
 TEST_F(CourseJourney, TheCourseSessionIsKeptAliveEveryMinuteWhileACourseIsOpen)
 {
     launchPlayer();
-    waitFor("login");
+    waitForState("login");
     logIn();
     open(0);
     wait(57s);
@@ -237,8 +140,7 @@ TEST_F(CourseJourney, TheCourseSessionIsKeptAliveEveryMinuteWhileACourseIsOpen)
     wait(60s);
     EXPECT_EQ(sent("courseSessionUpdate"), 2);
 
-    tap(find("myCoursesViewNavigatorTab"));
-    pass();
+    backToCourses();
     wait(130s);
     EXPECT_EQ(sent("courseSessionUpdate"), 2) << "nothing once the list is back";
 }
@@ -256,7 +158,7 @@ TEST_F(CourseJourney, AfterARefusedOrAnUnreadableMenuTheLearnerSeesWhyAndPicksAg
         {"without a course", 2, [](ServiceScript&) {}, "It holds no course."},
     };
     launchPlayer();
-    waitFor("login");
+    waitForState("login");
     logIn();
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -267,63 +169,60 @@ TEST_F(CourseJourney, AfterARefusedOrAnUnreadableMenuTheLearnerSeesWhyAndPicksAg
         pass();
         service.restore("xhtmlLoad");
         EXPECT_EQ(player->currentState(), "title") << "the learner is still logged in";
-        EXPECT_FALSE(isShown("unitList"));
+        EXPECT_FALSE(shown("unitList"));
 
         open(0);
-        EXPECT_TRUE(isShown("unitList")) << "the list took the tap, and nothing of the failed menu was kept";
+        EXPECT_TRUE(shown("unitList")) << "the list took the tap, and nothing of the failed menu was kept";
         EXPECT_EQ(shownText("courseCaptionLabel"), "English for Travel");
-        tap(find("myCoursesViewNavigatorTab"));
-        pass();
+        backToCourses();
     }
 }
 
 TEST_F(CourseJourney, AMenuThatCannotBeParsedEndsTheSessionButNotTheList)
 {
     launchPlayer();
-    waitFor("login");
+    waitForState("login");
     logIn();
     service.answer("xhtmlLoad", "<orvel><head>");
     open(0);
     EXPECT_THAT(shownText("errorText").toStdString(), testing::HasSubstr("could not be read"));
     service.restore("xhtmlLoad");
     tap(find("closeButton"));
-    waitFor("login");
+    waitForState("login");
 
-    find("loginKeyInput")->setProperty("text", "");
     logIn();
     open(0);
-    EXPECT_TRUE(isShown("unitList")) << "the list that waited for the broken menu takes taps again";
+    EXPECT_TRUE(shown("unitList")) << "the list that waited for the broken menu takes taps again";
 }
 
 TEST_F(CourseJourney, ALogoutWhileAMenuIsLoadingOpensNothing)
 {
     launchPlayer();
-    waitFor("login");
+    waitForState("login");
     logIn();
 
     service.hold("xhtmlLoad");
     tap(row("courseList", 0));
     PlayerApplicationFacade::getInstance().send(Notification(CommonNotifications::LOGOUT));
     service.release();
-    waitFor("login");
+    waitForState("login");
     pass();
     EXPECT_EQ(player->currentState(), "login");
 
-    find("loginKeyInput")->setProperty("text", "");
     logIn();
-    shoot("after-held");
-    EXPECT_TRUE(isShown("courseList"));
-    EXPECT_FALSE(isShown("unitList"));
+    shootEachSize("after-held");
+    EXPECT_TRUE(shown("courseList"));
+    EXPECT_FALSE(shown("unitList"));
 }
 
 TEST_F(CourseJourney, ADirectStartOpensItsCourse)
 {
     launch.parameters = {{"email", LearnerEmail}, {"password", LearnerPassword}, {"course", "1001"}};
     launchPlayer();
-    waitFor("title");
+    waitForState("title");
     pass();
-    shoot("direct");
-    EXPECT_TRUE(isShown("unitList"));
+    shootEachSize("direct");
+    EXPECT_TRUE(shown("unitList"));
     EXPECT_EQ(shownText("courseCaptionLabel"), "English for Travel");
     EXPECT_EQ(current("unitList"), 0);
 }
@@ -332,7 +231,7 @@ TEST_F(CourseJourney, AScheduleThatTheTeacherSavesLocksTheLaterUnitsForTheLearne
 {
     launchPlayer();
     registerPublicationScreen(PlayerApplicationFacade::getInstance());
-    waitFor("login");
+    waitForState("login");
     logIn(TeacherEmail, TeacherPassword);
     open(0);
     ASSERT_EQ(shownText("courseCaptionLabel"), "English for Travel");

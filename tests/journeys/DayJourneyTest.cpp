@@ -20,8 +20,7 @@ protected:
         openProgress();
         const QStringList texts = shownTexts().filter("covered");
         EXPECT_EQ(texts.size(), 1) << texts.join(" / ").toStdString();
-        tap(find("myCoursesViewNavigatorTab"));
-        pass();
+        backToCourses();
         return texts.value(0);
     }
 
@@ -33,8 +32,7 @@ protected:
         texts << shownTexts();
         openProgress();
         texts << shownTexts();
-        tap(find("myCoursesViewNavigatorTab"));
-        pass();
+        backToCourses();
         return texts;
     }
 };
@@ -132,8 +130,7 @@ TEST_F(DayJourney, TheSecondLearnerOnTheTabletSeesNothingOfTheFirst)
     ASSERT_TRUE(waitHolding([&] { return board() && board()->count() > 0; }));
     service.release();
     pass();
-    tap(find("myCoursesViewNavigatorTab"));
-    pass();
+    backToCourses();
 
     const QStringList second = everythingShown();
     EXPECT_EQ(second, alone);

@@ -97,8 +97,7 @@ public:
         atCourse();
         openProgress();
         progressBefore = shownTexts();
-        tap(find("myCoursesViewNavigatorTab"));
-        pass();
+        backToCourses();
         ASSERT_TRUE(board());
     }
     void readIt() { openDocument("1105"); }
@@ -153,8 +152,7 @@ protected:
         }
         ASSERT_EQ(player->currentState(), "title");
         if (!board() && shown("myCoursesViewNavigatorTab")) {
-            tap(find("myCoursesViewNavigatorTab"));
-            pass();
+            backToCourses();
         }
         if (!board())
             openCourse(0);
@@ -275,8 +273,7 @@ TEST_P(EachFault, ThePlayerLivesClaimsNothingAndTheLearnerCarriesOnOrIsTold)
         if (isLost) {
             openProgress();
             EXPECT_EQ(shownTexts(), progressBefore) << "the score that was not written is not counted";
-            tap(find("myCoursesViewNavigatorTab"));
-            pass();
+            backToCourses();
         }
     }
 

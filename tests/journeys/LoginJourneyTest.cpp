@@ -1,62 +1,29 @@
-#include "app/Facades.h"
-#include "app/Skins.h"
-#include "app/VindemarPlayerDeck.h"
 #include "platform/core/Error.h"
 #include "platform/core/ScriptHostPage.h"
 #include "platform/messaging/StateMachine.h"
 #include "platform/ui/View.h"
 #include "services/notifications/CommonNotifications.h"
 #include "services/records/OrvelError.h"
-#include "tests/support/Screen.h"
-#include "tests/support/online/Online.h"
-
-#include <QTest>
+#include "tests/journeys/Road.h"
 
 namespace vindemar::test {
 
-using namespace std::chrono_literals;
-
 /// The real player in a real window, against the stand-in, driven by taps and keys.
-class Journey : public Online, public ScreenDriver {
+class Journey : public Road {
 protected:
-    Journey() { registerSkins(engine); }
-    ~Journey() override { quitPlayer(); }
-
     void launchPlayer()
     {
         player.emplace();
         QObject::connect(&*player, &OrvelApplication::currentStateChanged, &*player,
-                         [this] { shown.append(player->currentState()); });
+                         [this] { states.append(player->currentState()); });
         player->onInitialize();
         show(*player);
     }
 
-    /// The player closes as the process would end: its facade goes with it.
-    void quitPlayer()
+    /// Logs in with that password, and lets the answer come.
+    void tryPassword(const QString& password)
     {
-        player.reset();
-        delete &PlayerApplicationFacade::getInstance();
-        ScreenDriver::settle();
-    }
-
-    /// Lets answers and short waits pass until the application shows that state.
-    void waitFor(const QString& state)
-    {
-        for (int round = 0; round < 60 && player->currentState() != state; ++round) {
-            Online::settle();
-            ScreenDriver::settle();
-            clock.advance(100ms);
-        }
-        ASSERT_EQ(player->currentState(), state);
-        Online::settle();
-        ScreenDriver::settle();
-    }
-
-    void logIn(const QString& password)
-    {
-        typeInto(find("loginKeyInput"), LearnerEmail);
-        typeInto(find("passwordInput"), password);
-        tap(find("loginButton"));
+        typeLogin(LearnerEmail, password);
         Online::settle();
         ScreenDriver::settle();
     }
@@ -68,43 +35,38 @@ protected:
         ScreenDriver::settle();
     }
 
-    int sent(const QString& operation) const { return int(service.operations().count(operation)); }
-
-    std::optional<VindemarPlayerDeck> player;
     /// Every state that the application showed, in order.
-    QStringList shown;
+    QStringList states;
 };
 
 TEST_F(Journey, AWrongPasswordIsRefusedAndTheRightOneReachesTheTitleScreenAgainAfterALogout)
 {
     launchPlayer();
-    waitFor("login");
+    reachState("login");
     EXPECT_EQ(player->versionNumber(), QCoreApplication::applicationVersion());
 
-    logIn("not-the-password");
-    waitFor("login");
+    tryPassword("not-the-password");
+    reachState("login");
     EXPECT_EQ(sent("login"), 1);
     EXPECT_EQ(find("passwordInput")->property("text").toString(), "");
     EXPECT_EQ(find("loginKeyInput")->property("text").toString(), LearnerEmail);
     // The refusal is explained in a pop-up, and closing it keeps the learner where they were.
     tap(find("closeButton"));
-    waitFor("login");
+    reachState("login");
     EXPECT_EQ(sent("logout"), 0);
 
-    find("loginKeyInput")->setProperty("text", "");
-    logIn(LearnerPassword);
-    waitFor("title");
+    tryPassword(LearnerPassword);
+    reachState("title");
     EXPECT_EQ(sent("login"), 2);
     EXPECT_EQ(sent("startSession"), 1);
 
     send(Notification(CommonNotifications::LOGOUT));
-    waitFor("login");
+    reachState("login");
     EXPECT_EQ(sent("logout"), 1);
     EXPECT_EQ(find("passwordInput")->property("text").toString(), "");
 
-    find("loginKeyInput")->setProperty("text", "");
-    logIn(LearnerPassword);
-    waitFor("title");
+    tryPassword(LearnerPassword);
+    reachState("title");
     // Copy and account are loaded once, at the start; nothing is sent twice.
     // The title screen fetches the course list each time it shows.
     EXPECT_THAT(service.operations(),
@@ -116,8 +78,8 @@ TEST_F(Journey, LaunchParametersLogInWithoutShowingTheLoginScreen)
 {
     launch.parameters = {{"email", LearnerEmail}, {"password", LearnerPassword}};
     launchPlayer();
-    waitFor("title");
-    EXPECT_EQ(shown, QStringList{"title"});
+    reachState("title");
+    EXPECT_EQ(states, QStringList{"title"});
     EXPECT_EQ(sent("login"), 1);
 }
 
@@ -129,8 +91,8 @@ TEST_F(Journey, AHostPageGivesTheLearnerAndTheCourseToOpen)
     launch.parameters = {{"prefix", "Campus"}, {"scorm", "true"}};
 
     launchPlayer();
-    waitFor("title");
-    EXPECT_EQ(shown, QStringList{"title"});
+    reachState("title");
+    EXPECT_EQ(states, QStringList{"title"});
     EXPECT_EQ(page.evaluate("lms.isConnected"), "true");
     EXPECT_EQ(sent("xhtmlLoad"), 2) << "the course's menu and the course list";
 
@@ -142,16 +104,16 @@ TEST_F(Journey, ARememberedLoginNeedsNoPasswordAfterARestart)
 {
     service.configure("rememberLogin", "true");
     launchPlayer();
-    waitFor("login");
-    logIn(LearnerPassword);
-    waitFor("title");
+    reachState("login");
+    tryPassword(LearnerPassword);
+    reachState("title");
     ASSERT_FALSE(encryptedStore.secrets.isEmpty());
 
     quitPlayer();
-    shown.clear();
+    states.clear();
     launchPlayer();
-    waitFor("title");
-    EXPECT_EQ(shown, QStringList{"title"});
+    reachState("title");
+    EXPECT_EQ(states, QStringList{"title"});
     EXPECT_EQ(sent("login"), 2);
 }
 
@@ -178,11 +140,8 @@ TEST_F(Journey, EachStartUpFailureStopsTheSpinnerAndSaysWhy)
         SCOPED_TRACE(row.what);
         row.fail();
         launchPlayer();
-        for (int round = 0; round < 10; ++round) {
-            Online::settle();
-            ScreenDriver::settle();
-            clock.advance(100ms);
-        }
+        for (int round = 0; round < 10; ++round)
+            tick();
         EXPECT_EQ(player->currentState(), "loading");
         const QQuickItem* problem = find("startUpProblem");
         EXPECT_TRUE(problem->isVisible());
@@ -202,36 +161,36 @@ TEST_F(Journey, EachStartUpFailureStopsTheSpinnerAndSaysWhy)
 TEST_F(Journey, ClosingAFatalErrorLogsOutAndClosingAnotherDoesNot)
 {
     launchPlayer();
-    waitFor("login");
-    logIn(LearnerPassword);
-    waitFor("title");
+    reachState("login");
+    tryPassword(LearnerPassword);
+    reachState("title");
 
     send(Notification(CommonNotifications::ORVEL_ERROR,
                       std::make_shared<OrvelError>(1, "The course could not be opened.", false)));
     tap(find("closeButton"));
-    waitFor("title");
+    reachState("title");
     EXPECT_EQ(sent("logout"), 0);
 
     send(Notification(CommonNotifications::ORVEL_ERROR,
                       std::make_shared<OrvelError>(1, "The session has ended.", true)));
     tap(find("closeButton"));
-    waitFor("login");
+    reachState("login");
     EXPECT_EQ(sent("logout"), 1);
 }
 
 TEST_F(Journey, SixHoursAfterTheStartTheLearnerIsBackAtTheLoginScreen)
 {
     launchPlayer();
-    waitFor("login");
-    logIn(LearnerPassword);
-    waitFor("title");
+    reachState("login");
+    tryPassword(LearnerPassword);
+    reachState("title");
 
     // Time passes as it does: each probe is answered before the next is due.
     for (auto passed = 0s; passed < 6h; passed += 30s) {
         clock.advance(30s);
         Online::settle();
     }
-    waitFor("login");
+    reachState("login");
     EXPECT_EQ(sent("logout"), 1);
     EXPECT_TRUE(find("loginButton")->isVisible());
 }
@@ -239,7 +198,7 @@ TEST_F(Journey, SixHoursAfterTheStartTheLearnerIsBackAtTheLoginScreen)
 TEST_F(Journey, AQuickSidewaysStrokeIsASwipeAndTheControlsBelowStillGetIt)
 {
     launchPlayer();
-    waitFor("login");
+    reachState("login");
     struct Swipes : Mediator {
         Swipes()
             : Mediator("Swipes")

@@ -1,34 +1,12 @@
-#include "app/Facades.h"
-#include "app/Skins.h"
-#include "app/VindemarPlayerDeck.h"
-#include "media/AudioPlayer.h"
 #include "progress/CoverageRenderers.h"
 #include "progress/ProgressAnalysisView.h"
 #include "progress/ProgressCoverageView.h"
 #include "progress/ProgressView.h"
-#include "tests/support/Screen.h"
-#include "tests/support/online/Online.h"
-#include "unit/WidgetKinds.h"
-#include "unit/WidgetList.h"
-
-#include <QTest>
+#include "tests/journeys/Road.h"
 
 namespace vindemar::test {
 
-using namespace std::chrono_literals;
-
 namespace {
-
-template <typename T>
-QList<T*> allOf(QQuickItem* item)
-{
-    QList<T*> found;
-    if (auto* match = qobject_cast<T*>(item))
-        found.append(match);
-    for (QQuickItem* child : item->childItems())
-        found.append(allOf<T>(child));
-    return found;
-}
 
 QQuickItem* itemNamed(QQuickItem* item, const QString& name)
 {
@@ -54,87 +32,8 @@ bool isShown(const QQuickItem* item)
 
 /// A learner's progress after some work in the sample travel course, on the real window against the
 /// stand-in: what the progress tab shows, on each visit and after everything has started again.
-class ProgressJourney : public Online, public ScreenDriver {
+class ProgressJourney : public Road {
 protected:
-    ProgressJourney() { registerSkins(engine); }
-    ~ProgressJourney() override { quitPlayer(); }
-
-    void quitPlayer()
-    {
-        AudioPlayer::stopAllAudio();
-        if (!player)
-            return;
-        player.reset();
-        delete &PlayerApplicationFacade::getInstance();
-        ScreenDriver::settle();
-    }
-
-    void pass(std::chrono::milliseconds span = 1s)
-    {
-        for (auto passed = 0ms; passed < span; passed += 100ms) {
-            Online::settle();
-            ScreenDriver::settle();
-            clock.advance(100ms);
-        }
-        Online::settle();
-        ScreenDriver::settle();
-    }
-
-    /// Waits in real time, since the media backends run on their own.
-    bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                Online::settle();
-                return condition();
-            },
-            milliseconds);
-    }
-
-    void waitForState(const QString& state)
-    {
-        for (int round = 0; round < 60 && player->currentState() != state; ++round)
-            pass(100ms);
-        ASSERT_EQ(player->currentState(), state);
-        pass();
-    }
-
-    /// Launches the player, logs in and opens the travel course, whose first unit starts.
-    void openTheTravelCourse()
-    {
-        player.emplace();
-        player->onInitialize();
-        show(*player);
-        waitForState("login");
-        typeInto(find("loginKeyInput"), LearnerEmail);
-        typeInto(find("passwordInput"), LearnerPassword);
-        tap(find("loginButton"));
-        waitForState("title");
-        QQuickItem* list = find("courseList");
-        QQuickItem* first = nullptr;
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
-        tap(first);
-        pass();
-        ASSERT_TRUE(waitFor([&] { return board() && board()->count() == 7; }));
-        pass();
-    }
-
-    WidgetList* board() const
-    {
-        const auto boards = allOf<WidgetList>(window.contentItem());
-        return boards.isEmpty() ? nullptr : boards.first();
-    }
-
-    QQuickItem* partOf(const QString& id, const char* name) const
-    {
-        for (AbstractWidget* shown : board()->widgets()) {
-            if (shown->xml().attribute("id") == id)
-                return shown->findChild<QQuickItem*>(name);
-        }
-        ADD_FAILURE() << "no widget " << id.toStdString();
-        return nullptr;
-    }
-
     /// The progress shells in the window; the navigator keeps only the one it shows.
     QList<ProgressView*> shells() const { return allOf<ProgressView>(window.contentItem()); }
     ProgressView* shell() const
@@ -203,12 +102,6 @@ protected:
         return said;
     }
 
-    void openProgress()
-    {
-        tap(find("progressViewNavigatorTab"));
-        pass();
-    }
-
     void chooseTab(const QString& data)
     {
         ASSERT_NE(shell(), nullptr);
@@ -216,19 +109,11 @@ protected:
         pass();
     }
 
-    /// A picture of the window for a person to look at, when VINDEMAR_SHOTS names a folder.
-    void shoot(const QString& name)
-    {
-        const QString shots = qEnvironmentVariable("VINDEMAR_SHOTS");
-        if (!shots.isEmpty())
-            window.grabWindow().save(
-                QString("%1/%2-%3x%4.png").arg(shots, name).arg(window.width()).arg(window.height()));
-    }
-
     /// Both screens of the progress tab, as the learner goes through them.
     QStringList progressSeen()
     {
-        openProgress();
+        tap(find("progressViewNavigatorTab"));
+        pass();
         EXPECT_FALSE(isBusyShown());
         EXPECT_EQ(screenShown(), "coverage");
         shoot("progress-coverage");
@@ -240,15 +125,13 @@ protected:
         seen.append(analysis());
         return seen;
     }
-
-    std::optional<VindemarPlayerDeck> player;
 };
 
 TEST_F(ProgressJourney, WorkInAUnitShowsInProgressOnEachVisitAndAfterARestart)
 {
     openTheTravelCourse();
-    tap(partOf("1103", "playComponent"));
-    QQuickItem* thumbnail = partOf("1105", "thumbnailImage");
+    playClip("1103");
+    QQuickItem* thumbnail = partOf(widget("1105"), "thumbnailImage");
     ASSERT_TRUE(waitFor([&] { return thumbnail->property("status").toInt() == 1; }));
     tap(thumbnail);
     pass();
@@ -256,8 +139,8 @@ TEST_F(ProgressJourney, WorkInAUnitShowsInProgressOnEachVisitAndAfterARestart)
 
     const QStringList expected{
         "English for Travel: covered 16%", // two of twelve exercises
-        "At the station: Buying a ticket, The departures board, An announcement*, At the window, Timetable*, "
-        "The harbour at dawn, Practice",
+        QString("At the station: Buying a ticket, The departures board, An announcement*, At the window, ")
+            + "Timetable*, The harbour at dawn, Practice",
         "At the hotel: Checking in, Your key, At the desk, Breakfast, Practice",
         "Time spent in all: 3 minutes", // a minute of clip and two of reading
         "At the station: 3 min",
@@ -266,17 +149,15 @@ TEST_F(ProgressJourney, WorkInAUnitShowsInProgressOnEachVisitAndAfterARestart)
     EXPECT_EQ(progressSeen(), expected) << "the first visit";
     const int reloads = int(service.operations().count("xhtmlLoad"));
 
-    tap(find("myCoursesViewNavigatorTab"));
-    pass();
+    backToCourses();
     ASSERT_TRUE(waitFor([&] { return board() && board()->count() == 7; }));
     EXPECT_EQ(progressSeen(), expected) << "the second visit";
     EXPECT_GT(service.operations().count("xhtmlLoad"), reloads) << "each visit reloads the menu";
 
     // More work between visits shows on the next one.
-    tap(find("myCoursesViewNavigatorTab"));
-    pass();
+    backToCourses();
     ASSERT_TRUE(waitFor([&] { return board() && board()->count() == 7; }));
-    tap(partOf("1104", "playComponent"));
+    playClip("1104");
     pass();
     QStringList later = expected;
     later[0] = "English for Travel: covered 25%";
@@ -297,7 +178,7 @@ TEST_F(ProgressJourney, WorkInAUnitShowsInProgressOnEachVisitAndAfterARestart)
 TEST_F(ProgressJourney, QuickTabSwitchesDuringAReloadEndOnTheLastChoice)
 {
     openTheTravelCourse();
-    tap(partOf("1103", "playComponent"));
+    playClip("1103");
     pass();
     ASSERT_EQ(service.operations().count("writeScore"), 1);
 
@@ -340,8 +221,7 @@ TEST_F(ProgressJourney, QuickTabSwitchesDuringAReloadEndOnTheLastChoice)
         else
             EXPECT_EQ(analysis().value(0), "Time spent in all: 1 minutes");
 
-        tap(find("myCoursesViewNavigatorTab"));
-        pass();
+        backToCourses();
         ASSERT_TRUE(waitFor([&] { return board() && board()->count() == 7; }));
     }
 }

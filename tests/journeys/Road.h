@@ -20,16 +20,19 @@ namespace vindemar::test {
 
 using namespace std::chrono_literals;
 
-/// The learner's main road on the real window against the stand-in: login, a course, its units, the
-/// progress tab and the logout, with a way to look at everything that the screen shows.
-class Road : public Online, public ScreenDriver {
+/// The real player in the real window, and the learner's ways about it: what the screen shows, its lists
+/// and boards, and the login, the courses, the units and the progress tab. The fixture says how the
+/// player's requests are answered.
+class PlayerScreen : public ScreenDriver {
 protected:
-    Road()
+    explicit PlayerScreen(ManualClock& clock)
+        : m_clock(clock)
     {
         registerSkins(engine);
-        settings.setValue("video", "webHost", standIn->base().authority());
     }
-    ~Road() override { quitPlayer(); }
+
+    /// Until no request is under way, those that answers lead to included.
+    virtual void settleRequests() = 0;
 
     void launchPlayer()
     {
@@ -47,47 +50,21 @@ protected:
         ScreenDriver::settle();
     }
 
+    /// Lets answers and frames pass, then a tenth of a second.
+    void tick()
+    {
+        settleRequests();
+        ScreenDriver::settle();
+        m_clock.advance(100ms);
+    }
+
     /// Lets answers, frames and a little time pass.
     void pass(std::chrono::milliseconds span = 1s)
     {
-        for (auto passed = 0ms; passed < span; passed += 100ms) {
-            Online::settle();
-            ScreenDriver::settle();
-            clock.advance(100ms);
-        }
-        Online::settle();
+        for (auto passed = 0ms; passed < span; passed += 100ms)
+            tick();
+        settleRequests();
         ScreenDriver::settle();
-    }
-
-    /// Lets time pass while a held call is under way, in steps small enough for each deadline to be seen.
-    void passHolding(std::chrono::milliseconds span)
-    {
-        const auto step = std::min<std::chrono::milliseconds>(span, 500ms);
-        for (auto passed = 0ms; passed < span; passed += step) {
-            QTest::qWait(5);
-            ScreenDriver::settle();
-            clock.advance(step);
-        }
-        QTest::qWait(20);
-        ScreenDriver::settle();
-    }
-
-    /// Time goes by as it does, each probe answered before the next is due.
-    void letTimePass(std::chrono::seconds span)
-    {
-        for (auto passed = 0s; passed < span; passed += 30s) {
-            clock.advance(30s);
-            Online::settle();
-        }
-        pass();
-    }
-
-    /// Like `waitUntil`, while a held call is under way.
-    bool waitHolding(const std::function<bool()>& condition)
-    {
-        for (int round = 0; round < 100 && !condition(); ++round)
-            passHolding(100ms);
-        return condition();
     }
 
     bool waitUntil(const std::function<bool()>& condition)
@@ -97,11 +74,23 @@ protected:
         return condition();
     }
 
+    /// Lets time pass until the player shows that state, then a second more.
     void waitForState(const QString& state)
     {
-        ASSERT_TRUE(waitUntil([&] { return player->currentState() == state; }))
-            << "still in " << player->currentState().toStdString() << " rather than " << state.toStdString();
+        for (int round = 0; round < 60 && player->currentState() != state; ++round)
+            pass(100ms);
+        ASSERT_EQ(player->currentState(), state);
         pass();
+    }
+
+    /// Ticks until the player shows that state, then lets what comes of it pass, but no more time.
+    void reachState(const QString& state)
+    {
+        for (int round = 0; round < 60 && player->currentState() != state; ++round)
+            tick();
+        ASSERT_EQ(player->currentState(), state);
+        settleRequests();
+        ScreenDriver::settle();
     }
 
     /// Types the login and taps the button; the answer is left to come.
@@ -125,6 +114,37 @@ protected:
     {
         tap(find("logoutButton"));
         waitForState("login");
+    }
+
+    /// Opens a course of the list and waits for the first unit's widgets.
+    void openCourse(int index = 0)
+    {
+        QQuickItem* course = row("courseList", index);
+        ASSERT_TRUE(course) << "no course " << index;
+        tap(course);
+        ASSERT_TRUE(waitUntil([&] { return board() && board()->count() > 0; })) << "no unit shown";
+        pass();
+    }
+
+    void startUnit(int index)
+    {
+        tap(row("unitList", index));
+        ASSERT_TRUE(waitUntil([&] { return board() && board()->count() > 0; }));
+        pass();
+    }
+
+    void openProgress()
+    {
+        ASSERT_TRUE(waitUntil([&] { return shown("progressViewNavigatorTab"); }));
+        tap(find("progressViewNavigatorTab"));
+        pass(2s);
+    }
+
+    /// A tap on the tab of the learner's courses, which shows the list or the open course's units.
+    void backToCourses()
+    {
+        tap(find("myCoursesViewNavigatorTab"));
+        pass();
     }
 
     /// The item of that name that is shown now, if there is one.
@@ -165,6 +185,19 @@ protected:
         return item ? item->property("text").toString() : QString();
     }
 
+    /// Every item of that class under another, visible or not, in the order of a walk down the tree.
+    template <typename T>
+    static QList<T*> allOf(QQuickItem* item)
+    {
+        QList<T*> found;
+        if (auto* match = qobject_cast<T*>(item))
+            found.append(match);
+        for (QQuickItem* child : item->childItems())
+            found.append(allOf<T>(child));
+        return found;
+    }
+
+    /// A row of a shown list, scrolled into sight; null when there is no such row.
     QQuickItem* row(const QString& listName, int index)
     {
         QQuickItem* list = shown(listName);
@@ -175,30 +208,6 @@ protected:
         QQuickItem* item = nullptr;
         QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
         return item;
-    }
-
-    /// Opens a course of the list and waits for the first unit's widgets.
-    void openCourse(int index = 0)
-    {
-        QQuickItem* course = row("courseList", index);
-        ASSERT_TRUE(course) << "no course " << index;
-        tap(course);
-        ASSERT_TRUE(waitUntil([&] { return board() && board()->count() > 0; })) << "no unit shown";
-        pass();
-    }
-
-    void startUnit(int index)
-    {
-        tap(row("unitList", index));
-        ASSERT_TRUE(waitUntil([&] { return board() && board()->count() > 0; }));
-        pass();
-    }
-
-    void openProgress()
-    {
-        ASSERT_TRUE(waitUntil([&] { return shown("progressViewNavigatorTab"); }));
-        tap(find("progressViewNavigatorTab"));
-        pass(2s);
     }
 
     WidgetList* board() const { return qobject_cast<WidgetList*>(shown("widgetList")); }
@@ -225,9 +234,89 @@ protected:
     /// A tap on a document's picture, which opens it and counts it as read.
     void openDocument(const QString& id) { tap(partOf(widget(id), "thumbnailImage")); }
 
-    int sent(const QString& operation) const { return int(service.operations().count(operation)); }
+    /// A picture of the window for a person to look at, when VINDEMAR_SHOTS names a folder.
+    void shoot(const QString& name)
+    {
+        const QString shots = qEnvironmentVariable("VINDEMAR_SHOTS");
+        if (!shots.isEmpty())
+            window.grabWindow().save(
+                QString("%1/%2-%3x%4.png").arg(shots, name).arg(window.width()).arg(window.height()));
+    }
 
     std::optional<VindemarPlayerDeck> player;
+
+private:
+    ManualClock& m_clock;
+};
+
+/// The learner's main road on the real window against the stand-in, which also plays the outside video
+/// service.
+class Road : public Online, public PlayerScreen {
+protected:
+    Road()
+        : PlayerScreen(clock)
+    {
+        settings.setValue("video", "webHost", standIn->base().authority());
+    }
+    ~Road() override { quitPlayer(); }
+
+    void settleRequests() override { Online::settle(); }
+
+    /// Lets time pass while a held call is under way, in steps small enough for each deadline to be seen.
+    void passHolding(std::chrono::milliseconds span)
+    {
+        const auto step = std::min<std::chrono::milliseconds>(span, 500ms);
+        for (auto passed = 0ms; passed < span; passed += step) {
+            QTest::qWait(5);
+            ScreenDriver::settle();
+            clock.advance(step);
+        }
+        QTest::qWait(20);
+        ScreenDriver::settle();
+    }
+
+    /// Time goes by as it does, each probe answered before the next is due.
+    void letTimePass(std::chrono::seconds span)
+    {
+        for (auto passed = 0s; passed < span; passed += 30s) {
+            clock.advance(30s);
+            Online::settle();
+        }
+        pass();
+    }
+
+    /// Like `waitUntil`, while a held call is under way.
+    bool waitHolding(const std::function<bool()>& condition)
+    {
+        for (int round = 0; round < 100 && !condition(); ++round)
+            passHolding(100ms);
+        return condition();
+    }
+
+    /// Waits in real time, since the media backends run on their own.
+    bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                Online::settle();
+                return condition();
+            },
+            milliseconds);
+    }
+
+    /// Launches the player, logs in and opens the travel course, whose first unit starts.
+    void openTheTravelCourse()
+    {
+        launchPlayer();
+        waitForState("login");
+        logIn();
+        tap(row("courseList", 0));
+        pass();
+        ASSERT_TRUE(waitFor([&] { return board() && board()->count() == 7; }));
+        pass();
+    }
+
+    int sent(const QString& operation) const { return int(service.operations().count(operation)); }
 };
 
 } // namespace vindemar::test

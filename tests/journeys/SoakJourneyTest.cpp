@@ -3,18 +3,11 @@
 // many (12 when not set); the player's memory and its mediators and skinned components are counted at the
 // login screen after each round.
 
-#include "app/Facades.h"
-#include "app/Skins.h"
-#include "app/VindemarPlayerDeck.h"
-#include "media/AudioPlayer.h"
 #include "platform/net/HttpClient.h"
 #include "platform/ui/Skinnable.h"
-#include "tests/support/Screen.h"
-#include "tests/support/online/Online.h"
-#include "unit/WidgetList.h"
+#include "tests/journeys/Road.h"
 
 #include <QProcess>
-#include <QTest>
 
 #include <filesystem>
 #include <iostream>
@@ -27,8 +20,6 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace vindemar::test {
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -51,11 +42,11 @@ struct Census {
 
 } // namespace
 
-class SoakJourney : public Sandbox, public ScreenDriver {
+class SoakJourney : public Sandbox, public PlayerScreen {
 protected:
     SoakJourney()
+        : PlayerScreen(clock)
     {
-        registerSkins(engine);
         std::filesystem::copy(sourcePath("samples/content").toStdString(),
                               folder.filePath("content").toStdString(),
                               std::filesystem::copy_options::recursive);
@@ -69,90 +60,30 @@ protected:
     }
     ~SoakJourney() override
     {
-        AudioPlayer::stopAllAudio();
-        player.reset();
-        delete &PlayerApplicationFacade::getInstance();
-        ScreenDriver::settle();
+        quitPlayer();
         service.terminate();
         service.waitForFinished();
     }
 
-    /// Until no request is under way, those that answers lead to included.
-    void settleRequests()
+    void settleRequests() override
     {
         EXPECT_TRUE(QTest::qWaitFor([this] { return http.isIdle(); }, 10000))
             << "A request is still under way";
     }
 
-    void pass(std::chrono::milliseconds span = 1s)
-    {
-        for (auto passed = 0ms; passed < span; passed += 100ms) {
-            settleRequests();
-            ScreenDriver::settle();
-            clock.advance(100ms);
-        }
-        settleRequests();
-        ScreenDriver::settle();
-    }
-
-    bool waitUntil(const std::function<bool()>& condition)
-    {
-        for (int round = 0; round < 100 && !condition(); ++round)
-            pass(100ms);
-        return condition();
-    }
-
-    /// The item of that name that is shown now, if there is one.
-    QQuickItem* shown(const QString& name) const { return shownIn(window.contentItem(), name); }
-    static QQuickItem* shownIn(QQuickItem* item, const QString& name)
-    {
-        if (!item->isVisible())
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = shownIn(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
-    QQuickItem* row(const QString& listName, int index)
-    {
-        QQuickItem* list = shown(listName);
-        if (!list)
-            return nullptr;
-        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
-        ScreenDriver::settle();
-        QQuickItem* item = nullptr;
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
-        return item;
-    }
-
-    WidgetList* board() const { return qobject_cast<WidgetList*>(shown("widgetList")); }
-
     /// Login, the first course, its second unit, the progress tab and the logout.
     void walkOnce()
     {
         ASSERT_TRUE(waitUntil([&] { return player->currentState() == "login" && shown("loginButton"); }));
-        find("loginKeyInput")->setProperty("text", "");
-        typeInto(find("loginKeyInput"), LearnerEmail);
-        typeInto(find("passwordInput"), LearnerPassword);
-        tap(find("loginButton"));
+        typeLogin();
         ASSERT_TRUE(waitUntil([&] { return player->currentState() == "title" && row("courseList", 0); }))
             << "the course list is shown after the login, in state " << player->currentState().toStdString();
         pass();
         tap(row("courseList", 0));
         ASSERT_TRUE(waitUntil([&] { return board() && board()->count() > 0 && row("unitList", 1); }));
-        tap(row("unitList", 1));
-        ASSERT_TRUE(waitUntil([&] { return board() && board()->count() > 0; }));
-        pass();
-        ASSERT_TRUE(waitUntil([&] { return shown("progressViewNavigatorTab"); }));
-        tap(find("progressViewNavigatorTab"));
-        pass(2s);
-        tap(find("logoutButton"));
-        ASSERT_TRUE(waitUntil([&] { return player->currentState() == "login"; }));
-        pass();
+        ASSERT_NO_FATAL_FAILURE(startUnit(1));
+        ASSERT_NO_FATAL_FAILURE(openProgress());
+        ASSERT_NO_FATAL_FAILURE(logOut());
     }
 
     Census count()
@@ -169,7 +100,6 @@ protected:
     QProcess service;
     HttpClient http;
     HttpClient::Override httpOverride{http};
-    std::optional<VindemarPlayerDeck> player;
 };
 
 TEST_F(SoakJourney, ManyRoundsLeaveNoMediatorViewOrMemoryBehind)
@@ -182,9 +112,7 @@ TEST_F(SoakJourney, ManyRoundsLeaveNoMediatorViewOrMemoryBehind)
     // from here on.
     const int settled = std::max(5, rounds / 10);
 
-    player.emplace();
-    player->onInitialize();
-    show(*player);
+    launchPlayer();
     std::optional<Census> first;
     Census atSettled;
     Census last;

@@ -1,43 +1,20 @@
-#include "app/Facades.h"
-#include "app/Skins.h"
-#include "app/VindemarPlayerDeck.h"
 #include "services/notifications/VindemarNotifications.h"
-#include "tests/support/Screen.h"
-#include "tests/support/online/Online.h"
+#include "tests/journeys/Road.h"
 
 #include <QUrlQuery>
 
 namespace vindemar::test {
 
-using namespace std::chrono_literals;
-
 /// The real player against the stand-in, opening an exercise's start page in the browser.
-class StartPageJourney : public Online, public ScreenDriver {
+class StartPageJourney : public Road {
 protected:
-    StartPageJourney()
-    {
-        registerSkins(engine);
-        settings.setValue("startPages", "key", "Shared-with-the-pages");
-    }
-    ~StartPageJourney() override
-    {
-        player.reset();
-        delete &PlayerApplicationFacade::getInstance();
-        ScreenDriver::settle();
-    }
+    StartPageJourney() { settings.setValue("startPages", "key", "Shared-with-the-pages"); }
 
     void launchLoggedIn()
     {
         launch.parameters = {{"email", LearnerEmail}, {"password", LearnerPassword}};
-        player.emplace();
-        player->onInitialize();
-        show(*player);
-        for (int round = 0; round < 60 && player->currentState() != "title"; ++round) {
-            Online::settle();
-            ScreenDriver::settle();
-            clock.advance(100ms);
-        }
-        ASSERT_EQ(player->currentState(), "title");
+        launchPlayer();
+        reachState("title");
     }
 
     /// What a browser would show at that address.
@@ -51,8 +28,6 @@ protected:
         Online::settle();
         return page;
     }
-
-    std::optional<VindemarPlayerDeck> player;
 };
 
 TEST_F(StartPageJourney, OffATabletTheStartPageAddressDeciphersToTheStatedQuery)

@@ -1,13 +1,5 @@
-#include "app/Facades.h"
-#include "app/Skins.h"
-#include "app/VindemarPlayerDeck.h"
-#include "media/AudioPlayer.h"
 #include "media/NewWebViewVideoPlayer.h"
-#include "tests/support/Screen.h"
-#include "tests/support/online/Online.h"
-#include "unit/UnitView.h"
-#include "unit/WidgetKinds.h"
-#include "unit/WidgetList.h"
+#include "tests/journeys/Road.h"
 
 #include <QProcess>
 #include <QTest>
@@ -15,8 +7,6 @@
 #include <cmath>
 
 namespace vindemar::test {
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -36,116 +26,17 @@ int soundingStreams()
     return streams;
 }
 
-/// How many distinct colours an area of the window shows: a video gives many, a blank area few.
-int coloursIn(QQuickWindow& window, const QRectF& area)
-{
-    const QImage image = window.grabWindow();
-    QSet<QRgb> colours;
-    const QRect pixels = area.toAlignedRect().intersected(image.rect());
-    for (int y = pixels.top(); y < pixels.bottom(); y += 3) {
-        for (int x = pixels.left(); x < pixels.right(); x += 3)
-            colours.insert(image.pixel(x, y));
-    }
-    return int(colours.size());
-}
-
 } // namespace
 
 /// A learner in the units of the sample travel course, on the real window against the stand-in, which
 /// also plays the outside video service. The media play in real time.
-class UnitJourney : public Online, public ScreenDriver {
+class UnitJourney : public Road {
 protected:
-    UnitJourney()
-    {
-        registerSkins(engine);
-        settings.setValue("video", "webHost", standIn->base().authority());
-    }
-    ~UnitJourney() override
-    {
-        AudioPlayer::stopAllAudio();
-        player.reset();
-        delete &PlayerApplicationFacade::getInstance();
-        ScreenDriver::settle();
-    }
-
-    void pass(std::chrono::milliseconds span = 1s)
-    {
-        for (auto passed = 0ms; passed < span; passed += 100ms) {
-            Online::settle();
-            ScreenDriver::settle();
-            clock.advance(100ms);
-        }
-        Online::settle();
-        ScreenDriver::settle();
-    }
-
-    /// Waits in real time, since the media backends run on their own.
-    bool waitFor(const std::function<bool()>& condition, int milliseconds = 10000)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                Online::settle();
-                return condition();
-            },
-            milliseconds);
-    }
-
-    void waitForState(const QString& state)
-    {
-        for (int round = 0; round < 60 && player->currentState() != state; ++round)
-            pass(100ms);
-        ASSERT_EQ(player->currentState(), state);
-        pass();
-    }
-
-    /// Logs in and opens the travel course, whose first unit starts.
-    void openTheTravelCourse()
-    {
-        player.emplace();
-        player->onInitialize();
-        show(*player);
-        waitForState("login");
-        typeInto(find("loginKeyInput"), LearnerEmail);
-        typeInto(find("passwordInput"), LearnerPassword);
-        tap(find("loginButton"));
-        waitForState("title");
-        tap(row("courseList", 0));
-        pass();
-        ASSERT_TRUE(waitFor([&] { return board() && board()->count() == 7; }));
-        pass();
-    }
-
-    QQuickItem* row(const QString& listName, int index)
-    {
-        QQuickItem* list = find(listName);
-        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
-        ScreenDriver::settle();
-        QQuickItem* item = nullptr;
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
-        return item;
-    }
-
-    void startUnit(int index)
+    /// A tap on a unit of the list, which leaves the widgets to come in their own time.
+    void tapUnit(int index)
     {
         tap(row("unitList", index));
         pass();
-    }
-
-    WidgetList* board() const { return qobject_cast<WidgetList*>(find("widgetList")); }
-
-    AbstractWidget* widget(const QString& id) const
-    {
-        for (AbstractWidget* shown : board()->widgets()) {
-            if (shown->xml().attribute("id") == id)
-                return shown;
-        }
-        ADD_FAILURE() << "no widget " << id.toStdString();
-        return nullptr;
-    }
-
-    static QQuickItem* partOf(AbstractWidget* widget, const char* name)
-    {
-        return widget ? widget->findChild<QQuickItem*>(name) : nullptr;
     }
 
     void resize(QSize size)
@@ -155,24 +46,12 @@ protected:
         pass(300ms);
     }
 
-    /// A picture of the window for a person to look at, when VINDEMAR_SHOTS names a folder.
-    void shoot(const QString& name)
-    {
-        const QString shots = qEnvironmentVariable("VINDEMAR_SHOTS");
-        if (!shots.isEmpty())
-            window.grabWindow().save(
-                QString("%1/%2-%3x%4.png").arg(shots, name).arg(window.width()).arg(window.height()));
-    }
-
-    int sent(const QString& operation) const { return int(service.operations().count(operation)); }
     /// The duration and identifier of the last score written.
     QString lastScore() const
     {
         const amf::Value mark = service.argumentsOf("writeScore").back();
         return QString("%1 s %2").arg(mark["duration"].toNumber()).arg(mark["UID"].toText());
     }
-
-    std::optional<VindemarPlayerDeck> player;
 };
 
 TEST_F(UnitJourney, WidgetsStandWhereTheLayoutPutsThemAtEachWindowSize)
@@ -186,7 +65,7 @@ TEST_F(UnitJourney, WidgetsStandWhereTheLayoutPutsThemAtEachWindowSize)
         SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         for (int unit : {1, 0}) {
             resize(size);
-            startUnit(unit);
+            tapUnit(unit);
             ASSERT_TRUE(waitFor([&] { return board()->count() > 0; }));
             pass(500ms);
             shoot(unit == 0 ? "station" : "hotel");
@@ -220,20 +99,19 @@ TEST_F(UnitJourney, AClipSoundsAndCountsAMinuteASecondSilencesItAndLeavingTheCou
     openTheTravelCourse();
     const int scores = sent("writeScore");
 
-    tap(partOf(widget("1103"), "playComponent"));
+    playClip("1103");
     EXPECT_TRUE(waitFor([] { return soundingStreams() == 1; }));
     EXPECT_EQ(sent("writeScore"), scores + 1);
     EXPECT_EQ(lastScore(), "60 s 54.1001.1100.1103");
 
     auto* first = qobject_cast<AudioPlayer*>(partOf(widget("1103"), "audioPlayer"));
-    tap(partOf(widget("1104"), "playComponent"));
+    playClip("1104");
     EXPECT_EQ(first->soundStatus(), "played");
     QTest::qWait(500);
     EXPECT_EQ(soundingStreams(), 1) << "one clip at a time";
     EXPECT_EQ(lastScore(), "60 s 54.1001.1100.1104");
 
-    tap(find("myCoursesViewNavigatorTab"));
-    pass();
+    backToCourses();
     EXPECT_TRUE(waitFor([] { return soundingStreams() == 0; }));
     EXPECT_EQ(sent("writeScore"), scores + 2);
 }
@@ -259,13 +137,12 @@ TEST_F(UnitJourney, WithNoAudioDeviceAClipPlaysNothingAndNothingCrashes)
 {
     qputenv("PULSE_SERVER", "unix:/nonexistent/socket");
     openTheTravelCourse();
-    tap(partOf(widget("1103"), "playComponent"));
+    playClip("1103");
     QTest::qWait(1500);
-    startUnit(1);
-    tap(partOf(widget("1203"), "playComponent"));
+    tapUnit(1);
+    playClip("1203");
     QTest::qWait(500);
-    tap(find("myCoursesViewNavigatorTab"));
-    pass();
+    backToCourses();
     EXPECT_EQ(player->currentState(), "title");
     qunsetenv("PULSE_SERVER");
 }
@@ -317,14 +194,14 @@ TEST_F(UnitJourney, ChangingUnitsWhileMediaLoadAndPlayIsSafe)
 {
     openTheTravelCourse();
     for (int round = 0; round < 3; ++round) {
-        tap(partOf(widget("1103"), "playComponent"));
-        startUnit(1);
-        tap(partOf(widget("1203"), "playComponent"));
+        playClip("1103");
+        tapUnit(1);
+        playClip("1203");
         QTest::qWait(200);
-        startUnit(0);
+        tapUnit(0);
         QTest::qWait(100);
     }
-    startUnit(1);
+    tapUnit(1);
     ASSERT_TRUE(waitFor([&] { return board()->count() == 5; }));
     EXPECT_EQ(widget("1201")->caption(), "Checking in");
 }

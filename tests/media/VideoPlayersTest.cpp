@@ -11,23 +11,6 @@
 
 namespace vindemar::test {
 
-namespace {
-
-/// How many distinct colours an area of the window shows: a video or a page gives many, a blank area one.
-int coloursIn(QQuickWindow& window, const QRectF& area)
-{
-    const QImage image = window.grabWindow();
-    QSet<QRgb> colours;
-    const QRect pixels = area.toAlignedRect().intersected(image.rect());
-    for (int y = pixels.top(); y < pixels.bottom(); y += 3) {
-        for (int x = pixels.left(); x < pixels.right(); x += 3)
-            colours.insert(image.pixel(x, y));
-    }
-    return int(colours.size());
-}
-
-} // namespace
-
 TEST(SourceToHtml, PagesForEachKindOfSource)
 {
     DeploymentSettings settings;

@@ -32,6 +32,9 @@ protected:
         QCoreApplication::sendEvent(&renderer, &event);
     }
 
+    /// The samples held: a float for each channel of each frame.
+    qsizetype sampleCount() const { return samples->size() / qsizetype(sizeof(float)); }
+
     WaveformRenderer renderer;
     Samples samples;
 };
@@ -71,7 +74,7 @@ TEST_F(Waveform, AFollowedRecordingGrowsFromTheLeftThenScrollsWithItsEnd)
         samples->append(stereoTone(220, 0.25));
         clock.advance(250ms);
     }
-    EXPECT_EQ(renderer.rightSample(), double(samples->size() / 4));
+    EXPECT_EQ(renderer.rightSample(), double(sampleCount()));
     EXPECT_EQ(renderer.rightSample() - renderer.leftSample(), 441000);
 
     // A window that ends at the recording's end grows with it instead.
@@ -79,7 +82,7 @@ TEST_F(Waveform, AFollowedRecordingGrowsFromTheLeftThenScrollsWithItsEnd)
     samples->append(stereoTone(220, 1));
     clock.advance(250ms);
     EXPECT_EQ(renderer.leftSample(), 0);
-    EXPECT_EQ(renderer.resolvedRight(), double(samples->size() / 4));
+    EXPECT_EQ(renderer.resolvedRight(), double(sampleCount()));
     renderer.setRecording(false);
     EXPECT_EQ(renderer.waveColour(), WaveformRenderer::RECORDED_COLOUR);
 }
@@ -119,7 +122,7 @@ TEST_F(Waveform, TheWheelZoomsAboutTheMiddleWithinTheRecording)
     EXPECT_EQ(renderer.rightSample(), snapSamplePosition(105998 - 900));
 
     renderer.setLeftSample(1000);
-    renderer.setRightSample(double(samples->size() / 4) - 1000);
+    renderer.setRightSample(double(sampleCount()) - 1000);
     wheel(-120);
     EXPECT_EQ(renderer.leftSample(), 0);
     EXPECT_EQ(renderer.rightSample(), -1);

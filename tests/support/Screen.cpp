@@ -3,6 +3,8 @@
 #include "platform/ui/Ui.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QSet>
 #include <QTest>
 
 namespace vindemar::test {
@@ -83,6 +85,18 @@ QQuickItem* ScreenDriver::find(const QString& objectName) const
     QQuickItem* found = findIn(window.contentItem(), objectName);
     EXPECT_NE(found, nullptr) << "Nothing on the screen is named " << objectName.toStdString();
     return found;
+}
+
+int coloursIn(QQuickWindow& window, const QRectF& area)
+{
+    const QImage image = window.grabWindow();
+    QSet<QRgb> colours;
+    const QRect pixels = area.toAlignedRect().intersected(image.rect());
+    for (int y = pixels.top(); y < pixels.bottom(); y += 3) {
+        for (int x = pixels.left(); x < pixels.right(); x += 3)
+            colours.insert(image.pixel(x, y));
+    }
+    return int(colours.size());
 }
 
 } // namespace vindemar::test

@@ -29,6 +29,9 @@ public:
     QQuickWindow window;
 };
 
+/// How many distinct colours an area of the window shows: a video or a page gives many, a blank area one.
+int coloursIn(QQuickWindow& window, const QRectF& area);
+
 /// A sandbox with a window.
 class Screen : public Sandbox, public ScreenDriver {};
 

@@ -172,8 +172,10 @@ TEST(Amf, RefusesHostileBytesQuickly)
         {"11 12", "Unknown AMF3 type"},
         {"11 0a 07 03 'T'", "encoding of its own"},
     };
-    for (const auto& [notation, reason] : cases)
-        EXPECT_THAT([&] { decode(bytes(notation)); }, FailsWith(reason)) << notation.left(40).toStdString();
+    for (const auto& [notation, reason] : cases) {
+        EXPECT_THAT([&packet = notation] { decode(bytes(packet)); }, FailsWith(reason))
+            << notation.left(40).toStdString();
+    }
     EXPECT_THAT([] { amf::decodeAnswer("<html>Bad gateway</html>"); }, FailsWith("not AMF"));
 }
 

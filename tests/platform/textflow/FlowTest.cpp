@@ -11,7 +11,7 @@ namespace {
 
 TEST(FlowTest, WritesOutExactlyWhatItRead)
 {
-    const QStringList markups{
+    const char* const markups[] = {
         // A namespaced root, formats on every level, and the space between two spans.
         R"(<TextFlow xmlns="http://example.org/flow" fontFamily="Inter" columnCount="1"><p textAlign="center">)"
         R"(<span fontWeight="bold">Hello</span> <span color="#cc3300">world</span></p></TextFlow>)",
@@ -24,7 +24,7 @@ TEST(FlowTest, WritesOutExactlyWhatItRead)
         "<r>\n  <p><em lang=\"fr\">mot</em></p>\n  <figure caption=\"c\"/>\n  <p/>\n</r>",
         R"(<x:flow xmlns:x="urn:x"><x:p>spaced   out  </x:p></x:flow>)",
     };
-    for (const QString& markup : markups)
+    for (const QString markup : markups)
         EXPECT_EQ(Flow::fromMarkup(markup).toMarkup(), markup);
 }
 

@@ -96,7 +96,8 @@ TEST_F(Navigators, PushAndPopKeepOnlyTheActiveViewOnTheDisplayAndTheBackControlP
 
     navigator->pushView(ViewClass::of<Second>());
     EXPECT_EQ(navigator->length(), 2);
-    EXPECT_EQ(typeid(*navigator->activeView()), typeid(Second));
+    const View* active = navigator->activeView();
+    EXPECT_EQ(typeid(*active), typeid(Second));
     EXPECT_EQ(first->window(), nullptr);
     EXPECT_EQ(navigator->actionBar->title(), "Second");
     EXPECT_TRUE(navigator->actionBar->canGoBack());

@@ -2,7 +2,7 @@
 
 #include "platform/messaging/Facade.h"
 
-#include <ranges>
+#include <algorithm>
 #include <vector>
 
 namespace vindemar::test {
@@ -24,10 +24,10 @@ public:
     template <typename Body>
     Body last(NotificationName<Body> name) const
     {
-        for (const Notification& notification : m_sent | std::views::reverse) {
-            if (notification.name() == name.text)
-                return notification.body(name);
-        }
+        const auto latest = std::find_if(m_sent.crbegin(), m_sent.crend(),
+                                         [&](const Notification& each) { return each.name() == name.text; });
+        if (latest != m_sent.crend())
+            return latest->body(name);
         throw Error(QString("%1 has not been sent").arg(name.text));
     }
 

@@ -1,6 +1,6 @@
 #include "tests/support/online/ServiceScript.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace vindemar::test {
 
@@ -22,10 +22,10 @@ QStringList ServiceScript::operations() const
 amf::Call ServiceScript::lastCall(const QString& operation) const
 {
     const std::scoped_lock lock(m_mutex);
-    for (const amf::Call& call : m_calls | std::views::reverse) {
-        if (call.operation == operation)
-            return call;
-    }
+    const auto latest = std::find_if(m_calls.crbegin(), m_calls.crend(),
+                                     [&](const amf::Call& call) { return call.operation == operation; });
+    if (latest != m_calls.crend())
+        return *latest;
     throw Error("The stand-in has had no call of " + operation);
 }
 
@@ -52,7 +52,7 @@ void ServiceScript::hangUp(const QString& operation)
 void ServiceScript::replace(const QString& operation, Reply reply)
 {
     const std::scoped_lock lock(m_mutex);
-    m_replies.insert(operation, std::move(reply));
+    m_replies.emplace(operation, std::move(reply));
 }
 
 void ServiceScript::restore(const QString& operation)
