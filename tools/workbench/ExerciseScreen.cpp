@@ -15,15 +15,12 @@
 #include "tools/workbench/FileAdaptor.h"
 #include "tools/workbench/Screens.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 
 namespace vindemar::workbench {
 
@@ -121,9 +118,10 @@ XHTMLPtr menuOfOne(const QFileInfo& file)
 /// Lays the bench over the whole window, loads the menu, and hosts the selected exercise.
 class ExerciseBench : public Mediator {
 public:
-    explicit ExerciseBench(QString file)
+    ExerciseBench(QString file, QString samples)
         : Mediator("WorkbenchExerciseBench")
         , m_file(std::move(file))
+        , m_samples(std::move(samples))
     {
         listen(XHTML_LOADED, [this](const LoadedDocument& loaded) {
             if (loaded.href == m_menuHref)
@@ -155,10 +153,8 @@ protected:
             useMenu(menuOfOne(QFileInfo(m_file)));
             return;
         }
-        const QString samples =
-            QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../../samples/exercises");
-        m_menuHref =
-            std::make_shared<Href>(Href::MENU_XHTML, "menu.xml", QUrl::fromLocalFile(samples).toString());
+        m_menuHref = std::make_shared<Href>(Href::MENU_XHTML, "menu.xml",
+                                            QUrl::fromLocalFile(m_samples + "/exercises").toString());
         sendNotification(XHTML_LOAD, m_menuHref);
     }
 
@@ -264,6 +260,7 @@ private:
     }
 
     QString m_file;
+    QString m_samples;
     HrefPtr m_menuHref;
     std::unique_ptr<QQuickItem> m_bench;
     QPointer<DynamicView> m_view;
@@ -274,13 +271,12 @@ private:
 
 void openExercise(ScreenContext& context)
 {
-    // The recorder that a recorder button opens saves to the music folder.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + "/Vindemar";
-    auto* adaptor = new FileAdaptor(folder);
+    // A recorder button opens the recorder, which saves where the recorder screen's does.
+    auto* adaptor = new FileAdaptor(context.recordings);
     adaptor->setParent(&context.facade);
     context.facade.registerProxy<AudioProxy>(RecorderNotifications::RECORD_PROXY_NAME, true, adaptor);
     context.facade.registerProxy<AudioProxy>(RecorderNotifications::MODEL_PROXY_NAME);
-    context.facade.registerMediator<ExerciseBench>(context.file);
+    context.facade.registerMediator<ExerciseBench>(context.file, context.samples);
 }
 
 } // namespace vindemar::workbench
