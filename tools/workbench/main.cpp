@@ -3,6 +3,7 @@
 #include "app/Facades.h"
 #include "app/Skins.h"
 #include "app/VindemarPlayerDeck.h"
+#include "media/Media.h"
 #include "platform/core/Device.h"
 #include "platform/core/Error.h"
 #include "platform/core/Guard.h"
@@ -84,6 +85,8 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    // The course screens host web views, whose engine needs this before the application is made.
+    prepareForMedia();
     QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationName("vindemar-workbench");
     QCoreApplication::setOrganizationName("Vindemar");
