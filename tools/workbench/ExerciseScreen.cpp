@@ -12,6 +12,7 @@
 #include "services/menu/OrvelProxy.h"
 #include "services/notifications/JXNotifications.h"
 #include "shell/OrvelFacade.h"
+#include "tools/workbench/Cover.h"
 #include "tools/workbench/FileAdaptor.h"
 #include "tools/workbench/Screens.h"
 
@@ -137,12 +138,7 @@ public:
         });
     }
 
-    ~ExerciseBench() override
-    {
-        delete m_view.data();
-        if (m_bench)
-            m_bench->setParentItem(nullptr);
-    }
+    ~ExerciseBench() override { delete m_view.data(); }
 
 protected:
     void onRegister() override
@@ -174,14 +170,7 @@ private:
         m_bench.reset(qobject_cast<QQuickItem*>(component.create()));
         if (!m_bench)
             return log().error("The exercise bench could not be made: {0}", component.errorString());
-        QQuickItem* root = window->contentItem();
-        m_bench->setZ(1000);
-        m_bench->setSize(root->size());
-        QObject::connect(root, &QQuickItem::widthChanged, m_bench.get(),
-                         [this, root] { m_bench->setWidth(root->width()); });
-        QObject::connect(root, &QQuickItem::heightChanged, m_bench.get(),
-                         [this, root] { m_bench->setHeight(root->height()); });
-        m_bench->setParentItem(root);
+        m_cover.emplace(*m_bench, *window);
 
         connectButton("markButton", [this] {
             const auto* menu = facade().retrieveProxy<OrvelProxy>();
@@ -263,6 +252,7 @@ private:
     QString m_samples;
     HrefPtr m_menuHref;
     std::unique_ptr<QQuickItem> m_bench;
+    std::optional<Cover> m_cover;
     QPointer<DynamicView> m_view;
     xml::Node m_hostedNode;
 };
