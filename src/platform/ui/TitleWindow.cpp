@@ -206,13 +206,15 @@ bool TitleWindow::childMouseEventFilter(QQuickItem* item, QEvent* event)
     if (!area || !(item == area || area->isAncestorOf(item)))
         return false;
     guarded([&] {
+        // A press or move made from a touch is a single-point event of the mouse's type, but not a
+        // QMouseEvent.
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            m_dragFrom = static_cast<QMouseEvent*>(event)->scenePosition();
+            m_dragFrom = static_cast<QSinglePointEvent*>(event)->scenePosition();
             break;
         case QEvent::MouseMove:
             if (m_dragFrom) {
-                const QPointF at = static_cast<QMouseEvent*>(event)->scenePosition();
+                const QPointF at = static_cast<QSinglePointEvent*>(event)->scenePosition();
                 moveBy(at - *m_dragFrom);
                 m_dragFrom = at;
             }
