@@ -413,7 +413,8 @@ bool XHTMLExerciseView::childMouseEventFilter(QQuickItem* item, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-        scenePosition = static_cast<QMouseEvent*>(event)->scenePosition();
+        // What a touch makes of itself for the filter is a single-point event, not a QMouseEvent.
+        scenePosition = static_cast<QSinglePointEvent*>(event)->scenePosition();
         break;
     case QEvent::TouchBegin:
     case QEvent::TouchEnd: {
