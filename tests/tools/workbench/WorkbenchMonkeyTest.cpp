@@ -95,6 +95,8 @@ protected:
         registerRecorderSkins();
         PopUpLayer::setApplicationWindow(&window);
         launch.parameters.insert("prefix", "Harbour");
+        // As ./run gives the workbench and the stand-in, so that a start page the monkey opens is read.
+        settings.setValue("startPages", "key", "Workbench-monkey-key");
     }
     ~WorkbenchMonkey() override
     {
