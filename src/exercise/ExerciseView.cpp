@@ -413,7 +413,7 @@ bool XHTMLExerciseView::childMouseEventFilter(QQuickItem* item, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-        // Qt delivers some of its mouse events as a single-point event of its own that is no QMouseEvent.
+        // What a touch makes of itself for the filter is a single-point event, not a QMouseEvent.
         scenePosition = static_cast<QSinglePointEvent*>(event)->scenePosition();
         break;
     case QEvent::TouchBegin:

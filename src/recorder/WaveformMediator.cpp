@@ -84,7 +84,10 @@ void WaveformMediator::onRegister()
             panel()->setTransportEnabled(false);
     });
     follow(view, &WaveformView::saveMp3, [this] {
-        if (AudioProxy* proxy = audioProxy())
+        // Save stays enabled after New or a cut of everything, and an empty recording has nothing to
+        // encode: the proxy would refuse it with an error.
+        AudioProxy* proxy = audioProxy();
+        if (proxy && proxy->samples && !proxy->samples->isEmpty())
             proxy->encodeSamplesToMP3();
     });
     follow(view, &WaveformView::newWave,

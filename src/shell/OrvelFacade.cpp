@@ -19,6 +19,10 @@ OrvelFacade::OrvelFacade()
 OrvelFacade::~OrvelFacade()
 {
     disconnect(&Display::notice(), nullptr, this, nullptr);
+    // The base class deletes the mediators next, and a view that one of them owns goes with it: its
+    // going must not call back into this part, which is gone by then.
+    for (auto view = m_mediatorNameByView.keyBegin(); view != m_mediatorNameByView.keyEnd(); ++view)
+        disconnect(*view, &QObject::destroyed, this, nullptr);
 }
 
 QString OrvelFacade::shortTypeName(const std::type_info& type)

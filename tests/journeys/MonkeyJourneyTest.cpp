@@ -6,14 +6,9 @@
 #include "app/Skins.h"
 #include "app/VindemarPlayerDeck.h"
 #include "media/AudioPlayer.h"
-#include "platform/ui/PopUpLayer.h"
+#include "tests/support/Monkey.h"
 #include "tests/support/Screen.h"
 #include "tests/support/online/Online.h"
-
-#include <QPointingDevice>
-#include <QTest>
-
-#include <random>
 
 namespace vindemar::test {
 
@@ -72,93 +67,14 @@ protected:
         return nullptr;
     }
 
-    bool isShowingPopUp()
-    {
-        PopUpLayer* layer = PopUpLayer::of(&window);
-        return layer && !layer->popUps().isEmpty();
-    }
-
-    /// A button of the topmost pop-up, as a learner would find one to close it.
-    static QQuickItem* buttonIn(QQuickItem* item)
-    {
-        if (!item->isVisible() || !item->isEnabled())
-            return nullptr;
-        if (item->objectName().endsWith("Button"))
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = buttonIn(child))
-                return found;
-        }
-        return nullptr;
-    }
-
-    QPoint anywhere() { return {int(random() % window.width()), int(random() % window.height())}; }
-
-    void touchDrag(QPoint from, QPoint to)
-    {
-        QTest::touchEvent(&window, touchScreen).press(0, from, &window);
-        for (int step = 1; step <= 4; ++step)
-            QTest::touchEvent(&window, touchScreen).move(0, from + (to - from) * step / 4, &window);
-        QTest::touchEvent(&window, touchScreen).release(0, to, &window);
-    }
-
-    void mouseDrag(QPoint from, QPoint to)
-    {
-        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, from);
-        for (int step = 1; step <= 4; ++step)
-            QTest::mouseMove(&window, from + (to - from) * step / 4, 16);
-        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, to);
-    }
-
-    /// One random act of a learner who does not know the screens.
-    void act()
-    {
-        static const Qt::Key keys[] = {Qt::Key_Tab,   Qt::Key_Backtab,   Qt::Key_Return, Qt::Key_Escape,
-                                       Qt::Key_Space, Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Up,
-                                       Qt::Key_Down,  Qt::Key_Backspace, Qt::Key_A,      Qt::Key_Z};
-        switch (random() % 8) {
-        case 0:
-        case 1:
-        case 2:
-            QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, anywhere());
-            break;
-        case 3: {
-            const QPoint at = anywhere();
-            QTest::touchEvent(&window, touchScreen).press(0, at, &window);
-            QTest::touchEvent(&window, touchScreen).release(0, at, &window);
-            break;
-        }
-        case 4:
-            mouseDrag(anywhere(), anywhere());
-            break;
-        case 5:
-            touchDrag(anywhere(), anywhere());
-            break;
-        case 6:
-            QTest::keyClick(&window, keys[random() % std::size(keys)],
-                            random() % 4 == 0 ? Qt::ShiftModifier : Qt::NoModifier);
-            break;
-        default:
-            QTest::mouseDClick(&window, Qt::LeftButton, Qt::NoModifier, anywhere());
-            break;
-        }
-    }
-
     std::optional<VindemarPlayerDeck> player;
-    std::mt19937 random;
-    QPointingDevice* touchScreen = QTest::createTouchDevice();
 };
 
 TEST_F(MonkeyJourney, RandomTapsDragsAndKeysNeitherCrashNorWarnAndTheLearnerCanStillLogOut)
 {
-    const unsigned seed = qEnvironmentVariableIsSet("VINDEMAR_MONKEY_SEED")
-                              ? unsigned(qEnvironmentVariableIntValue("VINDEMAR_MONKEY_SEED"))
-                              : 1;
-    const int events = qEnvironmentVariableIsSet("VINDEMAR_MONKEY_EVENTS")
-                           ? qEnvironmentVariableIntValue("VINDEMAR_MONKEY_EVENTS")
-                           : 400;
-    SCOPED_TRACE("VINDEMAR_MONKEY_SEED=" + std::to_string(seed));
-    random.seed(seed);
+    const Monkey::Run run = Monkey::fromEnvironment(400);
+    SCOPED_TRACE(run.trace());
+    Monkey monkey(window, run.seed);
 
     player.emplace();
     player->onInitialize();
@@ -166,8 +82,8 @@ TEST_F(MonkeyJourney, RandomTapsDragsAndKeysNeitherCrashNorWarnAndTheLearnerCanS
     ASSERT_TRUE(waitUntil([&] { return player->currentState() == "login"; }));
     logIn();
     int logins = 1;
-    for (int event = 0; event < events; ++event) {
-        act();
+    for (int event = 0; event < run.events; ++event) {
+        monkey.act();
         Online::settle();
         ScreenDriver::settle();
         if (event % 5 == 4)
@@ -175,7 +91,7 @@ TEST_F(MonkeyJourney, RandomTapsDragsAndKeysNeitherCrashNorWarnAndTheLearnerCanS
         // A tap on the logout button, or a fatal error closed, ends the session: log in again.
         if (player->currentState() == "login") {
             pass(300ms);
-            if (!isShowingPopUp()) {
+            if (!monkey.isShowingPopUp()) {
                 logIn();
                 ++logins;
             }
@@ -183,8 +99,8 @@ TEST_F(MonkeyJourney, RandomTapsDragsAndKeysNeitherCrashNorWarnAndTheLearnerCanS
     }
 
     // Whatever the monkey left open, the learner closes and logs out.
-    for (int round = 0; round < 10 && isShowingPopUp(); ++round) {
-        QQuickItem* button = buttonIn(PopUpLayer::of(&window)->popUps().last());
+    for (int round = 0; round < 10 && monkey.isShowingPopUp(); ++round) {
+        QQuickItem* button = monkey.buttonOfTopPopUp();
         ASSERT_NE(button, nullptr) << "a pop-up that cannot be closed";
         tap(button);
         pass(300ms);

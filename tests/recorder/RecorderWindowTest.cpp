@@ -154,6 +154,25 @@ TEST_F(RecorderWindow, AToneIntoTheMicrophoneIsRecordedDrawnCutAndSavedAsAnMp3Of
     EXPECT_EQ(*record->samples, kept) << "Encoding leaves the recording as it was";
 }
 
+TEST_F(RecorderWindow, SaveOnceNewHasClearedTheRecordingSavesNothingAndRaisesNoError)
+{
+    registerProxies();
+    open();
+    press("maxButton");
+    press("recordButton");
+    runFor(300);
+    press("stopButton");
+    clock.advance(100ms);
+    press("newButton");
+    ASSERT_TRUE(record->samples->isEmpty());
+
+    press("saveButton");
+    clock.advance(500ms);
+    runFor(300);
+    EXPECT_TRUE(adaptor.saved.empty());
+    EXPECT_EQ(recorder->currentState(), "full");
+}
+
 TEST_F(RecorderWindow, PlaybackReachesTheSpeaker)
 {
     registerProxies();

@@ -49,6 +49,23 @@ protected:
     }
 };
 
+/// Shows a view of its own while it is registered, as a screen laid over the window does.
+class OwnerOfAView : public Mediator {
+public:
+    explicit OwnerOfAView(QQuickItem* parent)
+        : Mediator("OwnerOfAView")
+        , m_parent(parent)
+    {
+    }
+
+protected:
+    void onRegister() override { m_view->setParentItem(m_parent); }
+
+private:
+    QQuickItem* m_parent;
+    std::unique_ptr<PlainView> m_view = std::make_unique<PlainView>();
+};
+
 } // namespace
 
 class Mediation : public Screen {
@@ -95,6 +112,17 @@ TEST_F(Mediation, ADerivedClassGetsNoneAndMovingAViewGivesItANewOne)
     ASSERT_EQ(journal.size(), 3);
     EXPECT_TRUE(journal[1].startsWith("remove PlainMediator"));
     EXPECT_TRUE(journal[2].startsWith("register PlainMediator"));
+}
+
+TEST_F(Mediation, AFacadeThatGoesTakesTheViewsThatItsMediatorsOwnWithoutCallingBackIntoItself)
+{
+    auto* owner = new OrvelFacade;
+    owner->mapView<PlainView, PlainMediator>();
+    owner->registerMediator<OwnerOfAView>(window.contentItem());
+    ASSERT_EQ(owner->mediatorCount(), 2);
+    delete owner;
+    // The facade that stays saw the view go.
+    EXPECT_EQ(facade.mediatorCount(), 0);
 }
 
 TEST_F(Mediation, AViewTakesItsSkinsButtonsAndBindingsSeeANewReferenceAtOnce)

@@ -12,18 +12,16 @@
 #include "services/menu/OrvelProxy.h"
 #include "services/notifications/JXNotifications.h"
 #include "shell/OrvelFacade.h"
+#include "tools/workbench/Cover.h"
 #include "tools/workbench/FileAdaptor.h"
 #include "tools/workbench/Screens.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QStandardPaths>
 
 namespace vindemar::workbench {
 
@@ -121,9 +119,10 @@ XHTMLPtr menuOfOne(const QFileInfo& file)
 /// Lays the bench over the whole window, loads the menu, and hosts the selected exercise.
 class ExerciseBench : public Mediator {
 public:
-    explicit ExerciseBench(QString file)
+    ExerciseBench(QString file, QString samples)
         : Mediator("WorkbenchExerciseBench")
         , m_file(std::move(file))
+        , m_samples(std::move(samples))
     {
         listen(XHTML_LOADED, [this](const LoadedDocument& loaded) {
             if (loaded.href == m_menuHref)
@@ -139,12 +138,7 @@ public:
         });
     }
 
-    ~ExerciseBench() override
-    {
-        delete m_view.data();
-        if (m_bench)
-            m_bench->setParentItem(nullptr);
-    }
+    ~ExerciseBench() override { delete m_view.data(); }
 
 protected:
     void onRegister() override
@@ -155,10 +149,8 @@ protected:
             useMenu(menuOfOne(QFileInfo(m_file)));
             return;
         }
-        const QString samples =
-            QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../../samples/exercises");
-        m_menuHref =
-            std::make_shared<Href>(Href::MENU_XHTML, "menu.xml", QUrl::fromLocalFile(samples).toString());
+        m_menuHref = std::make_shared<Href>(Href::MENU_XHTML, "menu.xml",
+                                            QUrl::fromLocalFile(m_samples + "/exercises").toString());
         sendNotification(XHTML_LOAD, m_menuHref);
     }
 
@@ -178,14 +170,7 @@ private:
         m_bench.reset(qobject_cast<QQuickItem*>(component.create()));
         if (!m_bench)
             return log().error("The exercise bench could not be made: {0}", component.errorString());
-        QQuickItem* root = window->contentItem();
-        m_bench->setZ(1000);
-        m_bench->setSize(root->size());
-        QObject::connect(root, &QQuickItem::widthChanged, m_bench.get(),
-                         [this, root] { m_bench->setWidth(root->width()); });
-        QObject::connect(root, &QQuickItem::heightChanged, m_bench.get(),
-                         [this, root] { m_bench->setHeight(root->height()); });
-        m_bench->setParentItem(root);
+        m_cover.emplace(*m_bench, *window);
 
         connectButton("markButton", [this] {
             const auto* menu = facade().retrieveProxy<OrvelProxy>();
@@ -264,8 +249,10 @@ private:
     }
 
     QString m_file;
+    QString m_samples;
     HrefPtr m_menuHref;
     std::unique_ptr<QQuickItem> m_bench;
+    std::optional<Cover> m_cover;
     QPointer<DynamicView> m_view;
     xml::Node m_hostedNode;
 };
@@ -274,13 +261,12 @@ private:
 
 void openExercise(ScreenContext& context)
 {
-    // The recorder that a recorder button opens saves to the music folder.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + "/Vindemar";
-    auto* adaptor = new FileAdaptor(folder);
+    // A recorder button opens the recorder, which saves where the recorder screen's does.
+    auto* adaptor = new FileAdaptor(context.recordings);
     adaptor->setParent(&context.facade);
     context.facade.registerProxy<AudioProxy>(RecorderNotifications::RECORD_PROXY_NAME, true, adaptor);
     context.facade.registerProxy<AudioProxy>(RecorderNotifications::MODEL_PROXY_NAME);
-    context.facade.registerMediator<ExerciseBench>(context.file);
+    context.facade.registerMediator<ExerciseBench>(context.file, context.samples);
 }
 
 } // namespace vindemar::workbench

@@ -3,6 +3,7 @@
 #include "progress/ProgressView.h"
 #include "services/notifications/JXNotifications.h"
 #include "shell/OrvelFacade.h"
+#include "tools/workbench/Cover.h"
 #include "tools/workbench/Screens.h"
 
 #include <QGuiApplication>
@@ -31,26 +32,15 @@ public:
                 if (!quick)
                     continue;
                 m_view.reset(makeProgressWorkbench());
-                QQuickItem* root = quick->contentItem();
-                m_view->setZ(1000);
-                m_view->setSize(root->size());
-                QObject::connect(root, &QQuickItem::widthChanged, m_view.get(),
-                                 [this, root] { m_view->setWidth(root->width()); });
-                QObject::connect(root, &QQuickItem::heightChanged, m_view.get(),
-                                 [this, root] { m_view->setHeight(root->height()); });
-                m_view->setParentItem(root);
+                m_cover.emplace(*m_view, *quick);
                 return;
             }
         });
     }
-    ~ProgressOpener() override
-    {
-        if (m_view)
-            m_view->setParentItem(nullptr);
-    }
 
 private:
     std::unique_ptr<ProgressView> m_view;
+    std::optional<Cover> m_cover;
 };
 
 } // namespace

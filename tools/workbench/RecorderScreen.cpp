@@ -6,9 +6,7 @@
 #include "tools/workbench/FileAdaptor.h"
 #include "tools/workbench/Screens.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
 
 namespace vindemar::workbench {
 
@@ -16,8 +14,7 @@ using namespace RecorderNotifications;
 
 void openRecorder(ScreenContext& context)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + "/Vindemar";
-    auto* adaptor = new FileAdaptor(folder);
+    auto* adaptor = new FileAdaptor(context.recordings);
     adaptor->setParent(&context.facade);
     context.facade.registerProxy<AudioProxy>(RECORD_PROXY_NAME, true, adaptor);
     context.facade.registerProxy<AudioProxy>(MODEL_PROXY_NAME);
@@ -26,9 +23,8 @@ void openRecorder(ScreenContext& context)
     if (auto* config = context.facade.retrieveProxy<ConfigProxy>())
         config->getConfig().platform = "desktop";
 
-    const QString model = context.file.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                       + "/../../samples/media/model-recording.mp3"
-                                                 : context.file;
+    const QString model =
+        context.file.isEmpty() ? context.samples + "/media/model-recording.mp3" : context.file;
     context.facade.sendNotification(JXNotifications::RECORDER_SHOW);
     // As if the learner had just listened to it in an exercise.
     if (auto* data = context.facade.retrieveProxy<DataProxy>())

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <span>
 
 namespace vindemar {
 class OrvelFacade;
@@ -15,6 +16,10 @@ struct ScreenContext {
     OrvelFacade& facade;
     /// The FILE argument; empty without one.
     QString file;
+    /// The repository's samples folder, from which the screens take what they show without a FILE.
+    QString samples;
+    /// Where the recorder saves its MP3 files.
+    QString recordings;
 };
 
 /// A screen that the player itself never opens.
@@ -23,6 +28,11 @@ struct Screen {
     const char* description;
     std::function<void(ScreenContext&)> open;
 };
+
+/// Every screen of the workbench, in the order its help lists them.
+std::span<const Screen> screens();
+/// The screen of that name, or null.
+const Screen* screenNamed(const QString& name);
 
 void openRecorder(ScreenContext& context);
 void openPublication(ScreenContext& context);

@@ -19,6 +19,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <iostream>
@@ -27,22 +28,6 @@ using namespace vindemar;
 using namespace vindemar::workbench;
 
 namespace {
-
-/// One entry a screen.
-const Screen screens[] = {
-    {"recorder", "the voice recorder, saving MP3 files to the music folder", openRecorder},
-    {"publication", "a course's publication settings, as its teacher", openPublication},
-    {"progress", "the progress shell with all four of its screens", openProgress},
-    {"exercise", "the sample exercises, or an exercise file and the files beside it", openExercise},
-};
-
-const Screen* screenNamed(const QString& name)
-{
-    for (const Screen& screen : screens)
-        if (name == screen.name)
-            return &screen;
-    return nullptr;
-}
 
 QQuickItem* findItem(QQuickItem* root, const QString& name)
 {
@@ -61,7 +46,7 @@ QQuickItem* findItem(QQuickItem* root, const QString& name)
 int main(int argc, char* argv[])
 {
     QString screenList;
-    for (const Screen& screen : screens)
+    for (const Screen& screen : screens())
         screenList += QString("\n  %1  %2").arg(screen.name, -10).arg(screen.description);
     const QCommandLineOption base("base", "The service's address, as for the player.", "URL");
     const QCommandLineOption login(
@@ -153,7 +138,13 @@ int main(int argc, char* argv[])
             if (state == "title" && !isOpened) {
                 isOpened = true;
                 watch.stop();
-                ScreenContext context{PlayerApplicationFacade::getInstance(), file};
+                ScreenContext context{
+                    .facade = PlayerApplicationFacade::getInstance(),
+                    .file = file,
+                    .samples = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../../samples"),
+                    .recordings =
+                        QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + "/Vindemar",
+                };
                 screen->open(context);
             }
         });

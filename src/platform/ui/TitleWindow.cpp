@@ -206,7 +206,8 @@ bool TitleWindow::childMouseEventFilter(QQuickItem* item, QEvent* event)
     if (!area || !(item == area || area->isAncestorOf(item)))
         return false;
     guarded([&] {
-        // Qt delivers some of its mouse events as a single-point event of its own that is no QMouseEvent.
+        // A press or move made from a touch is a single-point event of the mouse's type, but not a
+        // QMouseEvent.
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             m_dragFrom = static_cast<QSinglePointEvent*>(event)->scenePosition();

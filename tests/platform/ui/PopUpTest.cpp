@@ -3,7 +3,9 @@
 #include "platform/ui/TitleWindow.h"
 #include "tests/support/Screen.h"
 
+#include <QPointingDevice>
 #include <QQuickItemGrabResult>
+#include <QTest>
 
 namespace vindemar::test {
 
@@ -233,6 +235,23 @@ TEST_F(PopUps, ContentAsksItsWindowToCloseAndTheMoveAreaDragsIt)
     QTest::mouseRelease(&window, Qt::LeftButton, {}, (from + QPointF(60, -2000)).toPoint());
     settle();
     EXPECT_EQ(popUp->position(), QPointF(start.x() + 60, 0));
+}
+
+TEST_F(PopUps, AFingerDragsTheMoveAreaAsTheMouseDoes)
+{
+    TitleWindow* popUp = open("feedbackTitleWindow", false);
+    popUp->setTitle("Feedback");
+    settle();
+    QQuickItem* area = find("moveArea");
+    const QPoint from = area->mapToScene(QPointF(20, area->height() / 2)).toPoint();
+    const QPointF start = popUp->position();
+    QPointingDevice* finger = QTest::createTouchDevice();
+    QTest::touchEvent(&window, finger).press(0, from, &window);
+    QTest::touchEvent(&window, finger).move(0, from + QPoint(15, 5), &window);
+    QTest::touchEvent(&window, finger).move(0, from + QPoint(30, 10), &window);
+    QTest::touchEvent(&window, finger).release(0, from + QPoint(30, 10), &window);
+    settle();
+    EXPECT_EQ(popUp->position(), start + QPointF(30, 10));
 }
 
 TEST_F(PopUps, AnAlertAnswersAndClosesItself)
