@@ -20,7 +20,7 @@ class AudioElement;
 /// A click on a node of class "recorder-button" asks for the voice recorder ("recorder/show").
 class RecorderButtonBehaviour : public richtext::AbstractXHTMLBehaviour {
 public:
-    explicit RecorderButtonBehaviour(richtext::XHTMLRichText& container);
+    using AbstractXHTMLBehaviour::AbstractXHTMLBehaviour;
 
     void onCreateChildren() override {}
     void onTextFlowUpdate(richtext::FloatableTextFlow&) override {}
@@ -36,7 +36,7 @@ private:
 /// the flow, and the players appear in that composition, 1 pixel above their clip's place.
 class AudioFeedbackBehaviour : public richtext::AbstractXHTMLBehaviour {
 public:
-    explicit AudioFeedbackBehaviour(richtext::XHTMLRichText& container);
+    using AbstractXHTMLBehaviour::AbstractXHTMLBehaviour;
 
     void onCreateChildren() override {}
     void onTextFlowUpdate(richtext::FloatableTextFlow& flow) override;
@@ -66,7 +66,7 @@ private:
 /// Makes the nodes that the model's pop-up links name open their pop-up's content when clicked.
 class PopupableBehaviour : public richtext::AbstractXHTMLBehaviour {
 public:
-    explicit PopupableBehaviour(richtext::XHTMLRichText& container);
+    using AbstractXHTMLBehaviour::AbstractXHTMLBehaviour;
 
     void onCreateChildren() override {}
     void onTextFlowUpdate(richtext::FloatableTextFlow&) override {}

@@ -17,7 +17,7 @@ namespace vindemar {
 /// does not scroll the text; it scrolls again once the drag ends, wherever it ends.
 class DraggableBehaviour : public richtext::AbstractXHTMLBehaviour {
 public:
-    explicit DraggableBehaviour(richtext::XHTMLRichText& container);
+    using AbstractXHTMLBehaviour::AbstractXHTMLBehaviour;
     ~DraggableBehaviour() override;
 
     void onCreateChildren() override;

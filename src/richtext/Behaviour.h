@@ -26,15 +26,16 @@ public:
 /// The base of every behaviour: it keeps the host, on which it adds its children and raises its events.
 class AbstractXHTMLBehaviour : public IXHTMLBehaviour {
 public:
-    explicit AbstractXHTMLBehaviour(XHTMLRichText& container, const std::type_info& type)
+    explicit AbstractXHTMLBehaviour(XHTMLRichText& container)
         : container(container)
-        , log(type)
     {
     }
 
 protected:
+    /// Under the behaviour's own class.
+    Logger log() const { return Logger(typeid(*this)); }
+
     XHTMLRichText& container;
-    Logger log;
 };
 
 } // namespace vindemar::richtext

@@ -13,7 +13,7 @@ class IComponentElement;
 /// ("audio.audio-feedback") gets its player made but not shown; the exercise shows it later.
 class OverlayBehaviour : public AbstractXHTMLBehaviour {
 public:
-    explicit OverlayBehaviour(XHTMLRichText& container);
+    using AbstractXHTMLBehaviour::AbstractXHTMLBehaviour;
 
     void onCreateChildren() override {}
     void onTextFlowUpdate(FloatableTextFlow& flow) override;

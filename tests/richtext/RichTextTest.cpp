@@ -208,7 +208,7 @@ namespace {
 class Recorder : public AbstractXHTMLBehaviour {
 public:
     Recorder(XHTMLRichText& container, std::shared_ptr<QStringList> calls)
-        : AbstractXHTMLBehaviour(container, typeid(Recorder))
+        : AbstractXHTMLBehaviour(container)
         , calls(std::move(calls))
     {
         QObject::connect(&container, &XHTMLRichText::cssParsed, &container,
