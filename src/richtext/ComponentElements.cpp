@@ -100,6 +100,7 @@ private:
 };
 
 std::function<QQuickItem*(QQmlEngine&)> SelectElement::elementFactoryFunction;
+bool InputElement::tabletSkin = false;
 
 QQuickItem* makeSpinnerDropDownList(QQmlEngine& engine)
 {
@@ -235,7 +236,8 @@ void InputElement::createComponent(QQmlEngine& engine)
         m_type = TYPE_TEXT;
     if (m_type == TYPE_BUTTON)
         throw Error("Button type not yet implemented");
-    QQuickItem* field = makeFromQml(engine, "qrc:/richtext/GapField.qml");
+    QQuickItem* field = makeFromQml(engine, tabletSkin ? "qrc:/richtext/tablet/ExerciseTextInputSkin.qml"
+                                                       : "qrc:/richtext/ExerciseTextInputSkin.qml");
     m_component = field;
     field->setProperty("readOnly", m_type == TYPE_DROPTARGET);
     const std::weak_ptr<FlowElement> self = weak_from_this();
