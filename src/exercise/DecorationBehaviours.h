@@ -22,10 +22,7 @@ class RecorderButtonBehaviour : public richtext::AbstractXHTMLBehaviour {
 public:
     using AbstractXHTMLBehaviour::AbstractXHTMLBehaviour;
 
-    void onCreateChildren() override {}
-    void onTextFlowUpdate(richtext::FloatableTextFlow&) override {}
     void onImportComplete(XHTML& document, FlowElementXmlBiMap& map) override;
-    void onTextFlowClear(richtext::FloatableTextFlow&) override {}
 
 private:
     QObject m_life;
@@ -38,9 +35,7 @@ class AudioFeedbackBehaviour : public richtext::AbstractXHTMLBehaviour {
 public:
     using AbstractXHTMLBehaviour::AbstractXHTMLBehaviour;
 
-    void onCreateChildren() override {}
     void onTextFlowUpdate(richtext::FloatableTextFlow& flow) override;
-    void onImportComplete(XHTML&, FlowElementXmlBiMap&) override {}
     void onTextFlowClear(richtext::FloatableTextFlow& flow) override;
 
 private:
@@ -54,11 +49,6 @@ class DictionaryBehaviour : public richtext::AbstractXHTMLBehaviour {
 public:
     explicit DictionaryBehaviour(richtext::XHTMLRichText& container);
 
-    void onCreateChildren() override {}
-    void onTextFlowUpdate(richtext::FloatableTextFlow&) override {}
-    void onImportComplete(XHTML&, FlowElementXmlBiMap&) override {}
-    void onTextFlowClear(richtext::FloatableTextFlow&) override {}
-
 private:
     QObject m_life;
 };
@@ -68,10 +58,7 @@ class PopupableBehaviour : public richtext::AbstractXHTMLBehaviour {
 public:
     using AbstractXHTMLBehaviour::AbstractXHTMLBehaviour;
 
-    void onCreateChildren() override {}
-    void onTextFlowUpdate(richtext::FloatableTextFlow&) override {}
     void onImportComplete(XHTML& document, FlowElementXmlBiMap& map) override;
-    void onTextFlowClear(richtext::FloatableTextFlow&) override {}
 
 private:
     QObject m_life;

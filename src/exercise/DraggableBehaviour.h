@@ -23,7 +23,6 @@ public:
     void onCreateChildren() override;
     void onTextFlowUpdate(richtext::FloatableTextFlow& flow) override;
     void onImportComplete(XHTML& document, FlowElementXmlBiMap& map) override;
-    void onTextFlowClear(richtext::FloatableTextFlow&) override {}
 
     /// The pointer over what can be dragged, with its point at (8, 3) of the picture.
     static const QCursor& handCursor();

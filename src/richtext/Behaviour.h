@@ -31,6 +31,12 @@ public:
     {
     }
 
+    // A behaviour overrides only the points that it acts at.
+    void onCreateChildren() override {}
+    void onTextFlowUpdate(FloatableTextFlow&) override {}
+    void onImportComplete(XHTML&, FlowElementXmlBiMap&) override {}
+    void onTextFlowClear(FloatableTextFlow&) override {}
+
 protected:
     /// Under the behaviour's own class.
     Logger log() const { return Logger(typeid(*this)); }

@@ -15,7 +15,6 @@ class OverlayBehaviour : public AbstractXHTMLBehaviour {
 public:
     using AbstractXHTMLBehaviour::AbstractXHTMLBehaviour;
 
-    void onCreateChildren() override {}
     void onTextFlowUpdate(FloatableTextFlow& flow) override;
     void onImportComplete(XHTML& document, FlowElementXmlBiMap& map) override;
     void onTextFlowClear(FloatableTextFlow& flow) override;
