@@ -356,11 +356,7 @@ bool InputElement::filterDragOut(QEvent* event)
     QQuickItem* field = m_component;
     if (!field || !m_droppedNode)
         return false;
-    std::optional<QPointF> at;
-    if (auto* mouse = dynamic_cast<QMouseEvent*>(event))
-        at = mouse->scenePosition();
-    else if (auto* touch = dynamic_cast<QTouchEvent*>(event); touch && !touch->points().isEmpty())
-        at = touch->points().first().scenePosition();
+    const std::optional<QPointF> at = pointerScenePosition(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
