@@ -85,7 +85,9 @@ void initializeOrvelController(OrvelFacade& facade)
 CommonAbstractApplicationFacade::CommonAbstractApplicationFacade()
 {
     initializeOrvelController(*this);
+    // The course model comes before any other proxy.
     registerProxy<CourseProxy>();
+    registerFeedbackWindows(*this);
     registerCommands({
         commandFor<CourseStartCommand>(MENU_XHTML_LOADED),
         commandFor<UnitStartCommand>(UNIT_START),

@@ -8,6 +8,7 @@
 #include "course/TitleView.h"
 #include "login/LoginView.h"
 #include "media/Media.h"
+#include "platform/ui/QmlModule.h"
 #include "platform/ui/SkinTable.h"
 #include "platform/ui/Ui.h"
 #include "progress/Progress.h"
@@ -18,8 +19,6 @@
 #include "unit/UnitView.h"
 #include "unit/WidgetKinds.h"
 
-#include <QQmlEngine>
-
 namespace vindemar {
 
 void registerSkins(QQmlEngine& engine)
@@ -29,19 +28,16 @@ void registerSkins(QQmlEngine& engine)
     registerMediaTypes();
     registerPublicationSkins(engine);
     registerProgressTypes();
-    static const bool once = [] {
-        constexpr auto uri = "Vindemar.Player";
-        qmlRegisterType<LoginView>(uri, 1, 0, "LoginView");
-        qmlRegisterType<TitleView>(uri, 1, 0, "TitleView");
-        qmlRegisterType<CreditsView>(uri, 1, 0, "CreditsView");
-        qmlRegisterType<NoNetworkView>(uri, 1, 0, "NoNetworkView");
-        qmlRegisterType<CancelableTabbedViewNavigator>(uri, 1, 0, "CancelableTabbedViewNavigator");
-        qmlRegisterType<PublishButton>(uri, 1, 0, "PublishButton");
-        for (const char* skin : {"CourseListItemButton", "CourseListItemRenderer", "LogOutButton",
-                                 "UnitListContainer", "UnitRowRenderer"})
-            qmlRegisterType(QUrl(QString("qrc:/course/%1.qml").arg(skin)), uri, 1, 0, skin);
-        qmlRegisterUncreatableType<VindemarPlayerDeck>(uri, 1, 0, "VindemarPlayerDeck",
-                                                       "There is one player");
+    QmlModule::once("Vindemar.Player", [](QmlModule& module) {
+        module.type<LoginView>()
+            .type<TitleView>()
+            .type<CreditsView>()
+            .type<NoNetworkView>()
+            .type<CancelableTabbedViewNavigator>()
+            .type<PublishButton>()
+            .files("qrc:/course", {"CourseListItemButton", "CourseListItemRenderer", "LogOutButton",
+                                   "UnitListContainer", "UnitRowRenderer"})
+            .uncreatable<VindemarPlayerDeck>("There is one player");
 
         SkinTable::add<VindemarPlayerDeck>(QUrl("qrc:/app/PlayerApplicationSkin.qml"));
         SkinTable::add<LoginView>(QUrl("qrc:/login/LoginSkin.qml"));
@@ -57,9 +53,7 @@ void registerSkins(QQmlEngine& engine)
         SkinTable::add<ExerciseWidget>(QUrl("qrc:/unit/tablet/ExerciseWidgetSkin.qml"));
         SkinTable::add<AudioWidget>(QUrl("qrc:/unit/widgets/AudioWidgetSkin.qml"));
         SkinTable::add<VideoWidget>(QUrl("qrc:/unit/tablet/VideoWidgetSkin.qml"));
-        return true;
-    }();
-    Q_UNUSED(once)
+    });
 }
 
 } // namespace vindemar

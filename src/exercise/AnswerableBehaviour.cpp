@@ -327,7 +327,7 @@ public:
 } // namespace answering
 
 AnswerableBehaviour::AnswerableBehaviour(richtext::XHTMLRichText& container)
-    : AbstractXHTMLBehaviour(container, typeid(AnswerableBehaviour))
+    : AbstractXHTMLBehaviour(container)
 {
     using namespace answering;
     m_managers.push_back(std::make_unique<ClickableAnswerManager>(container, m_life));
@@ -355,7 +355,7 @@ void AnswerableBehaviour::onImportComplete(XHTML& document, FlowElementXmlBiMap&
         else if (type == Question::ERROR_CORRECTION_QUESTION)
             manager = m_managers[3].get();
         if (!manager) {
-            log.error("Unknown question type: {0}", type);
+            log().error("Unknown question type: {0}", type);
             continue;
         }
         manager->onQuestionImportComplete(*exercise, question, map);

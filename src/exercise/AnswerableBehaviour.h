@@ -25,10 +25,7 @@ public:
     explicit AnswerableBehaviour(richtext::XHTMLRichText& container);
     ~AnswerableBehaviour() override;
 
-    void onCreateChildren() override {}
-    void onTextFlowUpdate(richtext::FloatableTextFlow&) override {}
     void onImportComplete(XHTML& document, FlowElementXmlBiMap& map) override;
-    void onTextFlowClear(richtext::FloatableTextFlow&) override {}
 
 private:
     /// Holds the connections, so that they go with the behaviour even while the host stays.

@@ -12,51 +12,26 @@ namespace vindemar {
 using richtext::FloatableTextFlow;
 using Kind = ElementEvents::Kind;
 
-namespace {
-
-textflow::FlowElement* firstLeaf(textflow::FlowElement& element)
-{
-    if (element.isLeaf())
-        return &element;
-    for (const auto& child : element.children()) {
-        if (textflow::FlowElement* leaf = firstLeaf(*child))
-            return leaf;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-RecorderButtonBehaviour::RecorderButtonBehaviour(richtext::XHTMLRichText& container)
-    : AbstractXHTMLBehaviour(container, typeid(RecorderButtonBehaviour))
-{
-}
-
 void RecorderButtonBehaviour::onImportComplete(XHTML& document, FlowElementXmlBiMap& map)
 {
     for (const xml::Node& node : document.select(".recorder-button")) {
         const textflow::FlowElementPtr element = map.getFlowElement(node);
         textflow::FlowElement* target = nullptr;
         if (auto box = std::dynamic_pointer_cast<FloatableTextFlow>(element))
-            target = firstLeaf(*box);
+            target = box->firstLeaf();
         else if (element && ElementEvents::isWord(*element))
             target = element.get();
         if (!target) {
             // Also one that a host of another section has yet to show.
-            log.error("A recorder button must be a word or a box of its own - {0}{1}",
-                      element ? element->className() + ' ' : QStringLiteral("(not rendered) "),
-                      node.toXMLString());
+            log().error("A recorder button must be a word or a box of its own - {0}{1}",
+                        element ? element->className() + ' ' : QStringLiteral("(not rendered) "),
+                        node.toXMLString());
             continue;
         }
         ElementEvents::listen(container, target->shared_from_this(), Kind::Click, &m_life, [this](auto&) {
             ItemEvents::raise(container, RecorderButtonEvent(RecorderButtonEvent::SHOW, QVariant(), true));
         });
     }
-}
-
-AudioFeedbackBehaviour::AudioFeedbackBehaviour(richtext::XHTMLRichText& container)
-    : AbstractXHTMLBehaviour(container, typeid(AudioFeedbackBehaviour))
-{
 }
 
 void AudioFeedbackBehaviour::onTextFlowUpdate(FloatableTextFlow& flow)
@@ -100,7 +75,7 @@ void AudioFeedbackBehaviour::onTextFlowClear(FloatableTextFlow& flow)
 }
 
 DictionaryBehaviour::DictionaryBehaviour(richtext::XHTMLRichText& container)
-    : AbstractXHTMLBehaviour(container, typeid(DictionaryBehaviour))
+    : AbstractXHTMLBehaviour(container)
 {
     connectGuarded(&container, &richtext::XHTMLRichText::renderFlowClick, &m_life,
                    [this](FloatableTextFlow* flow, textflow::FlowElement* element, const QString& word) {
@@ -112,11 +87,6 @@ DictionaryBehaviour::DictionaryBehaviour(richtext::XHTMLRichText& container)
                            ItemEvents::raise(this->container,
                                              DictionaryEvent(DictionaryEvent::WORD_CLICK, trimmed, true));
                    });
-}
-
-PopupableBehaviour::PopupableBehaviour(richtext::XHTMLRichText& container)
-    : AbstractXHTMLBehaviour(container, typeid(PopupableBehaviour))
-{
 }
 
 void PopupableBehaviour::onImportComplete(XHTML& document, FlowElementXmlBiMap& map)
@@ -137,7 +107,7 @@ void PopupableBehaviour::onImportComplete(XHTML& document, FlowElementXmlBiMap& 
             if (!element)
                 continue;
             if (!ElementEvents::isWord(*element)) {
-                log.error("Attempt to bind a click handler to non-leaf element {0}", node.toXMLString());
+                log().error("Attempt to bind a click handler to non-leaf element {0}", node.toXMLString());
                 continue;
             }
             ElementEvents::listen(container, element, Kind::Click, &m_life, [=, this](auto&) {

@@ -20,12 +20,9 @@ class AudioElement;
 /// A click on a node of class "recorder-button" asks for the voice recorder ("recorder/show").
 class RecorderButtonBehaviour : public richtext::AbstractXHTMLBehaviour {
 public:
-    explicit RecorderButtonBehaviour(richtext::XHTMLRichText& container);
+    using AbstractXHTMLBehaviour::AbstractXHTMLBehaviour;
 
-    void onCreateChildren() override {}
-    void onTextFlowUpdate(richtext::FloatableTextFlow&) override {}
     void onImportComplete(XHTML& document, FlowElementXmlBiMap& map) override;
-    void onTextFlowClear(richtext::FloatableTextFlow&) override {}
 
 private:
     QObject m_life;
@@ -36,11 +33,9 @@ private:
 /// the flow, and the players appear in that composition, 1 pixel above their clip's place.
 class AudioFeedbackBehaviour : public richtext::AbstractXHTMLBehaviour {
 public:
-    explicit AudioFeedbackBehaviour(richtext::XHTMLRichText& container);
+    using AbstractXHTMLBehaviour::AbstractXHTMLBehaviour;
 
-    void onCreateChildren() override {}
     void onTextFlowUpdate(richtext::FloatableTextFlow& flow) override;
-    void onImportComplete(XHTML&, FlowElementXmlBiMap&) override {}
     void onTextFlowClear(richtext::FloatableTextFlow& flow) override;
 
 private:
@@ -54,11 +49,6 @@ class DictionaryBehaviour : public richtext::AbstractXHTMLBehaviour {
 public:
     explicit DictionaryBehaviour(richtext::XHTMLRichText& container);
 
-    void onCreateChildren() override {}
-    void onTextFlowUpdate(richtext::FloatableTextFlow&) override {}
-    void onImportComplete(XHTML&, FlowElementXmlBiMap&) override {}
-    void onTextFlowClear(richtext::FloatableTextFlow&) override {}
-
 private:
     QObject m_life;
 };
@@ -66,12 +56,9 @@ private:
 /// Makes the nodes that the model's pop-up links name open their pop-up's content when clicked.
 class PopupableBehaviour : public richtext::AbstractXHTMLBehaviour {
 public:
-    explicit PopupableBehaviour(richtext::XHTMLRichText& container);
+    using AbstractXHTMLBehaviour::AbstractXHTMLBehaviour;
 
-    void onCreateChildren() override {}
-    void onTextFlowUpdate(richtext::FloatableTextFlow&) override {}
     void onImportComplete(XHTML& document, FlowElementXmlBiMap& map) override;
-    void onTextFlowClear(richtext::FloatableTextFlow&) override {}
 
 private:
     QObject m_life;

@@ -17,21 +17,6 @@ using richtext::FloatableTextFlow;
 using richtext::InputElement;
 using Kind = ElementEvents::Kind;
 
-namespace {
-
-textflow::FlowElement* firstLeaf(textflow::FlowElement& element)
-{
-    if (element.isLeaf())
-        return &element;
-    for (const auto& child : element.children()) {
-        if (textflow::FlowElement* leaf = firstLeaf(*child))
-            return leaf;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 /// Starts the drag of a box when a press on it moves.
 class DraggableBehaviour::PressWatch : public QObject {
 public:
@@ -46,11 +31,7 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        std::optional<QPointF> at;
-        if (auto* mouse = dynamic_cast<QMouseEvent*>(event))
-            at = mouse->scenePosition();
-        else if (auto* touch = dynamic_cast<QTouchEvent*>(event); touch && !touch->points().isEmpty())
-            at = touch->points().first().scenePosition();
+        const std::optional<QPointF> at = pointerScenePosition(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::TouchBegin:
@@ -81,11 +62,6 @@ public:
     std::weak_ptr<FloatableTextFlow> m_box;
     std::optional<QPointF> m_pressedAt;
 };
-
-DraggableBehaviour::DraggableBehaviour(richtext::XHTMLRichText& container)
-    : AbstractXHTMLBehaviour(container, typeid(DraggableBehaviour))
-{
-}
 
 DraggableBehaviour::~DraggableBehaviour()
 {
@@ -131,13 +107,13 @@ void DraggableBehaviour::onImportComplete(XHTML& document, FlowElementXmlBiMap& 
         if (element && !box && ElementEvents::isWord(*element)) {
             leaf = element;
         } else if (box) {
-            textflow::FlowElement* first = firstLeaf(*box);
+            textflow::FlowElement* first = box->firstLeaf();
             leaf = first ? first->shared_from_this() : nullptr;
         }
         if (!leaf) {
-            log.error("draggable='true' is only valid on leaf elements - {0}",
-                      element ? element->className()
-                              : QStringLiteral("(not rendered) ") + node.toXMLString());
+            log().error("draggable='true' is only valid on leaf elements - {0}",
+                        element ? element->className()
+                                : QStringLiteral("(not rendered) ") + node.toXMLString());
             continue;
         }
         const std::weak_ptr<textflow::FlowElement> weakLeaf = leaf;
@@ -173,7 +149,7 @@ void DraggableBehaviour::onTextFlowUpdate(FloatableTextFlow& flow)
 void DraggableBehaviour::startDrag(const xml::Node& node, const std::shared_ptr<FloatableTextFlow>& box)
 {
     DragManager& drags = DragManager::instance();
-    textflow::FlowElement* leaf = firstLeaf(*box);
+    textflow::FlowElement* leaf = box->firstLeaf();
     if (drags.isDragging() || !leaf || !mayDrag(node, box.get()))
         return;
     auto* gap = dynamic_cast<InputElement*>(leaf);

@@ -17,13 +17,12 @@ namespace vindemar {
 /// does not scroll the text; it scrolls again once the drag ends, wherever it ends.
 class DraggableBehaviour : public richtext::AbstractXHTMLBehaviour {
 public:
-    explicit DraggableBehaviour(richtext::XHTMLRichText& container);
+    using AbstractXHTMLBehaviour::AbstractXHTMLBehaviour;
     ~DraggableBehaviour() override;
 
     void onCreateChildren() override;
     void onTextFlowUpdate(richtext::FloatableTextFlow& flow) override;
     void onImportComplete(XHTML& document, FlowElementXmlBiMap& map) override;
-    void onTextFlowClear(richtext::FloatableTextFlow&) override {}
 
     /// The pointer over what can be dragged, with its point at (8, 3) of the picture.
     static const QCursor& handCursor();

@@ -13,7 +13,6 @@ namespace vindemar {
 void registerExercisePopUps(OrvelFacade& facade)
 {
     using namespace JXNotifications;
-    facade.registerProxy<FeedbackWindows>();
     facade.mapView<MarkingView, MarkingMediator>();
     SkinTable::add<MarkingView>(QUrl("qrc:/exercise/skins/MarkingSkin.qml"));
     facade.registerCommands({
@@ -23,6 +22,11 @@ void registerExercisePopUps(OrvelFacade& facade)
         commandFor<FeedbackReminderShowCommand>(FEEDBACK_REMINDER_SHOW),
         commandFor<ExerciseShowFeedbackCommand>(EXERCISE_SHOW_FEEDBACK),
     });
+}
+
+void registerFeedbackWindows(OrvelFacade& facade)
+{
+    facade.registerProxy<FeedbackWindows>();
 }
 
 } // namespace vindemar

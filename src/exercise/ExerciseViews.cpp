@@ -5,11 +5,10 @@
 #include "exercise/ExerciseView.h"
 #include "exercise/KinetPlayerView.h"
 #include "media/Media.h"
+#include "platform/ui/QmlModule.h"
 #include "platform/ui/SkinTable.h"
 #include "richtext/XHTMLRichText.h"
 #include "shell/OrvelFacade.h"
-
-#include <QQmlEngine>
 
 namespace vindemar {
 
@@ -19,9 +18,8 @@ void registerExerciseViews(OrvelFacade& facade)
     facade.mapView<XHTMLExerciseView, XHTMLExerciseMediator>();
     facade.mapView<KinetPlayerView, KinetPlayerMediator>();
     registerMediaTypes();
-    static const bool once = [] {
-        constexpr auto uri = "Vindemar.Exercise";
-        qmlRegisterType<richtext::XHTMLRichText>(uri, 1, 0, "XHTMLRichText");
+    QmlModule::once("Vindemar.Exercise", [](QmlModule& module) {
+        module.type<richtext::XHTMLRichText>();
         SkinTable::add<DynamicView>(QUrl("qrc:/exercise/skins/DynamicViewSkin.qml"));
         SkinTable::add<XHTMLExerciseView>(QUrl("qrc:/exercise/skins/XHTMLExerciseSkin.qml"));
         SkinTable::add<KinetPlayerView>(QUrl("qrc:/exercise/skins/KinetPlayerSkin.qml"));
@@ -31,9 +29,7 @@ void registerExerciseViews(OrvelFacade& facade)
             return view;
         });
         HostedViews::add("vindemar.exercise.KinetPlayerView", [] { return new KinetPlayerView; });
-        return true;
-    }();
-    Q_UNUSED(once)
+    });
 }
 
 } // namespace vindemar

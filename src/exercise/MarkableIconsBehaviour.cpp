@@ -80,7 +80,7 @@ void MarkableIconsBehaviour::FlowElementIcon::setIconProperties(const QUrl& sour
 }
 
 MarkableIconsBehaviour::MarkableIconsBehaviour(richtext::XHTMLRichText& container)
-    : AbstractXHTMLBehaviour(container, typeid(MarkableIconsBehaviour))
+    : AbstractXHTMLBehaviour(container)
 {
     // Every flow of the host passes its marks on to the host.
     connectGuarded(&container, &richtext::XHTMLRichText::flowElementMarked, &m_life,

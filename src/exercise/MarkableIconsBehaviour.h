@@ -53,7 +53,6 @@ public:
     explicit MarkableIconsBehaviour(richtext::XHTMLRichText& container);
     ~MarkableIconsBehaviour() override;
 
-    void onCreateChildren() override {}
     void onTextFlowUpdate(richtext::FloatableTextFlow& flow) override;
     void onImportComplete(XHTML& document, FlowElementXmlBiMap& map) override;
     void onTextFlowClear(richtext::FloatableTextFlow& flow) override;

@@ -167,7 +167,10 @@ SourceNodes NodeAnswer::getSourceNodes(const Exercise& exercise) const
 QString NodeAnswer::toReadableString(const Exercise& exercise) const
 {
     const SourceNodes nodes = getSourceNodes(exercise);
-    return nodes && !nodes->isEmpty() ? textContent(nodes->first()) : QString("");
+    if (!nodes || nodes->isEmpty())
+        return "";
+    const xml::Node& first = nodes->first();
+    return first.hasChildElements() ? first.toXMLString() : textContent(first);
 }
 
 // Questions

@@ -4,11 +4,11 @@
 #include "media/MovieLoader.h"
 #include "media/MovraVideoPlayer.h"
 #include "media/NewWebViewVideoPlayer.h"
+#include "platform/ui/QmlModule.h"
 #include "platform/ui/SkinTable.h"
 #include "shell/VideoOverlay.h"
 
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QQuickWindow>
 
 namespace vindemar {
@@ -29,21 +29,15 @@ void allowEmbeddedPlayersToStart()
 
 void registerMediaTypes()
 {
-    static const bool once = [] {
-        constexpr auto uri = "Vindemar.Media";
-        qmlRegisterType<AudioPlayer>(uri, 1, 0, "AudioPlayer");
-        qmlRegisterType<MovraVideoPlayer>(uri, 1, 0, "MovraVideoPlayer");
-        qmlRegisterType<NewWebViewVideoPlayer>(uri, 1, 0, "NewWebViewVideoPlayer");
-        qmlRegisterType<MovieLoader>(uri, 1, 0, "MovieLoader");
+    QmlModule::once("Vindemar.Media", [](QmlModule& module) {
+        module.type<AudioPlayer>().type<MovraVideoPlayer>().type<NewWebViewVideoPlayer>().type<MovieLoader>();
         SkinTable::add<AudioPlayer>(QUrl("qrc:/media/skins/AudioPlayerSkin.qml"));
         SkinTable::add<MovraVideoPlayer>(QUrl("qrc:/media/skins/VideoPlayerSkin.qml"));
         VideoOverlayHiding::hideAll = &NewWebViewVideoPlayer::hideAllVideo;
         VideoOverlayHiding::showAll = &NewWebViewVideoPlayer::showAllVideo;
         // Before the first web view starts the web engine, which reads it once.
         allowEmbeddedPlayersToStart();
-        return true;
-    }();
-    Q_UNUSED(once)
+    });
 }
 
 void prepareForMedia()

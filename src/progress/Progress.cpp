@@ -1,5 +1,6 @@
 #include "progress/Progress.h"
 
+#include "platform/ui/QmlModule.h"
 #include "platform/ui/SkinTable.h"
 #include "progress/CoverageRenderers.h"
 #include "progress/ProgressAnalysisMediator.h"
@@ -9,25 +10,22 @@
 #include "progress/ProgressScoreMediator.h"
 #include "shell/OrvelFacade.h"
 
-#include <QQmlEngine>
-
 namespace vindemar {
 
 void registerProgressTypes()
 {
-    static const bool once = [] {
-        constexpr auto uri = "Vindemar.Progress";
-        qmlRegisterType<ProgressView>(uri, 1, 0, "ProgressView");
-        qmlRegisterType<ProgressCoverageView>(uri, 1, 0, "ProgressCoverageView");
-        qmlRegisterType<ProgressAnalysisView>(uri, 1, 0, "ProgressAnalysisView");
-        qmlRegisterType<ProgressScoreView>(uri, 1, 0, "ProgressScoreView");
-        qmlRegisterType<ProgressCompareView>(uri, 1, 0, "ProgressCompareView");
-        qmlRegisterType<ButtonBar>(uri, 1, 0, "ButtonBar");
-        qmlRegisterType<ProgressCourseButtonBar>(uri, 1, 0, "ProgressCourseButtonBar");
-        qmlRegisterType<ProgressBarRenderer>(uri, 1, 0, "ProgressBarRenderer");
-        qmlRegisterType<CoverageUnitRenderer>(uri, 1, 0, "CoverageUnitRenderer");
-        qmlRegisterType<CoverageGroupRenderer>(uri, 1, 0, "CoverageGroupRenderer");
-        qmlRegisterType<StackedCircleChart>(uri, 1, 0, "StackedCircleChart");
+    QmlModule::once("Vindemar.Progress", [](QmlModule& module) {
+        module.type<ProgressView>()
+            .type<ProgressCoverageView>()
+            .type<ProgressAnalysisView>()
+            .type<ProgressScoreView>()
+            .type<ProgressCompareView>()
+            .type<ButtonBar>()
+            .type<ProgressCourseButtonBar>()
+            .type<ProgressBarRenderer>()
+            .type<CoverageUnitRenderer>()
+            .type<CoverageGroupRenderer>()
+            .type<StackedCircleChart>();
 
         const auto skin = [](const char* file) { return QUrl(QString("qrc:/progress/%1").arg(file)); };
         SkinTable::add<ProgressView>(skin("ProgressSkin.qml"));
@@ -41,9 +39,7 @@ void registerProgressTypes()
         SkinTable::add<CoverageUnitRenderer>(skin("CoverageUnitRendererSkin.qml"));
         SkinTable::add<CoverageGroupRenderer>(skin("CoverageGroupRendererSkin.qml"));
         SkinTable::add<StackedCircleChart>(skin("StackedCircleChartSkin.qml"));
-        return true;
-    }();
-    Q_UNUSED(once)
+    });
 }
 
 void mapProgressViews(OrvelFacade& facade)

@@ -1,5 +1,6 @@
 #include "publication/SettingsMediator.h"
 
+#include "platform/ui/QmlModule.h"
 #include "platform/ui/SkinTable.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/ViewNavigator.h"
@@ -8,8 +9,6 @@
 #include "services/notifications/CommonNotifications.h"
 #include "services/notifications/JXNotifications.h"
 #include "shell/OrvelFacade.h"
-
-#include <QQmlEngine>
 
 namespace vindemar {
 
@@ -64,16 +63,11 @@ void registerPublicationScreen(OrvelFacade& facade)
 void registerPublicationSkins(QQmlEngine& engine)
 {
     registerUiTypes(engine);
-    static const bool once = [] {
-        constexpr auto uri = "Vindemar.Publication";
-        qmlRegisterType<SettingsView>(uri, 1, 0, "SettingsView");
-        qmlRegisterType<Calendar>(uri, 1, 0, "Calendar");
-        qmlRegisterType<DayRenderer>(uri, 1, 0, "DayRenderer");
+    QmlModule::once("Vindemar.Publication", [](QmlModule& module) {
+        module.type<SettingsView>().type<Calendar>().type<DayRenderer>();
         SkinTable::add<SettingsView>(QUrl("qrc:/publication/SettingsSkin.qml"));
         SkinTable::add<Calendar>(QUrl("qrc:/publication/CalendarSkin.qml"));
-        return true;
-    }();
-    Q_UNUSED(once)
+    });
 }
 
 } // namespace vindemar

@@ -1,13 +1,12 @@
 #include "recorder/Recorder.h"
 
+#include "platform/ui/QmlModule.h"
 #include "platform/ui/SkinTable.h"
 #include "recorder/RecorderCommands.h"
 #include "recorder/RecorderMediator.h"
 #include "recorder/WaveformMediator.h"
 #include "services/notifications/JXNotifications.h"
 #include "shell/OrvelFacade.h"
-
-#include <QQmlEngine>
 
 namespace vindemar {
 
@@ -27,17 +26,11 @@ void registerRecorder(OrvelFacade& facade)
 
 void registerRecorderSkins()
 {
-    static const bool once = [] {
-        constexpr auto uri = "Vindemar.Recorder";
-        qmlRegisterType<RecorderView>(uri, 1, 0, "RecorderView");
-        qmlRegisterType<WaveformView>(uri, 1, 0, "WaveformView");
-        qmlRegisterType<WaveformRenderer>(uri, 1, 0, "WaveformRenderer");
-        qmlRegisterType<LevelMeter>(uri, 1, 0, "LevelMeter");
+    QmlModule::once("Vindemar.Recorder", [](QmlModule& module) {
+        module.type<RecorderView>().type<WaveformView>().type<WaveformRenderer>().type<LevelMeter>();
         SkinTable::add<RecorderView>(QUrl("qrc:/recorder/RecorderSkin.qml"));
         SkinTable::add<WaveformView>(QUrl("qrc:/recorder/WaveformSkin.qml"));
-        return true;
-    }();
-    Q_UNUSED(once)
+    });
 }
 
 } // namespace vindemar

@@ -26,15 +26,22 @@ public:
 /// The base of every behaviour: it keeps the host, on which it adds its children and raises its events.
 class AbstractXHTMLBehaviour : public IXHTMLBehaviour {
 public:
-    explicit AbstractXHTMLBehaviour(XHTMLRichText& container, const std::type_info& type)
+    explicit AbstractXHTMLBehaviour(XHTMLRichText& container)
         : container(container)
-        , log(type)
     {
     }
 
+    // A behaviour overrides only the points that it acts at.
+    void onCreateChildren() override {}
+    void onTextFlowUpdate(FloatableTextFlow&) override {}
+    void onImportComplete(XHTML&, FlowElementXmlBiMap&) override {}
+    void onTextFlowClear(FloatableTextFlow&) override {}
+
 protected:
+    /// Under the behaviour's own class.
+    Logger log() const { return Logger(typeid(*this)); }
+
     XHTMLRichText& container;
-    Logger log;
 };
 
 } // namespace vindemar::richtext

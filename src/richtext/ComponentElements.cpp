@@ -100,6 +100,7 @@ private:
 };
 
 std::function<QQuickItem*(QQmlEngine&)> SelectElement::elementFactoryFunction;
+bool InputElement::tabletSkin = false;
 
 QQuickItem* makeSpinnerDropDownList(QQmlEngine& engine)
 {
@@ -235,7 +236,8 @@ void InputElement::createComponent(QQmlEngine& engine)
         m_type = TYPE_TEXT;
     if (m_type == TYPE_BUTTON)
         throw Error("Button type not yet implemented");
-    QQuickItem* field = makeFromQml(engine, "qrc:/richtext/GapField.qml");
+    QQuickItem* field = makeFromQml(engine, tabletSkin ? "qrc:/richtext/tablet/ExerciseTextInputSkin.qml"
+                                                       : "qrc:/richtext/ExerciseTextInputSkin.qml");
     m_component = field;
     field->setProperty("readOnly", m_type == TYPE_DROPTARGET);
     const std::weak_ptr<FlowElement> self = weak_from_this();
@@ -354,11 +356,7 @@ bool InputElement::filterDragOut(QEvent* event)
     QQuickItem* field = m_component;
     if (!field || !m_droppedNode)
         return false;
-    std::optional<QPointF> at;
-    if (auto* mouse = dynamic_cast<QMouseEvent*>(event))
-        at = mouse->scenePosition();
-    else if (auto* touch = dynamic_cast<QTouchEvent*>(event); touch && !touch->points().isEmpty())
-        at = touch->points().first().scenePosition();
+    const std::optional<QPointF> at = pointerScenePosition(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:

@@ -87,6 +87,10 @@ public:
     InputElement();
     QString className() const override { return QStringLiteral("InputElement"); }
 
+    /// Whether typed gaps and drop targets take the tablet's skin rather than the pointer's; false by
+    /// default.
+    static bool tabletSkin;
+
     const QString& type() const { return m_type; }
     /// Once only, to one of the three types; anything else throws.
     void setType(const QString& type);

@@ -5,11 +5,12 @@
 
 namespace vindemar::richtext {
 
-void setOptions(const QString& medium, int fontSizeOffset, bool touchDropDowns)
+void setOptions(const QString& medium, int fontSizeOffset, bool touchControls)
 {
     XHTMLImporter::media = medium;
     CSSApplicator::fontSizeOffset = fontSizeOffset;
-    SelectElement::elementFactoryFunction = touchDropDowns ? makeSpinnerDropDownList : nullptr;
+    SelectElement::elementFactoryFunction = touchControls ? makeSpinnerDropDownList : nullptr;
+    InputElement::tabletSkin = touchControls;
 }
 
 } // namespace vindemar::richtext

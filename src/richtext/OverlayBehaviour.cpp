@@ -8,11 +8,6 @@
 
 namespace vindemar::richtext {
 
-OverlayBehaviour::OverlayBehaviour(XHTMLRichText& container)
-    : AbstractXHTMLBehaviour(container, typeid(OverlayBehaviour))
-{
-}
-
 std::vector<IComponentElement*> OverlayBehaviour::componentElementsOf(FloatableTextFlow& flow)
 {
     std::vector<IComponentElement*> found;
@@ -56,7 +51,7 @@ void OverlayBehaviour::onTextFlowUpdate(FloatableTextFlow& flow)
                 element->createComponent(*engine);
             } catch (const Error& error) {
                 // Logged once; the other controls are still placed.
-                log.error("{0}", messageOf(error));
+                log().error("{0}", messageOf(error));
                 m_failed.insert(element);
                 continue;
             }

@@ -13,9 +13,8 @@ class IComponentElement;
 /// ("audio.audio-feedback") gets its player made but not shown; the exercise shows it later.
 class OverlayBehaviour : public AbstractXHTMLBehaviour {
 public:
-    explicit OverlayBehaviour(XHTMLRichText& container);
+    using AbstractXHTMLBehaviour::AbstractXHTMLBehaviour;
 
-    void onCreateChildren() override {}
     void onTextFlowUpdate(FloatableTextFlow& flow) override;
     void onImportComplete(XHTML& document, FlowElementXmlBiMap& map) override;
     void onTextFlowClear(FloatableTextFlow& flow) override;

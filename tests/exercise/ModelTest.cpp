@@ -208,7 +208,10 @@ TEST(ExerciseModel, TheNodesThatAnswersAndTargetsName)
               model.questions()[0]->answers());
     EXPECT_THAT(model.getPossibleAnswersForNode(exercise->getElementById("w1")), IsEmpty());
     EXPECT_TRUE(model.hasQuestionFeedback());
-    EXPECT_EQ(model.questions()[1]->answers()[0]->toReadableString(*exercise), "a harbour");
+    EXPECT_EQ(model.questions()[0]->answers()[0]->toReadableString(*exercise), "ship");
+    EXPECT_EQ(model.questions()[1]->answers()[0]->toReadableString(*exercise),
+              R"(<p id="o1"><b>a</b> harbour</p>)")
+        << "a node that holds elements reads as its markup";
     EXPECT_EQ(model.questions()[1]->answers()[1]->toReadableString(*exercise), "");
     EXPECT_EQ(model.questions()[0]->getCorrectAnswers(), QList{model.questions()[0]->answers()[0]});
 }

@@ -89,6 +89,7 @@ protected:
         menu = &facade.registerProxy<OrvelProxy>();
         registerExercise(facade);
         registerExercisePopUps(facade);
+        registerFeedbackWindows(facade);
         sent = &facade.registerMediator<Sent>();
         setMenu(R"(<unit id="3"><exercise id="7" href="units/ex1.xml"/></unit>)");
         PopUpLayer::setApplicationWindow(&window);

@@ -208,7 +208,7 @@ namespace {
 class Recorder : public AbstractXHTMLBehaviour {
 public:
     Recorder(XHTMLRichText& container, std::shared_ptr<QStringList> calls)
-        : AbstractXHTMLBehaviour(container, typeid(Recorder))
+        : AbstractXHTMLBehaviour(container)
         , calls(std::move(calls))
     {
         QObject::connect(&container, &XHTMLRichText::cssParsed, &container,
@@ -669,6 +669,51 @@ TEST_F(RichText, APlainDropDownReportsAPickAndStaysBrightWhenDisabled)
     EXPECT_EQ(list->opacity(), 1);
     EXPECT_FALSE(list->findChild<QQuickItem*>("openButton")->isVisible());
     EXPECT_TRUE(list->findChild<QQuickItem*>("line")->isVisible());
+}
+
+TEST_F(RichText, TypedGapsAndDropTargetsTakeTheSkinOfTheDevice)
+{
+    const auto named = [](QQuickItem* control, const char* name) {
+        auto* found = control->findChild<QQuickItem*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    };
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "pointer");
+        InputElement::tabletSkin = tablet;
+        render(documentOf("<style>input { gap-after-padding: 5 }</style>",
+                          "<p>Type <input type='text'/> or drop <input type='droptarget'/>.</p>"));
+        const auto gaps = host->rootRenderFlow()->textFlow()->elementsOf<InputElement>();
+        ASSERT_EQ(gaps.size(), 2u);
+        QQuickItem* typed = gaps[0]->getComponent();
+        QQuickItem* target = gaps[1]->getComponent();
+        if (tablet) {
+            EXPECT_TRUE(named(typed, "border")->isVisible());
+            EXPECT_FALSE(named(typed, "dropTargetBorder")->isVisible());
+            EXPECT_FALSE(named(target, "border")->isVisible());
+            QQuickItem* underline = named(target, "dropTargetBorder")->childItems().value(0);
+            ASSERT_NE(underline, nullptr);
+            EXPECT_TRUE(underline->isVisible());
+            EXPECT_EQ(underline->mapRectToItem(target, underline->boundingRect()),
+                      QRectF(-2, target->height(), target->width() + 1, 1))
+                << "along the bottom edge, from 2 px left to 1 px short of the right edge";
+        } else {
+            for (QQuickItem* control : {typed, target})
+                EXPECT_TRUE(named(control, "line")->isVisible());
+        }
+        const QColor enabledLine =
+            tablet ? QColor() : named(typed, "line")->property("color").value<QColor>();
+        for (const auto& gap : gaps)
+            gap->setEnabled(false);
+        settle();
+        EXPECT_EQ(typed->opacity(), 1);
+        EXPECT_EQ(target->opacity(), 1);
+        if (!tablet) {
+            EXPECT_EQ(typed->state(), "disabled");
+            EXPECT_NE(named(typed, "line")->property("color").value<QColor>(), enabledLine) << "grey";
+        }
+    }
+    InputElement::tabletSkin = false;
 }
 
 TEST_F(RichText, AnAnswerDraggedFromOneGapToAnotherMovesThere)

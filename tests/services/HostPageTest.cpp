@@ -104,6 +104,7 @@ TEST_F(Hosted, ARefusedConnectionStopsTheAccountLoad)
     EXPECT_THAT(log.lines(),
                 Contains(HasText("init() failed. \nError code: 301\nError info: Not connected")));
     EXPECT_THAT(service.operations(), ElementsAre("getCopy"));
+    EXPECT_EQ(SCORM().diagnosticInfo(301), "Not connected");
 }
 
 TEST_F(Hosted, AnUnknownLearnerIsRegisteredButOnlyOnce)

@@ -107,11 +107,26 @@ TEST_F(Mediation, ADerivedClassGetsNoneAndMovingAViewGivesItANewOne)
     view.setParentItem(window.contentItem());
     facade.onViewAdded(&view);
     ASSERT_EQ(journal.size(), 1);
-    view.setParentItem(nullptr);
+    const QString first = journal[0].mid(QString("register ").size());
     view.setParentItem(&other);
-    ASSERT_EQ(journal.size(), 3);
-    EXPECT_TRUE(journal[1].startsWith("remove PlainMediator"));
+    ASSERT_EQ(journal.size(), 3) << "moved straight from one container to another";
+    EXPECT_EQ(journal[1], "remove " + first);
     EXPECT_TRUE(journal[2].startsWith("register PlainMediator"));
+
+    PlainView inner;
+    inner.setParentItem(&derived);
+    journal.clear();
+    derived.setParentItem(&other);
+    ASSERT_EQ(journal.size(), 2) << "a view inside a moved one moves with it";
+    EXPECT_TRUE(journal[0].startsWith("remove PlainMediator"));
+    EXPECT_TRUE(journal[1].startsWith("register PlainMediator"));
+    EXPECT_EQ(facade.mediatorOf(&inner)->mediatorName(), journal[1].mid(QString("register ").size()));
+
+    view.setParentItem(nullptr);
+    inner.setParentItem(nullptr);
+    journal.clear();
+    view.setParentItem(&other);
+    EXPECT_EQ(journal.size(), 1) << "a view that joins is told once";
 }
 
 TEST_F(Mediation, AFacadeThatGoesTakesTheViewsThatItsMediatorsOwnWithoutCallingBackIntoItself)

@@ -107,6 +107,17 @@ bool FlowElement::isLeaf() const
            || (m_kind == Kind::Span && m_children.empty());
 }
 
+FlowElement* FlowElement::firstLeaf()
+{
+    if (isLeaf())
+        return this;
+    for (const FlowElementPtr& child : m_children) {
+        if (FlowElement* leaf = child->firstLeaf())
+            return leaf;
+    }
+    return nullptr;
+}
+
 FlowElement* FlowElement::getTextFlow() const
 {
     const FlowElement* top = this;

@@ -43,6 +43,8 @@ public:
     /// Takes the children from `from` on, in order.
     std::vector<FlowElementPtr> takeChildren(size_t from);
     bool isLeaf() const;
+    /// This element when it is a leaf, or else the first leaf below it; null when there is none.
+    FlowElement* firstLeaf();
 
     /// The root of the tree that holds this element, while that root is in use.
     virtual FlowElement* getTextFlow() const;

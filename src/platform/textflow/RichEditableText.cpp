@@ -2,6 +2,7 @@
 
 #include "platform/core/Browser.h"
 #include "platform/core/Guard.h"
+#include "platform/ui/QmlModule.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -417,7 +418,7 @@ void RichEditableText::focusOutEvent(QFocusEvent* event)
 
 void registerTextFlowTypes(QQmlEngine&)
 {
-    qmlRegisterType<RichEditableText>("Vindemar.TextFlow", 1, 0, "RichEditableText");
+    QmlModule::once("Vindemar.TextFlow", [](QmlModule& module) { module.type<RichEditableText>(); });
 }
 
 } // namespace vindemar::textflow

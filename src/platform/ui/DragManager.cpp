@@ -2,11 +2,21 @@
 
 #include "platform/core/Guard.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QQuickPaintedItem>
 #include <QQuickWindow>
 
 namespace vindemar {
+
+std::optional<QPointF> pointerScenePosition(const QEvent* event)
+{
+    if (const auto* mouse = dynamic_cast<const QMouseEvent*>(event))
+        return mouse->scenePosition();
+    if (const auto* touch = dynamic_cast<const QTouchEvent*>(event); touch && !touch->points().isEmpty())
+        return touch->points().first().scenePosition();
+    return std::nullopt;
+}
 
 namespace {
 

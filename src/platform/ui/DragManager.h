@@ -9,8 +9,12 @@
 
 #include <any>
 #include <functional>
+#include <optional>
 
 namespace vindemar {
+
+/// Where a mouse event, or the first point of a touch event, happened in its window; none for any other.
+std::optional<QPointF> pointerScenePosition(const QEvent* event);
 
 /// What a drag carries, by format name ("text", "node", ...).
 using DragData = QHash<QString, std::any>;

@@ -130,6 +130,7 @@ void SkinnableComponent::itemChange(ItemChange change, const ItemChangeData& val
     QQuickItem::itemChange(change, value);
     if (change == ItemSceneChange) {
         guarded([&] {
+            m_shownUnder = value.window ? parentItem() : nullptr;
             if (value.window) {
                 emit Display::notice().added(this);
                 ensureSkin();
@@ -141,8 +142,35 @@ void SkinnableComponent::itemChange(ItemChange change, const ItemChangeData& val
                 emit Display::notice().removed(this);
             }
         });
+    } else if (change == ItemParentHasChanged) {
+        // Within one window Qt tells of no scene change, but whoever follows the display must hear of it.
+        if (window() && m_shownUnder && parentItem() != m_shownUnder) {
+            m_shownUnder = parentItem();
+            guarded([this] { reportMove(); });
+        }
     } else if (change == ItemEnabledHasChanged) {
         invalidateSkinState();
+    }
+}
+
+void SkinnableComponent::reportMove()
+{
+    // In the order in which Qt tells of a scene change: the inner components first.
+    std::vector<QPointer<SkinnableComponent>> moved;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+        if (auto* component = qobject_cast<SkinnableComponent*>(item))
+            moved.emplace_back(component);
+    };
+    collect(this);
+    for (const QPointer<SkinnableComponent>& component : moved) {
+        if (component)
+            emit Display::notice().removed(component);
+    }
+    for (const QPointer<SkinnableComponent>& component : moved) {
+        if (component && component->window())
+            emit Display::notice().added(component);
     }
 }
 

@@ -113,7 +113,8 @@ private:
 ///
 /// The component decides; the skin shows and asks. The skin sees the component as its `host`. A component
 /// announces itself on the display before it makes its skin, so that whatever mediates it is in place
-/// when the parts arrive. Its commit pass is `updatePolish`.
+/// when the parts arrive. Its commit pass is `updatePolish`. Moved straight from one parent to another
+/// on the display, it and the components inside it leave and join again.
 class SkinnableComponent : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QString skinState READ skinState NOTIFY skinStateChanged)
@@ -179,8 +180,12 @@ private:
     void findParts();
     void applySkinState();
 
+    void reportMove();
+
     QUrl m_skin;
     QPointer<QQuickItem> m_skinRoot;
+    /// The parent under which the component last joined the display; null while it is off it.
+    QPointer<QQuickItem> m_shownUnder;
     QString m_skinState;
     bool m_isSkinStateValid = false;
     std::vector<PartBase*> m_parts;

@@ -166,6 +166,11 @@ bool SCORM::setParameter(const QString& logicalName, const QString& value, quint
     return set(getCMIName(logicalName, index), value);
 }
 
+QString SCORM::diagnosticInfo(qint32 errorCode) const
+{
+    return ask("debug.getDiagnosticInfo", {QString::number(errorCode)});
+}
+
 QString SCORM::getCMIName(const QString& logicalName, quint32 index) const
 {
     const auto names = dataModel().constFind(logicalName);

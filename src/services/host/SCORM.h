@@ -30,6 +30,9 @@ public:
     QString getParameter(const QString& logicalName, quint32 index = 0);
     bool setParameter(const QString& logicalName, const QString& value, quint32 index = 0);
 
+    /// The page's longer account of an error, for whoever debugs the page; the player never asks for it.
+    QString diagnosticInfo(qint32 errorCode) const;
+
     /// "2004" selects the names of SCORM 2004, and anything else those of 1.2.
     QString version;
     QString studentName;

@@ -167,6 +167,56 @@ TEST_F(PopUps, BorderAndShadowFollowTheirStyles)
     EXPECT_FALSE(popUp->isDropShadowShown());
 }
 
+TEST_F(PopUps, AFadedWindowIsDrawnAsOneSheet)
+{
+    window.setColor(Qt::white);
+    TitleWindow* popUp = open("feedbackTitleWindow", false);
+    popUp->setTitle("Feedback");
+    popUp->setStyle("dropShadowVisible", true);
+    settle();
+    const auto inside = [this](const char* name, qreal fromRight, qreal fromBottom) {
+        QQuickItem* item = find(name);
+        return item->mapToScene({item->width() - fromRight, item->height() - fromBottom}).toPoint();
+    };
+    // Where the title area lies over the card and the card over the shadow.
+    const QList<QPoint> points{inside("tbFill", 70, 28), inside("background", 12, 12)};
+    const auto colours = [&] {
+        const QImage shot = window.grabWindow();
+        QList<QColor> colours;
+        for (const QPoint& point : points)
+            colours << shot.pixelColor(point);
+        return colours;
+    };
+    const QList<QColor> opaque = colours();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> fades{
+        {"at half opacity", [&] { popUp->setOpacity(0.5); }},
+        {"disabled",
+         [&] {
+             popUp->setOpacity(1);
+             popUp->setEnabled(false);
+         }},
+    };
+    for (const auto& [how, fade] : fades) {
+        fade();
+        settle();
+        const QList<QColor> seen = colours();
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            for (const auto& [channel, value] : {std::pair{opaque[i].red(), seen[i].red()},
+                                                 {opaque[i].green(), seen[i].green()},
+                                                 {opaque[i].blue(), seen[i].blue()}})
+                EXPECT_NEAR(value, (channel + 255) / 2.0, 3) << how << ", point " << i;
+        }
+    }
+
+    // A faded title area is as faded at its middle as near its top.
+    popUp->setEnabled(true);
+    popUp->setStyle("popUpBarAlpha", 0.5);
+    settle();
+    const QImage shot = window.grabWindow();
+    EXPECT_EQ(shot.pixelColor(inside("tbFill", 70, 48)), shot.pixelColor(points[0]));
+}
+
 TEST_F(PopUps, AModalPopUpBlocksTapsAndKeepsTheKeyboard)
 {
     QQmlComponent component(&engine);

@@ -1,6 +1,7 @@
 import QtQuick
 
-// A rectangle whose top corners and bottom corners may round differently.
+// A rectangle whose top corners and bottom corners may round differently. Its halves overlap, so that
+// when faded it is drawn first and then blended, and the overlap shows no band.
 Item {
     id: shape
 
@@ -8,6 +9,8 @@ Item {
     property real topRadius: 0
     property real bottomRadius: 0
     readonly property real overlap: Math.max(topRadius, bottomRadius)
+
+    layer.enabled: opacity < 1
 
     Rectangle {
         anchors.left: parent.left
