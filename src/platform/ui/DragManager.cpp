@@ -11,8 +11,10 @@ namespace vindemar {
 
 std::optional<QPointF> pointerScenePosition(const QEvent* event)
 {
-    if (const auto* mouse = dynamic_cast<const QMouseEvent*>(event))
-        return mouse->scenePosition();
+    // Qt hands some mouse events, those made from a touch among them, over as a single-point event of its
+    // own that is no QMouseEvent.
+    if (event->isSinglePointEvent())
+        return static_cast<const QSinglePointEvent*>(event)->scenePosition();
     if (const auto* touch = dynamic_cast<const QTouchEvent*>(event); touch && !touch->points().isEmpty())
         return touch->points().first().scenePosition();
     return std::nullopt;
