@@ -24,6 +24,17 @@ ViewNavigator::ViewNavigator(QQuickItem* parent)
     });
 }
 
+void ViewNavigator::letGo(View* view)
+{
+    // A view is often sent away by a tap on one of its own controls, which Qt is still delivering: it
+    // leaves the display now, and is deleted once that delivery is over.
+    if (!view)
+        return;
+    view->setVisible(false);
+    view->setParentItem(nullptr);
+    view->deleteLater();
+}
+
 ViewNavigator::~ViewNavigator()
 {
     for (Entry& entry : m_stack)
@@ -96,7 +107,7 @@ void ViewNavigator::change(int removed, std::optional<ViewClass> added, ViewTran
         // Views below the one that leaves go at once; the leaving one goes after its slide.
         for (Entry& entry : dropped) {
             if (entry.view != start)
-                delete entry.view;
+                letGo(entry.view);
         }
     }
     if (added)
@@ -105,7 +116,7 @@ void ViewNavigator::change(int removed, std::optional<ViewClass> added, ViewTran
 
     if (!contentGroup) {
         if (!added && start)
-            delete start;
+            letGo(start);
         return;
     }
     View* end = materialise(m_stack.back());
@@ -200,7 +211,7 @@ void ViewNavigator::finishTransition()
     if (View* leaving = m_leaving) {
         m_leaving = nullptr;
         if (m_isLeavingDropped)
-            delete leaving;
+            letGo(leaving);
         else if (leaving != activeView())
             leaving->setParentItem(nullptr);
     }

@@ -78,6 +78,7 @@ protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
+    static void letGo(View* view);
     friend class TabbedViewNavigator;
 
     struct Entry {

@@ -41,6 +41,24 @@ public:
     Sibling() { setTitle("First"); }
 };
 
+/// Pops its navigator, as a view's own control would ask it to.
+class PopOnClick : public QObject {
+    Q_OBJECT
+
+public:
+    PopOnClick(ViewNavigator* navigator, QObject* parent)
+        : QObject(parent)
+        , m_navigator(navigator)
+    {
+    }
+
+public slots:
+    void pop() { m_navigator->popView(); }
+
+private:
+    ViewNavigator* m_navigator;
+};
+
 class Bare : public View {
 public:
     Bare() { setTabBarVisible(false); }
@@ -116,6 +134,25 @@ TEST_F(Navigators, PushAndPopKeepOnlyTheActiveViewOnTheDisplayAndTheBackControlP
     navigator->popToFirstView();
     EXPECT_EQ(navigator->activeView(), first);
     EXPECT_EQ(navigator->navigationStack(), std::vector<std::type_index>{typeid(First)});
+}
+
+TEST_F(Navigators, AViewSentAwayByATapOnItsOwnButtonGoesOnceTheTapIsOver)
+{
+    navigator->pushView(ViewClass::of<Second>());
+    const QPointer<View> second = navigator->activeView();
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick.Controls.Basic\nButton { width: 120; height: 44 }", QUrl());
+    auto* button = qobject_cast<QQuickItem*>(component.create());
+    ASSERT_NE(button, nullptr);
+    button->setParent(second);
+    button->setParentItem(second);
+    QObject::connect(button, SIGNAL(clicked()), new PopOnClick(navigator, button), SLOT(pop()));
+    settle();
+
+    tap(button);
+    EXPECT_EQ(typeid(*navigator->activeView()), typeid(First));
+    settle();
+    EXPECT_EQ(second, nullptr);
 }
 
 TEST_F(Navigators, ATabChangeWaitsForItsConfirmationAndOnlyTheLatestAnswerCounts)
@@ -388,3 +425,5 @@ TEST(Tweens, PauseTheRunningOnesAndResumeOnlyThose)
 }
 
 } // namespace vindemar::test
+
+#include "NavigatorTest.moc"
