@@ -51,10 +51,12 @@ int main(int argc, char* argv[])
     const QCommandLineOption base("base", "The service's address, as for the player.", "URL");
     const QCommandLineOption login(
         "login", "The learner to log in as; the password is read from VINDEMAR_PASSWORD.", "EMAIL");
+    const QCommandLineOption device("device", "The tablet that the workbench presents itself as.",
+                                    "android|ipad", "android");
     const QCommandLineOption help({"h", "help"}, "Shows this text.");
     QCommandLineParser parser;
     parser.setApplicationDescription("Opens a screen that the player never reaches. Screens:" + screenList);
-    parser.addOptions({help, base, login});
+    parser.addOptions({help, device, base, login});
     parser.addPositionalArgument("SCREEN", "The screen to open.");
     parser.addPositionalArgument(
         "FILE",
@@ -79,6 +81,11 @@ int main(int argc, char* argv[])
         std::cerr << "vindemar-workbench: give one SCREEN of:" << screenList.toStdString() << '\n';
         return 2;
     }
+    if (parser.value(device) != "android" && parser.value(device) != "ipad") {
+        std::cerr << "vindemar-workbench: '" << parser.value(device).toStdString()
+                  << "' is not a device: say android or ipad.\n";
+        return 2;
+    }
     const QString file = arguments.value(1);
     if (!file.isEmpty() && !QFileInfo::exists(file)) {
         std::cerr << "vindemar-workbench: there is no file " << file.toStdString() << '\n';
@@ -92,8 +99,9 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName("Vindemar");
     Logger::useConsole();
 
-    Device device = Device::presentedAs(Device::Tablet::Android);
-    const Device::Override deviceOverride(device);
+    Device tablet =
+        Device::presentedAs(parser.value(device) == "ipad" ? Device::Tablet::iPad : Device::Tablet::Android);
+    const Device::Override deviceOverride(tablet);
     if (parser.isSet(base)) {
         QUrl url = QUrl::fromUserInput(parser.value(base), QDir::currentPath(), QUrl::AssumeLocalFile);
         if (!url.path().endsWith('/'))
