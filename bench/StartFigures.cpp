@@ -43,7 +43,8 @@ double statusField(qint64 pid, const QByteArray& field)
     return std::numeric_limits<double>::infinity();
 }
 
-/// The libraries of a heavy engine that the process has loaded.
+/// The libraries of a heavy engine that the process has loaded. Qt Multimedia itself is linked, as the
+/// sound layer stands on it; what must wait for the first clip is its backend and the decoders.
 QStringList heavyLibraries(qint64 pid)
 {
     QFile maps(QString("/proc/%1/maps").arg(pid));
@@ -51,7 +52,7 @@ QStringList heavyLibraries(qint64 pid)
         return {};
     const QString text = QString::fromUtf8(maps.readAll());
     QStringList found;
-    for (const char* library : {"libQt6WebEngineCore", "libQt6Multimedia", "libgstreamer", "libavcodec"}) {
+    for (const char* library : {"libQt6WebEngineCore", "mediaplugin", "libgstreamer", "libavcodec"}) {
         if (text.contains(library))
             found.append(library);
     }
