@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <iostream>
 
 using namespace vindemar::bench;
@@ -20,8 +21,14 @@ QString describe(const Measurement& measurement)
 /// Prints the figure's line. False when it is over its limit.
 bool report(const Figure& figure)
 {
-    const Measurement subject = figure.subject();
-    const Measurement baseline = figure.baseline();
+    // Each side is measured twice, in turn, and keeps the lower of its two, so that work left running by
+    // an earlier figure weighs on both sides alike rather than on whichever comes first.
+    Measurement subject = figure.subject();
+    Measurement baseline = figure.baseline();
+    const Measurement subjectAgain = figure.subject();
+    const Measurement baselineAgain = figure.baseline();
+    subject.value = std::min(subject.value, subjectAgain.value);
+    baseline.value = std::min(baseline.value, baselineAgain.value);
     const double ratio = subject.value / baseline.value;
     std::cout << qPrintable(QString("%1 %2 %3  (%4; %5)")
                                 .arg(figure.name, QString::number(ratio, 'f', 2),
