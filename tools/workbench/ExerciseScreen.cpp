@@ -53,20 +53,28 @@ Rectangle {
                 anchors.rightMargin: Theme.padding
                 spacing: Theme.gap
 
+                // In a narrow window the buttons give up room before the title does.
+                component BenchButton: AccentButton {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: Theme.touch * 2
+                    Layout.maximumWidth: implicitWidth
+                }
+
                 Text {
                     objectName: "benchTitle"
                     Layout.fillWidth: true
+                    Layout.minimumWidth: 140
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.bodySize
                     font.bold: true
                     color: Theme.text
                 }
-                AccentButton { objectName: "previousButton"; text: qsTr("Previous"); primary: false }
-                AccentButton { objectName: "nextButton"; text: qsTr("Next"); primary: false }
-                AccentButton { objectName: "restartButton"; text: qsTr("Restart"); primary: false }
-                AccentButton { objectName: "printButton"; text: qsTr("Print"); primary: false }
-                AccentButton { objectName: "markButton"; text: qsTr("Mark") }
+                BenchButton { objectName: "previousButton"; text: qsTr("Previous"); primary: false }
+                BenchButton { objectName: "nextButton"; text: qsTr("Next"); primary: false }
+                BenchButton { objectName: "restartButton"; text: qsTr("Restart"); primary: false }
+                BenchButton { objectName: "printButton"; text: qsTr("Print"); primary: false }
+                BenchButton { objectName: "markButton"; text: qsTr("Mark") }
             }
 
             Rectangle {
