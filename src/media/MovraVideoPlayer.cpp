@@ -64,7 +64,16 @@ MovraVideoPlayer::MovraVideoPlayer(QQuickItem* parent)
     });
 }
 
-MovraVideoPlayer::~MovraVideoPlayer() = default;
+MovraVideoPlayer::~MovraVideoPlayer()
+{
+    // The media player hands frames to the skin's video output from threads of its own, so it stops and
+    // goes before the skin does, and tells this player nothing more as it goes.
+    if (m_playback) {
+        disconnect(m_playback, nullptr, this, nullptr);
+        m_playback->setVideoOutput(nullptr);
+        delete m_playback.data();
+    }
+}
 
 Playback* MovraVideoPlayer::playback()
 {
