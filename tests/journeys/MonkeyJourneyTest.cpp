@@ -8,51 +8,15 @@
 #include "media/AudioPlayer.h"
 #include "tests/support/Monkey.h"
 #include "tests/support/Screen.h"
-#include "tests/support/online/Online.h"
+#include "tests/support/player/OnlinePlayer.h"
 
 namespace vindemar::test {
 
 using namespace std::chrono_literals;
 
-class MonkeyJourney : public Online, public ScreenDriver {
+class MonkeyJourney : public OnlinePlayer {
 protected:
     MonkeyJourney() { registerSkins(engine); }
-    ~MonkeyJourney() override
-    {
-        AudioPlayer::stopAllAudio();
-        player.reset();
-        delete &PlayerApplicationFacade::getInstance();
-        ScreenDriver::settle();
-    }
-
-    void pass(std::chrono::milliseconds span)
-    {
-        for (auto passed = 0ms; passed < span; passed += 100ms) {
-            Online::settle();
-            ScreenDriver::settle();
-            clock.advance(100ms);
-        }
-    }
-
-    bool waitUntil(const std::function<bool()>& condition)
-    {
-        for (int round = 0; round < 100 && !condition(); ++round)
-            pass(100ms);
-        return condition();
-    }
-
-    void logIn()
-    {
-        ASSERT_TRUE(waitUntil([&] { return shown("loginKeyInput"); }));
-        QQuickItem* email = find("loginKeyInput");
-        email->setProperty("text", "");
-        find("passwordInput")->setProperty("text", "");
-        typeInto(email, LearnerEmail);
-        typeInto(find("passwordInput"), LearnerPassword);
-        tap(find("loginButton"));
-        ASSERT_TRUE(waitUntil([&] { return player->currentState() == "title"; }));
-    }
-
     QQuickItem* shown(const QString& name) const { return shownIn(window.contentItem(), name); }
     static QQuickItem* shownIn(QQuickItem* item, const QString& name)
     {
@@ -66,8 +30,6 @@ protected:
         }
         return nullptr;
     }
-
-    std::optional<VindemarPlayerDeck> player;
 };
 
 TEST_F(MonkeyJourney, RandomTapsDragsAndKeysNeitherCrashNorWarnAndTheLearnerCanStillLogOut)
@@ -80,7 +42,7 @@ TEST_F(MonkeyJourney, RandomTapsDragsAndKeysNeitherCrashNorWarnAndTheLearnerCanS
     player->onInitialize();
     show(*player);
     ASSERT_TRUE(waitUntil([&] { return player->currentState() == "login"; }));
-    logIn();
+    logIn(LearnerEmail, LearnerPassword);
     int logins = 1;
     for (int event = 0; event < run.events; ++event) {
         monkey.act();
@@ -92,7 +54,7 @@ TEST_F(MonkeyJourney, RandomTapsDragsAndKeysNeitherCrashNorWarnAndTheLearnerCanS
         if (player->currentState() == "login") {
             pass(300ms);
             if (!monkey.isShowingPopUp()) {
-                logIn();
+                logIn(LearnerEmail, LearnerPassword);
                 ++logins;
             }
         }

@@ -16,7 +16,7 @@
 #include "services/notifications/JXNotifications.h"
 #include "tests/support/Monkey.h"
 #include "tests/support/Screen.h"
-#include "tests/support/online/Online.h"
+#include "tests/support/player/OnlinePlayer.h"
 #include "tools/workbench/Screens.h"
 
 namespace vindemar::test {
@@ -85,9 +85,7 @@ const WorkbenchCase cases[] = {
 
 } // namespace
 
-class WorkbenchMonkey : public Online,
-                        public ScreenDriver,
-                        public testing::WithParamInterface<WorkbenchCase> {
+class WorkbenchMonkey : public OnlinePlayer, public testing::WithParamInterface<WorkbenchCase> {
 protected:
     WorkbenchMonkey()
     {
@@ -98,47 +96,10 @@ protected:
         // As ./run gives the workbench and the stand-in, so that a start page the monkey opens is read.
         settings.setValue("startPages", "key", "Workbench-monkey-key");
     }
-    ~WorkbenchMonkey() override
-    {
-        AudioPlayer::stopAllAudio();
-        player.reset();
-        delete &PlayerApplicationFacade::getInstance();
-        ScreenDriver::settle();
-        PopUpLayer::setApplicationWindow(nullptr);
-    }
-
-    void pass(std::chrono::milliseconds span)
-    {
-        for (auto passed = 0ms; passed < span; passed += 100ms) {
-            Online::settle();
-            ScreenDriver::settle();
-            clock.advance(100ms);
-        }
-    }
-
-    bool waitUntil(const std::function<bool()>& condition)
-    {
-        for (int round = 0; round < 100 && !condition(); ++round)
-            pass(100ms);
-        return condition();
-    }
-
-    void logIn()
-    {
-        ASSERT_TRUE(waitUntil([&] { return shown(window.contentItem(), "loginKeyInput"); }));
-        QQuickItem* email = find("loginKeyInput");
-        email->setProperty("text", "");
-        find("passwordInput")->setProperty("text", "");
-        typeInto(email, GetParam().email);
-        typeInto(find("passwordInput"), GetParam().password);
-        tap(find("loginButton"));
-        ASSERT_TRUE(waitUntil([&] { return player->currentState() == "title"; }));
-    }
+    ~WorkbenchMonkey() override { PopUpLayer::setApplicationWindow(nullptr); }
 
     /// The screen's view, while it is in the window.
     QQuickItem* view() const { return GetParam().view(window.contentItem()); }
-
-    std::optional<VindemarPlayerDeck> player;
 };
 
 TEST_P(WorkbenchMonkey, RandomTapsDragsAndKeysNeitherCrashNorWarnAndTheScreenIsLeftInOrder)
@@ -151,7 +112,7 @@ TEST_P(WorkbenchMonkey, RandomTapsDragsAndKeysNeitherCrashNorWarnAndTheScreenIsL
     player.emplace();
     player->startIn(window, engine);
     ASSERT_TRUE(waitUntil([&] { return player->currentState() == "login"; }));
-    logIn();
+    logIn(GetParam().email, GetParam().password);
     const workbench::Screen* screen = workbench::screenNamed(GetParam().screen);
     ASSERT_NE(screen, nullptr);
     workbench::ScreenContext context{
@@ -183,7 +144,7 @@ TEST_P(WorkbenchMonkey, RandomTapsDragsAndKeysNeitherCrashNorWarnAndTheScreenIsL
         if (player->currentState() == "login") {
             pass(300ms);
             if (!monkey.isShowingPopUp()) {
-                logIn();
+                logIn(GetParam().email, GetParam().password);
                 ++logins;
             }
         }
