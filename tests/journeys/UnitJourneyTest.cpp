@@ -175,6 +175,18 @@ TEST_F(UnitJourney, OnAnIPadAnExerciseShowsTheBlockedWarningAndTheVideoHidesUnde
     auto* video = qobject_cast<NewWebViewVideoPlayer*>(partOf(widget("1106"), "videoPlayer"));
     find("boardScroller")->setProperty("contentY", 560);
     ASSERT_TRUE(waitFor([&] { return video->isWebViewShown(); }));
+    // The page takes the keyboard, and has it back once the warning goes.
+    QList<QQuickItem*> items{window.contentItem()};
+    QQuickItem* page = nullptr;
+    for (qsizetype at = 0; at < items.size() && !page; ++at) {
+        if (items[at]->inherits("QQuickWebEngineView"))
+            page = items[at];
+        items << items[at]->childItems();
+    }
+    ASSERT_NE(page, nullptr);
+    page->forceActiveFocus();
+    const QQuickItem* pageFocus = window.activeFocusItem();
+    ASSERT_TRUE(pageFocus == page || page->isAncestorOf(pageFocus));
 
     tap(partOf(widget("1107"), "exerciseImage"));
     pass();
@@ -185,6 +197,7 @@ TEST_F(UnitJourney, OnAnIPadAnExerciseShowsTheBlockedWarningAndTheVideoHidesUnde
     shoot("blocked");
     tap(find("closeButton"));
     pass();
+    EXPECT_EQ(window.activeFocusItem(), pageFocus);
     EXPECT_TRUE(video->isWebViewShown());
     EXPECT_TRUE(browser.shown.isEmpty());
     EXPECT_EQ(sent("writeScore"), 0);

@@ -200,7 +200,8 @@ void PopUpLayer::removePopUp(QQuickItem* popUp)
     if (QQuickItem* modal = topmostModal())
         focusInto(modal);
     else if (entry.focusBefore)
-        entry.focusBefore->forceActiveFocus(Qt::OtherFocusReason);
+        QMetaObject::invokeMethod(entry.focusBefore.data(), "forceActiveFocus",
+                                  Q_ARG(Qt::FocusReason, Qt::OtherFocusReason));
     emit popUpsChanged();
 }
 

@@ -72,8 +72,10 @@ private:
         QPointer<ModalShade> shade;
         bool isModal = false;
         bool isCentred = false;
-        /// What had the keyboard before a modal pop-up took it.
-        QPointer<QQuickItem> focusBefore;
+        /// What had the keyboard before a modal pop-up took it. Any item of the window can, the web
+        /// engine's among them, whose classes carry no run-time type information; so it is held and
+        /// given the focus back as an object, through its meta-object, and never called as an item.
+        QPointer<QObject> focusBefore;
         /// Sized by its content, and so no larger than the window leaves room for.
         bool isWidthByContent = false;
         bool isHeightByContent = false;
