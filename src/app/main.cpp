@@ -16,8 +16,10 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <iostream>
 #include <optional>
 
@@ -124,6 +126,21 @@ void logFirstScreen(QQuickWindow& window, const VindemarPlayerDeck& player, cons
         Qt::DirectConnection);
 }
 
+/// Shows the window once the player has a screen to show: the login or title screen, or why it could not
+/// start. Until then the system's own launch screen stands, and no frame of the loading screen is drawn
+/// only to be replaced a moment later; a start that takes longer shows the loading screen after a while.
+void showWhenReady(QQuickWindow& window, const VindemarPlayerDeck& player)
+{
+    constexpr auto patience = std::chrono::milliseconds(400);
+    const auto show = [&window] {
+        if (!window.isVisible())
+            window.show();
+    };
+    QObject::connect(&player, &OrvelApplication::currentStateChanged, &window, show);
+    QObject::connect(&player, &PlayerApplication::startUpProblemChanged, &window, show);
+    QTimer::singleShot(patience, &window, show);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -175,7 +192,7 @@ int main(int argc, char* argv[])
     VindemarPlayerDeck player;
     player.startIn(window, engine);
     logFirstScreen(window, player, sinceStart);
-    window.show();
+    showWhenReady(window, player);
 
     const int status = QGuiApplication::exec();
     player.setParentItem(nullptr);
