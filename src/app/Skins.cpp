@@ -6,6 +6,7 @@
 #include "course/CourseView.h"
 #include "course/PublishButton.h"
 #include "course/TitleView.h"
+#include "login/HoneyGraphic.h"
 #include "login/LoginView.h"
 #include "media/Media.h"
 #include "platform/ui/QmlModule.h"
@@ -30,6 +31,7 @@ void registerSkins(QQmlEngine& engine)
     registerProgressTypes();
     QmlModule::once("Vindemar.Player", [](QmlModule& module) {
         module.type<LoginView>()
+            .type<HoneyGraphic>()
             .type<TitleView>()
             .type<CreditsView>()
             .type<NoNetworkView>()

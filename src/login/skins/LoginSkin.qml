@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Vindemar.Player
 import Vindemar.Ui
 
 // The login screen: the player's name beside a card with the two fields.
@@ -52,6 +53,8 @@ Rectangle {
             spacing: Theme.padding
 
             HoneyGraphic {
+                cellColor: Theme.accent
+                dropColor: Theme.accentPressed
                 width: skin.narrow ? 104 : 156
                 height: skin.narrow ? 75 : 112
                 x: skin.narrow ? (parent.width - width) / 2 : 0
