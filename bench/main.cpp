@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QProcess>
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 
 using namespace vindemar::bench;
 
@@ -37,13 +39,32 @@ bool report(const Figure& figure)
     return ratio <= figure.limit;
 }
 
+/// Runs the program again for the one figure. False when it is over its limit or could not be measured.
+bool measureAlone(const QString& name)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(QCoreApplication::applicationFilePath(), {name});
+    process.waitForFinished(-1);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() > 1) {
+        std::cout << qPrintable(name) << " could not be measured: " << qPrintable(process.errorString())
+                  << std::endl;
+        return false;
+    }
+    return process.exitCode() == 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // The unit figures show a window, with the media players of the widgets in it.
-    vindemar::prepareForMedia();
-    const QGuiApplication application(argc, argv);
+    // Measuring one figure, a process shows windows and the media players of the widgets in them; the
+    // process that runs them all in turn starts those and does nothing else.
+    const bool isOneFigure = argc > 1;
+    if (isOneFigure)
+        vindemar::prepareForMedia();
+    const std::unique_ptr<QCoreApplication> application(isOneFigure ? new QGuiApplication(argc, argv)
+                                                                    : new QCoreApplication(argc, argv));
     QLoggingCategory::setFilterRules("vindemar.*.debug=false\nvindemar.*.info=false");
 
     const QList<Figure> figures = menuFigures() + recorderFigures() + startFigures() + unitFigures()
@@ -66,10 +87,15 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    bool isWithinLimits = true;
-    for (const Figure& figure : figures) {
-        if (wanted.isEmpty() || figure.name == wanted)
-            isWithinLimits &= report(figure);
+    if (!wanted.isEmpty()) {
+        const auto figure = std::find_if(figures.begin(), figures.end(),
+                                         [&wanted](const Figure& each) { return each.name == wanted; });
+        return report(*figure) ? 0 : 1;
     }
+    // Each figure in a process of its own, so that none is measured on the heap, threads and caches that
+    // another left behind: the unit figures leave a web engine and media pipelines running.
+    bool isWithinLimits = true;
+    for (const QString& name : names)
+        isWithinLimits &= measureAlone(name);
     return isWithinLimits ? 0 : 1;
 }
