@@ -60,7 +60,7 @@ int main(int argc, char* argv[])
 {
     // Measuring one figure, a process shows windows and the media players of the widgets in them; the
     // process that runs them all in turn starts those and does nothing else.
-    const bool isOneFigure = argc > 1;
+    const bool isOneFigure = argc > 1 && argv[1][0] != '-';
     if (isOneFigure)
         vindemar::prepareForMedia();
     const std::unique_ptr<QCoreApplication> application(isOneFigure ? new QGuiApplication(argc, argv)
