@@ -17,19 +17,6 @@ using namespace std::chrono_literals;
 class MonkeyJourney : public OnlinePlayer {
 protected:
     MonkeyJourney() { registerSkins(engine); }
-    QQuickItem* shown(const QString& name) const { return shownIn(window.contentItem(), name); }
-    static QQuickItem* shownIn(QQuickItem* item, const QString& name)
-    {
-        if (!item->isVisible())
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = shownIn(child, name))
-                return found;
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(MonkeyJourney, RandomTapsDragsAndKeysNeitherCrashNorWarnAndTheLearnerCanStillLogOut)

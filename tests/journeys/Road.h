@@ -12,10 +12,6 @@
 
 #include <QTest>
 
-// The web engine's items come from a library built without type information, which the sanitizer's check
-// of member calls cannot tell from a fault: the walks over every item on the screen leave that check out.
-#define VINDEMAR_WALKS_EVERY_ITEM __attribute__((no_sanitize("vptr")))
-
 namespace vindemar::test {
 
 using namespace std::chrono_literals;
@@ -145,21 +141,6 @@ protected:
     {
         tap(find("myCoursesViewNavigatorTab"));
         pass();
-    }
-
-    /// The item of that name that is shown now, if there is one.
-    QQuickItem* shown(const QString& name) const { return shownIn(window.contentItem(), name); }
-    VINDEMAR_WALKS_EVERY_ITEM static QQuickItem* shownIn(QQuickItem* item, const QString& name)
-    {
-        if (!item->isVisible())
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = shownIn(child, name))
-                return found;
-        }
-        return nullptr;
     }
 
     /// Every text that a visible item shows, fields included.

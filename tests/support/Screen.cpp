@@ -22,6 +22,19 @@ QQuickItem* findIn(QQuickItem* item, const QString& name)
     return nullptr;
 }
 
+VINDEMAR_WALKS_EVERY_ITEM QQuickItem* shownIn(QQuickItem* item, const QString& name)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = shownIn(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ScreenDriver::ScreenDriver()
@@ -85,6 +98,11 @@ QQuickItem* ScreenDriver::find(const QString& objectName) const
     QQuickItem* found = findIn(window.contentItem(), objectName);
     EXPECT_NE(found, nullptr) << "Nothing on the screen is named " << objectName.toStdString();
     return found;
+}
+
+QQuickItem* ScreenDriver::shown(const QString& objectName) const
+{
+    return shownIn(window.contentItem(), objectName);
 }
 
 int coloursIn(QQuickWindow& window, const QRectF& area)

@@ -6,6 +6,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+// The web engine's items come from a library built without type information, which the sanitizer's check
+// of member calls cannot tell from a fault: the walks over every item on the screen leave that check out.
+#define VINDEMAR_WALKS_EVERY_ITEM __attribute__((no_sanitize("vptr")))
+
 namespace vindemar::test {
 
 /// A window on the screen, whose engine makes skins, and the learner's fingers and keys.
@@ -24,6 +28,8 @@ public:
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     /// The item of that name, anywhere in the window; fails the test when there is none.
     QQuickItem* find(const QString& objectName) const;
+    /// The item of that name that is shown now, if there is one.
+    QQuickItem* shown(const QString& objectName) const;
 
     QQmlEngine engine;
     QQuickWindow window;

@@ -53,8 +53,8 @@ protected:
         return popUp;
     }
     PopUpLayer* layer() { return PopUpLayer::of(&ground); }
-    /// The element of that name on the screen, or null.
-    QQuickItem* shown(const QString& objectName) { return findIn(window.contentItem(), objectName); }
+    /// The element of that name in the window, shown or hidden, or null.
+    QQuickItem* present(const QString& objectName) { return findIn(window.contentItem(), objectName); }
 
     QQuickItem ground;
 };
@@ -128,23 +128,23 @@ TEST_F(PopUps, TheControlBarAndItsMaskExistOnlyWhileThereIsABar)
     TitleWindow* popUp = open("feedbackTitleWindow", false);
     popUp->setStyle("cornerRadius", 4);
     settle();
-    EXPECT_TRUE(shown("topGroupMask") && shown("topMaskRect"));
+    EXPECT_TRUE(present("topGroupMask") && present("topMaskRect"));
     for (const char* name : {"bottomGroup", "controlBarGroup", "bottomGroupMask", "bottomMaskRect"})
-        EXPECT_FALSE(shown(name)) << name;
+        EXPECT_FALSE(present(name)) << name;
 
     auto* bar = new QQuickItem(popUp);
     for (int round = 0; round < 2; ++round) {
         popUp->setControlBarContent(bar);
         settle();
-        ASSERT_TRUE(shown("bottomGroup") && shown("bottomGroupMask"));
-        EXPECT_EQ(bar->parentItem(), shown("controlBarGroup")) << "round " << round;
-        EXPECT_EQ(shown("bottomMaskRect")->property("topRadius").toReal(), 12);
-        EXPECT_EQ(shown("bottomMaskRect")->property("bottomRadius").toReal(), 4);
+        ASSERT_TRUE(present("bottomGroup") && present("bottomGroupMask"));
+        EXPECT_EQ(bar->parentItem(), present("controlBarGroup")) << "round " << round;
+        EXPECT_EQ(present("bottomMaskRect")->property("topRadius").toReal(), 12);
+        EXPECT_EQ(present("bottomMaskRect")->property("bottomRadius").toReal(), 4);
 
         popUp->setControlBarContent(nullptr);
         settle();
-        EXPECT_FALSE(shown("bottomGroup"));
-        EXPECT_FALSE(shown("bottomMaskRect"));
+        EXPECT_FALSE(present("bottomGroup"));
+        EXPECT_FALSE(present("bottomMaskRect"));
     }
 }
 

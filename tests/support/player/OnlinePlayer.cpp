@@ -7,24 +7,6 @@ namespace vindemar::test {
 
 using namespace std::chrono_literals;
 
-namespace {
-
-/// The item of that name that is shown now, if there is one.
-QQuickItem* shownIn(QQuickItem* item, const QString& name)
-{
-    if (!item->isVisible())
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = shownIn(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 OnlinePlayer::~OnlinePlayer()
 {
     AudioPlayer::stopAllAudio();
@@ -51,7 +33,7 @@ bool OnlinePlayer::waitUntil(const std::function<bool()>& condition)
 
 void OnlinePlayer::logIn(const QString& email, const QString& password)
 {
-    ASSERT_TRUE(waitUntil([&] { return shownIn(window.contentItem(), "loginKeyInput"); }));
+    ASSERT_TRUE(waitUntil([&] { return shown("loginKeyInput"); }));
     QQuickItem* key = find("loginKeyInput");
     key->setProperty("text", "");
     find("passwordInput")->setProperty("text", "");

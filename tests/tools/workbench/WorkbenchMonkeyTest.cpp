@@ -37,19 +37,6 @@ T* firstIn(QQuickItem* item)
     return nullptr;
 }
 
-QQuickItem* shown(QQuickItem* item, const QString& name)
-{
-    if (!item->isVisible())
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = shown(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 /// A screen of the workbench, who opens it, and what shows once it is open.
 struct WorkbenchCase {
     const char* screen;
