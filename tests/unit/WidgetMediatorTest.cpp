@@ -12,6 +12,8 @@
 #include "unit/UnitView.h"
 #include "unit/WidgetKinds.h"
 
+#include <QPointer>
+
 namespace vindemar::test {
 
 namespace {
@@ -220,12 +222,13 @@ TEST_F(UnitMediation, TheBoardFollowsTheWidgetsOfEachUnitStartAndTheHeaderItsCap
     EXPECT_EQ(board.widgetList->count(), 2);
 
     // The same unit again is a new list, so its widgets are made afresh.
-    const std::vector<AbstractWidget*> before = board.widgetList->widgets();
+    // An address can be taken again by the new widget, so watch the old one go.
+    const QPointer<AbstractWidget> before = board.widgetList->widgets().front();
     course->setCurrentUnit(units.childElements().at(0));
     EXPECT_EQ(board.widgetCollection(), nullptr);
     ScreenDriver::settle();
     EXPECT_EQ(board.widgetList->count(), 2);
-    EXPECT_NE(board.widgetList->widgets().front(), before.front());
+    EXPECT_TRUE(before.isNull());
 
     course->setCurrentUnit(units.childElements().at(1));
     facade->sendNotification(UNIT_STARTED, units.childElements().at(1));
