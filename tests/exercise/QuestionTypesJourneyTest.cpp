@@ -40,17 +40,6 @@ protected:
         pass();
     }
 
-    static QQuickItem* descendant(QQuickItem* under, const QString& name)
-    {
-        for (QQuickItem* child : under->childItems()) {
-            if (child->objectName() == name && child->isVisible())
-                return child;
-            if (QQuickItem* found = descendant(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
     /// Opens a drop-down gap, turns its wheel to the option with a tap and closes it with a tap on that row.
     void choose(const QString& id, const QString& text)
     {
@@ -65,13 +54,13 @@ protected:
         ASSERT_NE(wheel, nullptr);
         auto* content = wheel->property("contentItem").value<QQuickItem*>();
         ASSERT_NE(content, nullptr);
-        QQuickItem* spinner = descendant(content, "spinner");
+        QQuickItem* spinner = itemNamed(content, u"spinner", Among::ShownItems);
         ASSERT_NE(spinner, nullptr);
         // A tap on the next row turns the wheel by one; a tap on the chosen row closes it.
         for (int round = 0; round < 10 && list->property("isOpen").toBool(); ++round) {
             const int current = spinner->property("currentIndex").toInt();
             const int next = current == option ? current : current < option ? current + 1 : current - 1;
-            QQuickItem* row = descendant(content, "row" + QString::number(next));
+            QQuickItem* row = itemNamed(content, "row" + QString::number(next), Among::ShownItems);
             ASSERT_NE(row, nullptr) << id.toStdString() << " " << next;
             tap(row);
             pass();

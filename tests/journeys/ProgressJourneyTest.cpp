@@ -8,17 +8,6 @@ namespace vindemar::test {
 
 namespace {
 
-QQuickItem* itemNamed(QQuickItem* item, const QString& name)
-{
-    if (!item || item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = itemNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 bool isShown(const QQuickItem* item)
 {
     for (; item; item = item->parentItem()) {
@@ -59,13 +48,13 @@ protected:
 
     bool isBusyShown() const
     {
-        QQuickItem* spinner = itemNamed(shell(), "busyIndicator");
+        QQuickItem* spinner = itemNamed(shell(), u"busyIndicator");
         return spinner && spinner->property("running").toBool() && spinner->isVisible();
     }
 
     QString textOf(QQuickItem* within, const char* name) const
     {
-        QQuickItem* label = itemNamed(within, name);
+        QQuickItem* label = itemNamed(within, QString::fromLatin1(name));
         return label ? label->property("text").toString() : "(no " + QString(name) + ")";
     }
 

@@ -9,34 +9,6 @@
 
 namespace vindemar::test {
 
-namespace {
-
-QQuickItem* findIn(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name && item->isVisible())
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findIn(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-VINDEMAR_WALKS_EVERY_ITEM QQuickItem* shownIn(QQuickItem* item, const QString& name)
-{
-    if (!item->isVisible())
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = shownIn(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 ScreenDriver::ScreenDriver()
 {
     registerUiTypes(engine);
@@ -95,14 +67,14 @@ void ScreenDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 QQuickItem* ScreenDriver::find(const QString& objectName) const
 {
-    QQuickItem* found = findIn(window.contentItem(), objectName);
+    QQuickItem* found = itemNamed(window.contentItem(), objectName, Among::ShownItems);
     EXPECT_NE(found, nullptr) << "Nothing on the screen is named " << objectName.toStdString();
     return found;
 }
 
 QQuickItem* ScreenDriver::shown(const QString& objectName) const
 {
-    return shownIn(window.contentItem(), objectName);
+    return itemNamed(window.contentItem(), objectName, Among::ShownItems);
 }
 
 int coloursIn(QQuickWindow& window, const QRectF& area)

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "platform/ui/ItemSearch.h"
 #include "tests/support/Sandbox.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-
-// The web engine's items come from a library built without type information, which the sanitizer's check
-// of member calls cannot tell from a fault: the walks over every item on the screen leave that check out.
-#define VINDEMAR_WALKS_EVERY_ITEM __attribute__((no_sanitize("vptr")))
 
 namespace vindemar::test {
 

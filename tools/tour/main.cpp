@@ -10,6 +10,7 @@
 #include "platform/core/Device.h"
 #include "platform/core/Launch.h"
 #include "platform/core/Logger.h"
+#include "platform/ui/ItemSearch.h"
 #include "platform/ui/PopUpLayer.h"
 
 #include <QCommandLineParser>
@@ -26,19 +27,6 @@
 using namespace vindemar;
 
 namespace {
-
-QQuickItem* shownItem(QQuickItem* item, const QString& name)
-{
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = shownItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 class Tour {
 public:
@@ -81,7 +69,10 @@ public:
     }
 
 private:
-    QQuickItem* shown(const QString& name) const { return shownItem(m_window.contentItem(), name); }
+    QQuickItem* shown(const QString& name) const
+    {
+        return itemNamed(m_window.contentItem(), name, Among::ShownItems);
+    }
 
     QQuickItem* row(const QString& list, int index) const
     {

@@ -5,6 +5,7 @@
 #include "platform/core/Guard.h"
 #include "platform/messaging/Mediator.h"
 #include "platform/ui/Display.h"
+#include "platform/ui/ItemSearch.h"
 #include "platform/xml/Parser.h"
 #include "recorder/AudioProxy.h"
 #include "richtext/RenderFlow.h"
@@ -94,19 +95,6 @@ Rectangle {
 }
 )";
 
-QQuickItem* childNamed(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = childNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 /// A menu of one course and one unit that lists a single exercise, for an author's own document.
 XHTMLPtr menuOfOne(const QFileInfo& file)
 {
@@ -192,7 +180,7 @@ private:
             if (m_view && m_view->href())
                 sendNotification(EXERCISE_PRINT, m_view->href());
         });
-        if (QQuickItem* content = childNamed(m_bench.get(), "benchContent")) {
+        if (QQuickItem* content = itemNamed(m_bench.get(), u"benchContent")) {
             QObject::connect(content, &QQuickItem::widthChanged, registration(), [this] { fit(); });
             QObject::connect(content, &QQuickItem::heightChanged, registration(), [this] { fit(); });
         }
@@ -200,7 +188,7 @@ private:
 
     void connectButton(const char* name, std::function<void()> action)
     {
-        QQuickItem* button = childNamed(m_bench.get(), name);
+        QQuickItem* button = itemNamed(m_bench.get(), QString::fromLatin1(name));
         if (!button)
             return;
         auto* relay =
@@ -220,13 +208,13 @@ private:
 
     void host(const xml::Node& node)
     {
-        QQuickItem* content = childNamed(m_bench.get(), "benchContent");
+        QQuickItem* content = itemNamed(m_bench.get(), u"benchContent");
         if (!content || (m_view && node == m_hostedNode))
             return;
         m_hostedNode = node;
         // The exercise shown before leaves the display first, which stops it.
         delete m_view.data();
-        if (QQuickItem* title = childNamed(m_bench.get(), "benchTitle"))
+        if (QQuickItem* title = itemNamed(m_bench.get(), u"benchTitle"))
             title->setProperty("text", node.attribute("caption"));
         auto* view = new DynamicView;
         view->setHref(
@@ -241,7 +229,7 @@ private:
 
     void fit()
     {
-        QQuickItem* content = childNamed(m_bench.get(), "benchContent");
+        QQuickItem* content = itemNamed(m_bench.get(), u"benchContent");
         if (m_view && content)
             m_view->setSize(content->size());
     }

@@ -9,6 +9,7 @@
 #include "platform/core/Guard.h"
 #include "platform/core/Launch.h"
 #include "platform/core/Logger.h"
+#include "platform/ui/ItemSearch.h"
 #include "platform/ui/PopUpLayer.h"
 #include "recorder/Recorder.h"
 #include "tools/workbench/Screens.h"
@@ -26,22 +27,6 @@
 
 using namespace vindemar;
 using namespace vindemar::workbench;
-
-namespace {
-
-QQuickItem* findItem(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -133,9 +118,9 @@ int main(int argc, char* argv[])
         guarded([&] {
             const QString& state = player.currentState();
             if (state == "login" && !isLoginTyped && !email.isEmpty()) {
-                QQuickItem* key = findItem(window.contentItem(), "loginKeyInput");
-                QQuickItem* secret = findItem(window.contentItem(), "passwordInput");
-                QQuickItem* button = findItem(window.contentItem(), "loginButton");
+                QQuickItem* key = itemNamed(window.contentItem(), u"loginKeyInput");
+                QQuickItem* secret = itemNamed(window.contentItem(), u"passwordInput");
+                QQuickItem* button = itemNamed(window.contentItem(), u"loginButton");
                 if (!key || !secret || !button)
                     return;
                 isLoginTyped = true;

@@ -24,17 +24,6 @@ QQuickItem* smallContent(QQmlEngine& engine)
     return item;
 }
 
-QQuickItem* findIn(QQuickItem* item, const QString& objectName)
-{
-    if (item->objectName() == objectName)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findIn(child, objectName))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class PopUps : public Screen {
@@ -54,7 +43,7 @@ protected:
     }
     PopUpLayer* layer() { return PopUpLayer::of(&ground); }
     /// The element of that name in the window, shown or hidden, or null.
-    QQuickItem* present(const QString& objectName) { return findIn(window.contentItem(), objectName); }
+    QQuickItem* present(const QString& objectName) { return itemNamed(window.contentItem(), objectName); }
 
     QQuickItem ground;
 };
