@@ -1,5 +1,6 @@
 #include "bench/Figure.h"
 #include "media/Media.h"
+#include "platform/core/Exit.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -54,9 +55,7 @@ bool measureAlone(const QString& name)
     return process.exitCode() == 0;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int run(int argc, char* argv[])
 {
     // Measuring one figure, a process shows windows and the media players of the widgets in them; the
     // process that runs them all in turn starts those and does nothing else.
@@ -98,4 +97,11 @@ int main(int argc, char* argv[])
     for (const QString& name : names)
         isWithinLimits &= measureAlone(name);
     return isWithinLimits ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    vindemar::exitWithoutUnloading(run(argc, argv));
 }

@@ -4,6 +4,7 @@
 #include "platform/core/DeploymentSettings.h"
 #include "platform/core/Device.h"
 #include "platform/core/Error.h"
+#include "platform/core/Exit.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Launch.h"
 #include "platform/core/Logger.h"
@@ -141,9 +142,7 @@ void showWhenReady(QQuickWindow& window, const VindemarPlayerDeck& player)
     QTimer::singleShot(patience, &window, show);
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int run(int argc, char* argv[])
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
@@ -197,4 +196,11 @@ int main(int argc, char* argv[])
     const int status = QGuiApplication::exec();
     player.setParentItem(nullptr);
     return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    exitWithoutUnloading(run(argc, argv));
 }

@@ -1,3 +1,4 @@
+#include "platform/core/Exit.h"
 #include "platform/core/Logger.h"
 #include "tests/support/QmlWarnings.h"
 
@@ -31,9 +32,7 @@ void handle(QtMsgType level, const QMessageLogContext& context, const QString& m
         std::cerr << qFormatLogMessage(level, context, message).toStdString() << std::endl;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int run(int argc, char* argv[])
 {
     testing::InitGoogleMock(&argc, argv);
     vindemar::Logger::useConsole();
@@ -54,4 +53,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     return failed;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    vindemar::exitWithoutUnloading(run(argc, argv));
 }

@@ -8,6 +8,7 @@
 #include "media/AudioPlayer.h"
 #include "media/Media.h"
 #include "platform/core/Device.h"
+#include "platform/core/Exit.h"
 #include "platform/core/Launch.h"
 #include "platform/core/Logger.h"
 #include "platform/ui/ItemSearch.h"
@@ -126,9 +127,7 @@ private:
     QString m_device;
 };
 
-} // namespace
-
-int main(int argc, char* argv[])
+int run(int argc, char* argv[])
 {
     prepareForMedia();
     QGuiApplication application(argc, argv);
@@ -191,4 +190,11 @@ int main(int argc, char* argv[])
     }
     player.setParentItem(nullptr);
     return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    exitWithoutUnloading(run(argc, argv));
 }

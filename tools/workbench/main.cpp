@@ -6,6 +6,7 @@
 #include "media/Media.h"
 #include "platform/core/Device.h"
 #include "platform/core/Error.h"
+#include "platform/core/Exit.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Launch.h"
 #include "platform/core/Logger.h"
@@ -28,7 +29,9 @@
 using namespace vindemar;
 using namespace vindemar::workbench;
 
-int main(int argc, char* argv[])
+namespace {
+
+int run(int argc, char* argv[])
 {
     QString screenList;
     for (const Screen& screen : screens())
@@ -148,4 +151,11 @@ int main(int argc, char* argv[])
     const int status = QGuiApplication::exec();
     player.setParentItem(nullptr);
     return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    exitWithoutUnloading(run(argc, argv));
 }
