@@ -830,3 +830,58 @@ TEST_F(RichText, MeasuresOneCharacterAndWritesAFlowOutAsXml)
               "class=\"InlineGraphicElement\" width=\"10\" height=\"8\"/></p></TextFlow>");
     EXPECT_EQ(FtxUtil::dumpTextFlow(nullptr), "");
 }
+
+namespace {
+
+/// The colour of the window at a point of an item, as #rrggbb.
+std::string pixelOf(const QImage& shot, const QQuickItem& item, QPointF at)
+{
+    const QPointF scene = item.mapToScene(at) * shot.devicePixelRatio();
+    return shot.pixelColor(int(scene.x()), int(scene.y())).name().toStdString();
+}
+
+} // namespace
+
+TEST_F(RichText, DrawsEveryBorderWholeInsideTheBoxWithEvenRoomAroundTheText)
+{
+    render(documentOf(
+        "<style>.word { display: inline-block; border: 2px solid #ff0000; background-color: #00ff00;"
+        " padding: 3px }"
+        ".row { display: table-row } .cell { display: table-cell; width: 120px;"
+        " border: 1px solid #0000ff; background-color: #ffff00 }</style>",
+        "<p>Drag <span class='word'>boxed</span> here.</p>"
+        "<div class='row'><div class='cell'>one</div><div class='cell'>two</div></div>"));
+    RenderFlow* root = host->rootRenderFlow();
+    ASSERT_EQ(root->childRenderFlows().size(), 2u);
+    std::vector<RenderFlow*> boxes{root->childRenderFlows()[0]};
+    for (RenderFlow* cell : root->childRenderFlows()[1]->childRenderFlows())
+        boxes.push_back(cell);
+    ASSERT_EQ(boxes.size(), 3u);
+    const QImage shot = window.grabWindow();
+    for (RenderFlow* box : boxes) {
+        SCOPED_TRACE(box->textFlow()->firstLeaf()->text().toStdString());
+        const FloatableTextFlow& flow = *box->textFlow();
+        const qreal border = flow.borderTop.width;
+        const std::string edge = QColor::fromRgb(flow.borderTop.colour).name().toStdString();
+        const std::string ground = QColor::fromRgba(*flow.backgroundColor).name().toStdString();
+        const qreal w = box->width(), h = box->height();
+        // The outermost pixel of each side is the border's, and the one a border width in is the ground's.
+        const std::pair<QPointF, QPointF> sides[] = {{{w / 2, 0.5}, {0, 1}},
+                                                     {{w - 0.5, h / 2}, {-1, 0}},
+                                                     {{w / 2, h - 0.5}, {0, -1}},
+                                                     {{0.5, h / 2}, {1, 0}}};
+        for (const auto& [outer, inward] : sides) {
+            EXPECT_EQ(pixelOf(shot, *box, outer), edge) << outer.x() << "," << outer.y();
+            EXPECT_EQ(pixelOf(shot, *box, outer + inward * (border - 1)), edge);
+            EXPECT_EQ(pixelOf(shot, *box, outer + inward * border), ground);
+        }
+        // The text keeps as much room from the border on its right as on its left, and below as above.
+        const auto padding = flow.padding();
+        EXPECT_EQ(padding.left, padding.right);
+        EXPECT_EQ(padding.top, padding.bottom);
+    }
+    // The dynamic box is as wide as its text and the room on both sides of it.
+    RenderFlow* word = boxes[0];
+    const auto padding = word->textFlow()->padding();
+    EXPECT_EQ(word->width(), padding.left + word->composition()->contentWidth() + padding.right);
+}
