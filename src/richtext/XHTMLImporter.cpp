@@ -166,10 +166,11 @@ private:
             job.containingBlock->addChildRenderFlow(&render);
     }
 
-    /// A box's margin and padding are its own, not its paragraphs'.
+    /// A box's margin, padding and background are its own, not its paragraphs'.
     static textflow::Format boxFormat(textflow::Format format, double inheritedSize)
     {
-        for (const char* name : {"paragraphSpaceBefore", "paragraphSpaceAfter", "paragraphStartIndent"})
+        for (const char* name :
+             {"paragraphSpaceBefore", "paragraphSpaceAfter", "paragraphStartIndent", "backgroundColor"})
             format.remove(name);
         format.insert("fontSize", format.value("fontSize", numberToText(inheritedSize)));
         return format;
@@ -630,6 +631,10 @@ textflow::Format CSSApplicator::formatOf(const css::ComputedStyle& style, double
     }
     if (const css::ComputedValue* colour = style.value("color"))
         format.insert("color", colourText(*colour));
+    // A class that brings a background while the exercise is worked marks its text, as a box would.
+    if (const css::ComputedValue* ground = style.value("background-color");
+        ground && ground->kind == css::ComputedValue::Kind::Colour)
+        format.insert("backgroundColor", colourText(*ground));
     if (const QString decoration = style.text("text-decoration"); !decoration.isEmpty()) {
         format.insert("textDecoration", decoration.contains("underline") ? "underline" : "none");
         if (decoration.contains("line-through"))

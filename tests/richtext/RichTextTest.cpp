@@ -885,3 +885,30 @@ TEST_F(RichText, DrawsEveryBorderWholeInsideTheBoxWithEvenRoomAroundTheText)
     const auto padding = word->textFlow()->padding();
     EXPECT_EQ(word->width(), padding.left + word->composition()->contentWidth() + padding.right);
 }
+
+TEST_F(RichText, ABackgroundThatAClassBringsLaterShowsBehindItsText)
+{
+    const XHTMLPtr document = documentOf("<style>.selected { background-color: #ff00ff }</style>",
+                                         "<p>Pick <span id='choice'>this answer</span> now.</p>");
+    render(document);
+    const xml::Node node = document->getElementById("choice");
+    const auto element = document->flowElementXmlBiMap().getFlowElement(node);
+    ASSERT_NE(element, nullptr);
+    RenderFlow* root = host->rootRenderFlow();
+    const QRectF word = root->boundsOf(*element);
+    ASSERT_FALSE(word.isEmpty());
+    const QPointF corner = word.topLeft() + QPointF(1, 1);
+    EXPECT_NE(pixelOf(window.grabWindow(), *root, corner), "#ff00ff");
+
+    node.setAttribute("class", "selected");
+    FtxUtil::markFlowElementFormatChanged(*element, true);
+    settle();
+    EXPECT_EQ(pixelOf(window.grabWindow(), *root, corner), "#ff00ff");
+    // The text beside it keeps the page's ground.
+    EXPECT_NE(pixelOf(window.grabWindow(), *root, word.topLeft() - QPointF(6, -1)), "#ff00ff");
+
+    node.setAttribute("class", "");
+    FtxUtil::markFlowElementFormatChanged(*element, true);
+    settle();
+    EXPECT_NE(pixelOf(window.grabWindow(), *root, corner), "#ff00ff");
+}
