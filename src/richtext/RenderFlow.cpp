@@ -1,6 +1,7 @@
 #include "richtext/RenderFlow.h"
 
 #include "platform/core/Error.h"
+#include "richtext/PictureElement.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -177,6 +178,11 @@ void RenderFlow::relayout()
 
 void RenderFlow::compose(qreal textWidth)
 {
+    // A picture given a share of the line's width takes it from the room it is set in now.
+    m_flow->walk([textWidth](textflow::FlowElement& element) {
+        if (auto* picture = dynamic_cast<PictureElement*>(&element))
+            picture->fit(textWidth);
+    });
     const textflow::Flow& flow = m_flow->lay();
     m_elements.clear();
     m_flow->walk([this](textflow::FlowElement& element) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Number.h"
 #include "richtext/ComponentElements.h"
+#include "richtext/PictureElement.h"
 
 #include <QFontDatabase>
 
@@ -460,13 +461,19 @@ private:
             return;
         }
         if (tag == "img") {
-            auto picture = make(Kind::Image);
+            auto picture = std::make_shared<PictureElement>();
+            picture->format = format;
+            stylable(*picture, node);
             if (node.hasAttribute("src"))
                 picture->source = resolved(node.attribute("src"));
-            const double width = style.number("width", node.numberAttribute("width"));
-            const double height = style.number("height", node.numberAttribute("height"));
-            picture->objectSize = QSizeF(std::isfinite(width) ? std::clamp(width, 0.0, 20000.0) : 0,
-                                         std::isfinite(height) ? std::clamp(height, 0.0, 20000.0) : 0);
+            // The style's size wins over the attributes', as in a browser.
+            auto given = [&](const char* name) {
+                const QString side = style.has(name) ? style.text(name) : node.attribute(name).trimmed();
+                return side.endsWith("px") ? side.chopped(2) : side;
+            };
+            picture->givenWidth = given("width");
+            picture->givenHeight = given("height");
+            picture->fit(0);
             if (const QString side = style.text("float"); side == "left" || side == "right")
                 picture->floatSide = side;
             mapped(picture);

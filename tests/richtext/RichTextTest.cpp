@@ -912,3 +912,42 @@ TEST_F(RichText, ABackgroundThatAClassBringsLaterShowsBehindItsText)
     settle();
     EXPECT_NE(pixelOf(window.grabWindow(), *root, corner), "#ff00ff");
 }
+
+TEST_F(RichText, APictureGivenOneSideKeepsItsProportions)
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = folder.filePath("wide.png");
+    ASSERT_TRUE(image.save(path));
+    host->setWidth(600);
+    const struct {
+        const char* markup;
+        QSizeF shown;
+    } cases[] = {
+        {"<img src='wide.png'/>", {40, 20}},
+        {"<img src='wide.png' width='80'/>", {80, 40}},
+        {"<img src='wide.png' class='fixed'/>", {120, 60}},
+        {"<img src='wide.png' height='30'/>", {60, 30}},
+        {"<img src='wide.png' width='50%'/>", {300, 150}},
+        {"<img src='wide.png' class='share' width='10'/>", {150, 75}},
+        {"<img src='wide.png' width='100' height='10'/>", {100, 10}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.markup);
+        render(documentOf("<style>.fixed { width: 120px } .share { width: 25%; height: 10% }</style>",
+                          QStringLiteral("<p>%1</p>").arg(QString(each.markup).replace("wide.png", path))));
+        RenderFlow* root = host->rootRenderFlow();
+        QQuickItem* shown = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (QQuickItem* child : root->childItems()) {
+                if (child->property("richtextPicture").isValid() && child->isVisible()
+                    && child->property("status").toInt() == 1 && child->size() == each.shown)
+                    shown = child;
+            }
+            return shown != nullptr;
+        }));
+        EXPECT_EQ(
+            pixelOf(window.grabWindow(), *shown, QPointF(each.shown.width() - 1, each.shown.height() - 1)),
+            "#008080");
+    }
+}
