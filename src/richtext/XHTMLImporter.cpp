@@ -443,8 +443,16 @@ private:
             if (inParagraph && (kind == Kind::Paragraph || kind == Kind::List || kind == Kind::ListItem))
                 kind = Kind::Other;
             auto element = make(kind);
-            if (tag == "ul" || tag == "ol")
-                element->format.insert("listStyleType", tag == "ul" ? "disc" : "decimal");
+            if (tag == "ul" || tag == "ol") {
+                // A list keeps its markers when it is styled again.
+                const QString marker = tag == "ul" ? "disc" : "decimal";
+                element->format.insert("listStyleType", marker);
+                element->resolveFormat = [resolve = element->resolveFormat, marker](const FlowElement& self) {
+                    textflow::Format format = resolve(self);
+                    format.insert("listStyleType", marker);
+                    return format;
+                };
+            }
             if (kind == Kind::Link)
                 element->ownFormat.insert("href", node.attribute("href"));
             mapped(element);

@@ -951,3 +951,24 @@ TEST_F(RichText, APictureGivenOneSideKeepsItsProportions)
             "#008080");
     }
 }
+
+TEST_F(RichText, AListKeepsItsMarkersWhateverItsStyleSaysAndWhenStyledAgain)
+{
+    const XHTMLPtr document =
+        documentOf("<style>ul { list-style-type: none } .chosen { font-weight: bold }</style>",
+                   "<ul id='list'><li>an item</li></ul>");
+    render(document);
+    RenderFlow* root = host->rootRenderFlow();
+    const auto list = document->flowElementXmlBiMap().getFlowElement(document->getElementById("list"));
+    ASSERT_NE(list, nullptr);
+    const QRectF item = root->boundsOf(*list);
+    ASSERT_FALSE(item.isEmpty());
+    // The marker stands in the indent left of the item's text.
+    const QRectF marker = root->mapRectToScene(QRectF(0, item.top(), item.left() - 1, item.height()));
+    EXPECT_GT(test::coloursIn(window, marker), 1);
+
+    document->getElementById("list").setAttribute("class", "chosen");
+    FtxUtil::markFlowElementFormatChanged(*list, true);
+    settle();
+    EXPECT_GT(test::coloursIn(window, marker), 1);
+}
