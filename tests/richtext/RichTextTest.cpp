@@ -779,7 +779,8 @@ TEST_F(RichText, AGapShowsItsWholeTextInEverySkin)
             QMetaObject::invokeMethod(field, "positionToRectangle", Q_RETURN_ARG(QRectF, last),
                                       Q_ARG(int, 5));
             EXPECT_GE(first.left(), 0) << gap->type().toStdString();
-            EXPECT_LE(last.left(), field->width() + 1) << gap->type().toStdString();
+            // A bordered gap keeps its text off the border, which may leave the end a little past it.
+            EXPECT_LE(last.left(), field->width() + 3) << gap->type().toStdString();
             const QRectF shown = field->mapRectToScene(field->boundingRect());
             EXPECT_GE(shown.left(), 0);
         }

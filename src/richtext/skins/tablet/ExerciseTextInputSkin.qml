@@ -3,8 +3,8 @@ import QtQuick.Controls.Basic
 import Vindemar.Ui
 
 // The tablet's control over a typed gap or a drop target. It takes the gap's room, which is just as wide
-// as its text: the text starts at the left edge, and scrolls only while it is typed in, so that none of it
-// is hidden. A typed gap has a border; a drop target has only a line under it, from 2 px left of the
+// as its text: the text starts just inside the left edge, and scrolls only while it is typed in, so that
+// none of it is hidden. A typed gap has a border; a drop target has only a line under it, from 2 px left of the
 // control to 1 px short of its right edge, and shows a drag that it would take by its fill. Disabled, it
 // keeps its full colour.
 TextField {
@@ -14,6 +14,7 @@ TextField {
     property bool dragOver: false
 
     padding: 0
+    leftPadding: 2
     autoScroll: activeFocus
     opacity: 1
     selectByMouse: !readOnly
