@@ -49,8 +49,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 pass(100ms);
+                if (!host() || !host()->hostedView())
+                    return false;
+                // A movie has no text to wait for.
                 richtext::XHTMLRichText* body = view() ? view()->richTextOf("body") : nullptr;
-                return body && body->rootRenderFlow();
+                return !view() || (body && body->rootRenderFlow());
             },
             10000));
         pass(500ms);
@@ -124,5 +127,60 @@ TEST_F(ExerciseBench, RestartStartsTheExerciseAfresh)
     tap(find("noButton"));
     pass(500ms);
 }
+
+class ExerciseBenchOnEachTablet : public ExerciseBench, public testing::WithParamInterface<Device::Tablet> {};
+
+TEST_P(ExerciseBenchOnEachTablet, EverySampleFitsTheWindowAtBothOrientations)
+{
+    const bool ipad = GetParam() == Device::Tablet::iPad;
+    device = Device::presentedAs(GetParam());
+    const QString shots = qEnvironmentVariable("EXERCISE_SHOTS");
+    openBench();
+    const QStringList samples{
+        "ex01-gap-fill",        "ex02-drop-down",        "ex03-drag-and-drop", "ex04-multiple-choice",
+        "ex05-target-spotting", "ex06-error-correction", "ex07-movie"};
+    for (const QSize size : {QSize(1024, 768), QSize(768, 1024)}) {
+        window.resize(size);
+        pass(500ms);
+        for (const QString& sample : samples) {
+            SCOPED_TRACE(sample.toStdString() + " " + std::to_string(size.width()));
+            ASSERT_TRUE(host() && host()->hostedView());
+            EXPECT_EQ(host()->href()->url().section('/', -1), sample + ".xml");
+            // The page is as wide as the window at most: nothing runs off its right edge.
+            QQuickItem* shown = host()->hostedView();
+            const QRectF page = shown->mapRectToScene(shown->boundingRect());
+            EXPECT_LE(page.right(), size.width() + 0.5);
+            EXPECT_GE(page.left(), 0);
+            for (const char* button :
+                 {"previousButton", "nextButton", "restartButton", "printButton", "markButton"})
+                EXPECT_LE(find(button)->mapRectToScene(find(button)->boundingRect()).right(),
+                          size.width() + 0.5)
+                    << button;
+            if (!shots.isEmpty())
+                window.grabWindow().save(QString("%1/%2-%3x%4-%5.png")
+                                             .arg(shots, ipad ? "ipad" : "android")
+                                             .arg(size.width())
+                                             .arg(size.height())
+                                             .arg(sample));
+            if (sample == samples.last())
+                break;
+            tap(find("nextButton"));
+            pass(500ms);
+            waitForExercise();
+        }
+        // Back to the first for the next size.
+        for (qsizetype back = 1; back < samples.size(); ++back) {
+            tap(find("previousButton"));
+            pass(300ms);
+        }
+        waitForExercise();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tablets, ExerciseBenchOnEachTablet,
+                         testing::Values(Device::Tablet::Android, Device::Tablet::iPad),
+                         [](const testing::TestParamInfo<Device::Tablet>& info) {
+                             return info.param == Device::Tablet::iPad ? "iPad" : "Android";
+                         });
 
 } // namespace vindemar::test
