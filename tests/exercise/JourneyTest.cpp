@@ -99,6 +99,8 @@ TEST_F(ExerciseJourney, LeavingWithUnmarkedAnswersWarnsFirst)
     pass();
     QQuickItem* yes = find("yesButton");
     ASSERT_NE(yes, nullptr);
+    EXPECT_THAT(find("warningMessage")->property("text").toString().toStdString(),
+                testing::HasSubstr("not marked them. If you leave now"));
     EXPECT_EQ(facade().proxy<OrvelProxy>().selectedNode().attribute("href"), "ex01-gap-fill.xml");
     tap(find("noButton"));
     pass();

@@ -338,6 +338,36 @@ TEST_F(QuestionTypesJourney, LeavingWithUnseenFeedbackWarnsFirst)
     }
 }
 
+TEST_F(QuestionTypesJourney, AWheelClosedWithoutAMoveAnswersWithTheRowItShowed)
+{
+    open("ex02-drop-down.xml");
+    ASSERT_NE(view(), nullptr);
+    QQuickItem* list = gap("d1");
+    tap(list);
+    pass();
+    ASSERT_TRUE(list->property("isOpen").toBool());
+    auto* spinner = list->findChild<QQuickItem*>("spinner");
+    ASSERT_NE(spinner, nullptr);
+    const QStringList options = list->property("model").toStringList();
+    const QString inTheBand = options.value(spinner->property("currentIndex").toInt());
+    // A tap on the page beside the wheel closes it.
+    QTest::mouseClick(&window, Qt::LeftButton, {},
+                      view()->mapToScene(QPointF(5, view()->height() - 5)).toPoint());
+    pass();
+    ASSERT_FALSE(list->property("isOpen").toBool());
+    EXPECT_EQ(list->findChild<QQuickItem*>("labelDisplay")->property("text").toString(), inTheBand);
+
+    mark();
+    const bool right = inTheBand == "after";
+    EXPECT_EQ(count("correctLabel"), right ? 1 : 0);
+    EXPECT_EQ(count("incorrectLabel"), right ? 0 : 1);
+    EXPECT_EQ(count("missedLabel"), 2);
+    leave();
+    EXPECT_EQ(lastScore()["missedCount"].toNumber(), 2);
+    EXPECT_EQ(lastScore()["correctCount"].toNumber() + lastScore()["incorrectCount"].toNumber(), 1);
+    closeWindows();
+}
+
 /// A typed gap, a drop target, a drop-down and a link, with a hint on the first gap.
 constexpr auto Mixed = R"(<orvel><head><link rel="stylesheet" type="text/css" href="exercises.css"/>
 <script id="model" type="application/xml"><questions>
