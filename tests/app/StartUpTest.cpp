@@ -1,6 +1,7 @@
 #include "app/ApplicationMediators.h"
 #include "app/Facades.h"
 #include "app/StartupFailureView.h"
+#include "platform/core/ScriptHostPage.h"
 #include "platform/core/TypeName.h"
 #include "services/documents/Href.h"
 #include "services/notifications/JXStates.h"
@@ -198,27 +199,68 @@ TEST_F(Player, ADirectLoginNeverShowsTheLoginScreen)
     EXPECT_THAT(application.failures, IsEmpty());
 }
 
-TEST_F(Player, AFailedDirectLoginStopsTheLoadingScreenWithTheReason)
+TEST_F(Player, ADirectLoginIsTriedOnceAndARefusalOrALogoutLeadsToTheLoginScreen)
 {
-    launch.parameters.insert({{"email", LearnerEmail}, {"password", "wrong"}});
+    const std::pair<LaunchParameters, QString> refusals[] = {
+        {{{"email", LearnerEmail}, {"password", "wrong"}}, {}},
+        // An account where anyone may register, though not on a tablet.
+        {{{"prefix", "Library"}, {"username", "Nobody Known"}, {"password", "x"}},
+         "We could not find a learner with those details."},
+    };
+    for (const auto& [parameters, reason] : refusals) {
+        launch.parameters = {{"configFile", "android-config.xml"}};
+        launch.parameters.insert(parameters);
+        facade.reset();
+        application.setCurrentState("loading");
+        start();
+        ASSERT_TRUE(reach(STATE_LOGIN));
+        settle();
+        EXPECT_EQ(facade->names.count("login"), 1);
+        EXPECT_EQ(facade->names.count("invalid_login"), 1);
+        EXPECT_EQ(application.currentState(), "login") << "where the learner can try again";
+        EXPECT_THAT(application.failures, IsEmpty()) << "the error pop-up says why";
+        if (!reason.isEmpty()) {
+            const auto refused = std::find_if(facade->sent.begin(), facade->sent.end(), [](const auto& each) {
+                return each.name() == INVALID_LOGIN.text;
+            });
+            ASSERT_NE(refused, facade->sent.end());
+            EXPECT_EQ(refused->body(INVALID_LOGIN)->errorContext(), reason);
+        }
+    }
+
+    launch.parameters = {
+        {"configFile", "android-config.xml"}, {"email", LearnerEmail}, {"password", LearnerPassword}};
+    facade.reset();
     start();
+    ASSERT_TRUE(reach(STATE_TITLE));
+    facade->sendNotification(LOGOUT);
     ASSERT_TRUE(reach(STATE_LOGIN));
     settle();
-
-    EXPECT_THAT(facade->names, Contains("invalid_login"));
-    EXPECT_EQ(application.currentState(), "loading");
-    ASSERT_EQ(application.failures.size(), 1);
-    EXPECT_FALSE(application.failures[0].isEmpty());
+    EXPECT_EQ(facade->names.count("login"), 1) << "the launch's learner has left";
+    EXPECT_EQ(application.currentState(), "login");
 }
 
 TEST_F(Player, EachStartUpFailureEndsInAReason)
 {
+    std::optional<ScriptHostPage> page;
+    std::optional<HostPage::Override> asCurrent;
     const std::function<void()> failures[] = {
         [this] { launch.parameters["configFile"] = "none.xml"; },
         [this] { service.fail("getCopy", "1"); },
         [this] {
             launch.parameters["prefix"] = "Harbour";
             service.answer("getAccountSettings", amf::Value());
+        },
+        // Failures raised while a state is entered come before the notice of that state.
+        [this] {
+            launch.parameters.insert({{"prefix", "Campus"}, {"scorm", "true"}});
+        },
+        [this, &page, &asCurrent] {
+            page.emplace();
+            page->load(sourcePath("samples/scorm-host.js"));
+            page->evaluate("wendle.SCORM.init = () => false");
+            asCurrent.emplace(*page);
+            launch.parameters.insert({{"prefix", "Campus"}, {"scorm", "true"}});
         },
     };
     for (const auto& fail : failures) {
@@ -236,6 +278,8 @@ TEST_F(Player, EachStartUpFailureEndsInAReason)
         service.restore("getCopy");
         service.restore("getAccountSettings");
         launch.parameters = {{"configFile", "android-config.xml"}};
+        asCurrent.reset();
+        page.reset();
     }
 }
 
