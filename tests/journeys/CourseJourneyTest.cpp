@@ -112,6 +112,8 @@ TEST_F(CourseJourney, UnsavedChangesAreOnlyLostOnceTheLearnerSaysSo)
     logIn();
     open(0);
     PlayerApplicationFacade::getInstance().send(Notification(JXNotifications::ITEM_DIRTY, "xhtml"));
+    // The one way back asks first; a link that would not, in one language only, is not offered.
+    EXPECT_FALSE(shown("backButton"));
 
     backToCourses();
     EXPECT_EQ(shownText("warningMessage"),
