@@ -46,26 +46,6 @@ protected:
     {
         return allOf<T>(window.contentItem()).value(0);
     }
-
-    /// Pictures of the window at each size for a person to look at, when VINDEMAR_SHOTS names a folder.
-    void shootEachSize(const QString& name)
-    {
-        if (qEnvironmentVariable("VINDEMAR_SHOTS").isEmpty())
-            return;
-        const QSize size = window.size();
-        for (const QSize other : {size, QSize(768, 1024), QSize(1280, 800)}) {
-            fitTo(other);
-            shoot(name);
-        }
-        fitTo(size);
-    }
-
-    void fitTo(QSize size)
-    {
-        window.resize(size);
-        player->setSize(size);
-        ScreenDriver::settle();
-    }
 };
 
 TEST_F(CourseJourney, ALearnerOpensACourseMovesBetweenUnitsGoesBackAndOpensAnother)

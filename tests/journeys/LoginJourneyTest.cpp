@@ -169,7 +169,7 @@ TEST_F(Journey, WhatIsBeingTypedSurvivesTheProbesAndALogoutLeavesTheSchoolAndAnE
     EXPECT_EQ(shownText("passwordInput"), "");
     EXPECT_THAT(shownTexts(), Contains(school));
     EXPECT_TRUE(find("loginKeyInput")->hasActiveFocus()) << "the first empty field";
-    shoot("login-after-logout");
+    shootEachSize("login-after-logout");
 }
 
 TEST_F(Journey, WithoutTheAutomaticTimeoutALogoutShowsTheCreditsAndTheWayBackToTheLogin)
@@ -183,7 +183,7 @@ TEST_F(Journey, WithoutTheAutomaticTimeoutALogoutShowsTheCreditsAndTheWayBackToT
     ASSERT_TRUE(shown("creditsView"));
     ASSERT_TRUE(shown("loginButton"));
     EXPECT_EQ(shownText("loginButton"), "Log in");
-    shoot("credits");
+    shootEachSize("credits");
 
     tap(find("loginButton"));
     waitForState("login");

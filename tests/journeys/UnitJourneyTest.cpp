@@ -46,7 +46,7 @@ protected:
         pass(300ms);
     }
 
-    void showTheBlockedWarningOverTheVideo();
+    void showTheBlockedWarningOverTheVideo(Device::Tablet tablet);
 
     /// The duration and identifier of the last score written.
     QString lastScore() const
@@ -177,11 +177,11 @@ TEST_F(UnitJourney, OnEitherTabletAnExerciseShowsTheBlockedWarningAndTheVideoHid
         if (player)
             quitPlayer();
         device = Device::presentedAs(tablet);
-        showTheBlockedWarningOverTheVideo();
+        showTheBlockedWarningOverTheVideo(tablet);
     }
 }
 
-void UnitJourney::showTheBlockedWarningOverTheVideo()
+void UnitJourney::showTheBlockedWarningOverTheVideo(Device::Tablet tablet)
 {
     openTheTravelCourse();
     auto* video = qobject_cast<NewWebViewVideoPlayer*>(partOf(widget("1106"), "videoPlayer"));
@@ -206,7 +206,7 @@ void UnitJourney::showTheBlockedWarningOverTheVideo()
     EXPECT_EQ(find("errorText")->property("text").toString(),
               "This exercise cannot be opened on a tablet. Please use a computer to do it.");
     EXPECT_FALSE(video->isWebViewShown()) << "the pop-up stands above the video";
-    shoot("blocked");
+    shoot(tablet == Device::Tablet::iPad ? "blocked-ipad" : "blocked-android");
     tap(find("closeButton"));
     pass();
     EXPECT_EQ(window.activeFocusItem(), pageFocus);
