@@ -46,26 +46,6 @@ protected:
     {
         return allOf<T>(window.contentItem()).value(0);
     }
-
-    /// Pictures of the window at each size for a person to look at, when VINDEMAR_SHOTS names a folder.
-    void shootEachSize(const QString& name)
-    {
-        if (qEnvironmentVariable("VINDEMAR_SHOTS").isEmpty())
-            return;
-        const QSize size = window.size();
-        for (const QSize other : {size, QSize(768, 1024), QSize(1280, 800)}) {
-            fitTo(other);
-            shoot(name);
-        }
-        fitTo(size);
-    }
-
-    void fitTo(QSize size)
-    {
-        window.resize(size);
-        player->setSize(size);
-        ScreenDriver::settle();
-    }
 };
 
 TEST_F(CourseJourney, ALearnerOpensACourseMovesBetweenUnitsGoesBackAndOpensAnother)
@@ -112,6 +92,8 @@ TEST_F(CourseJourney, UnsavedChangesAreOnlyLostOnceTheLearnerSaysSo)
     logIn();
     open(0);
     PlayerApplicationFacade::getInstance().send(Notification(JXNotifications::ITEM_DIRTY, "xhtml"));
+    // The one way back asks first; a link that would not, in one language only, is not offered.
+    EXPECT_FALSE(shown("backButton"));
 
     backToCourses();
     EXPECT_EQ(shownText("warningMessage"),

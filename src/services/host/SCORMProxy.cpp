@@ -110,8 +110,9 @@ void SCORMProxy::terminate()
 
 UserDetails SCORMProxy::learner() const
 {
-    return m_scorm ? UserDetails{.name = m_scorm->studentName, .studentID = m_scorm->studentID}
-                   : UserDetails();
+    // Once the session with the learning-management system has ended, its learner is no longer here.
+    return isConnected() ? UserDetails{.name = m_scorm->studentName, .studentID = m_scorm->studentID}
+                         : UserDetails();
 }
 
 std::optional<DirectStart> SCORMProxy::getBookmark()

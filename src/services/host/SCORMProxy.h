@@ -27,7 +27,7 @@ public:
     bool isConnected() const { return m_scorm && m_scorm->isConnected(); }
     /// Null before `initialise`.
     SCORM* scorm() { return m_scorm.get(); }
-    /// The learner's name and id in the learning-management system.
+    /// The learner's name and id in the learning-management system while its session is open; nobody after.
     UserDetails learner() const;
     /// The bookmark, or else the launch data.
     std::optional<DirectStart> getBookmark();
