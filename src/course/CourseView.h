@@ -4,6 +4,7 @@
 #include "course/UnitDeleteEvent.h"
 #include "platform/ui/Controls.h"
 #include "platform/xml/ElementList.h"
+#include "services/config/DirectStart.h"
 #include "services/records/Group.h"
 #include "shell/OrvelView.h"
 #include "unit/UnitView.h"
@@ -15,8 +16,8 @@
 namespace vindemar {
 
 /// The open course: its caption and the list of its units. A unit that is not available is listed but
-/// cannot be picked. On its first frame the screen starts the first available unit; a tap on another
-/// row starts that one.
+/// cannot be picked. On its first frame the screen starts the unit of its starting point, or else the
+/// first available unit; a tap on another row starts that one.
 ///
 /// A course builder's skin also offers controls to add, delete and copy units and to publish the course.
 class CourseView : public OrvelView {
@@ -43,6 +44,10 @@ public:
 
     /// Whether a unit may be picked: it has no "enabledFlag", or one without the disabled bit.
     static bool isAvailable(const xml::Node& unit);
+
+    /// A unit that it names, directly or by one of its exercises, in this course, starts first if it is
+    /// available.
+    void setStartingPoint(std::optional<DirectStart> start) { m_start = std::move(start); }
 
     ElementList* unitListCollection() const { return m_units; }
     /// The course model's list; the view does not own it.
@@ -84,6 +89,8 @@ protected:
 
 private:
     void startFirstAvailableUnit();
+    /// The row of the starting point's unit, or -1.
+    int startingRow() const;
     void onSelectionChanged();
     void onUnitDelete(const UnitDeleteEvent& event);
     void deleteUnit(const xml::Node& unit, int rows, int index);
@@ -93,6 +100,7 @@ private:
     void onDisplayTap(const QPointF& scenePosition);
 
     QPointer<ElementList> m_units;
+    std::optional<DirectStart> m_start;
     GroupPtr m_group;
     bool m_isPreviewVisible = false;
     /// Set once the first unit has been started; before, the list's own choice of a row starts nothing.
