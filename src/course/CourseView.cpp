@@ -199,10 +199,20 @@ void CourseView::startFirstAvailableUnit()
     if (row < m_units->count()) {
         m_selectedRow = row;
         unitList->setCurrentIndex(row);
+        setEmptyCourseText({});
         emit unitSelect(m_units->at(row));
         return;
     }
     unitList->setCurrentIndex(-1);
+    setEmptyCourseText(copy(m_units->count() == 0 ? "courseHasNoUnitsLabel" : "courseUnitsLockedLabel"));
+}
+
+void CourseView::setEmptyCourseText(const QString& text)
+{
+    if (text == m_emptyCourseText)
+        return;
+    m_emptyCourseText = text;
+    emit emptyCourseTextChanged();
 }
 
 void CourseView::onSelectionChanged()

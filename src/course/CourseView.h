@@ -24,6 +24,8 @@ class CourseView : public OrvelView {
     Q_OBJECT
     Q_PROPERTY(bool canPublish READ canPublish NOTIFY publishChangedNotice)
     Q_PROPERTY(bool previewVisible READ isPreviewVisible WRITE setPreviewVisible NOTIFY previewVisibleChanged)
+    /// Why no unit plays, once the screen has found none to start; empty while one does.
+    Q_PROPERTY(QString emptyCourseText READ emptyCourseText NOTIFY emptyCourseTextChanged)
 
 public:
     Part<List> unitList{this, "unitList", Required};
@@ -56,6 +58,7 @@ public:
     void setGroup(GroupPtr group) { m_group = std::move(group); }
     void setPreviewVisible(bool visible);
     bool isPreviewVisible() const { return m_isPreviewVisible; }
+    const QString& emptyCourseText() const { return m_emptyCourseText; }
 
     /// The course element of the view's document.
     xml::Node course() const;
@@ -78,6 +81,7 @@ signals:
     void unitDuplicate();
     void publishChangedNotice();
     void previewVisibleChanged();
+    void emptyCourseTextChanged();
 
 protected:
     void updateViewFromXHTML(const XHTMLPtr& xhtml) override;
@@ -95,12 +99,14 @@ private:
     void onUnitDelete(const UnitDeleteEvent& event);
     void deleteUnit(const xml::Node& unit, int rows, int index);
     void showCaption();
+    void setEmptyCourseText(const QString& text);
     /// Every tap on the display, once the controls under it have had it: it arms the publish menu or
     /// closes it.
     void onDisplayTap(const QPointF& scenePosition);
 
     QPointer<ElementList> m_units;
     std::optional<DirectStart> m_start;
+    QString m_emptyCourseText;
     GroupPtr m_group;
     bool m_isPreviewVisible = false;
     /// Set once the first unit has been started; before, the list's own choice of a row starts nothing.
