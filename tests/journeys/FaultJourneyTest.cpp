@@ -318,4 +318,23 @@ TEST_F(FaultJourney, TheServiceDiesInMidCourseAndComesBack)
     carryOn();
 }
 
+TEST_F(FaultJourney, AScoreThatFailsAfterTheLearnerLeftTheCourseIsStillTold)
+{
+    inCourse();
+    service.hold("writeScore");
+    service.fail("writeScore", "1", "The service broke down.");
+    const int calls = sent("writeScore");
+    readIt();
+    ASSERT_TRUE(waitHolding([&] { return sent("writeScore") > calls; })) << "the call was made";
+
+    tap(find("myCoursesViewNavigatorTab"));
+    ASSERT_TRUE(waitHolding([&] { return shown("courseList") && !board(); }))
+        << "the course is closed while the score is written";
+    service.release();
+    pass(2s);
+    EXPECT_EQ(closePopUps(),
+              QStringList{"Sorry, your progress could not be saved. Please check your connection."});
+    EXPECT_EQ(player->currentState(), "title");
+}
+
 } // namespace vindemar::test

@@ -84,6 +84,73 @@ TEST_F(Hosted, ResultsContinueAResumedAttemptAndOneWithoutQuestionsHasNoScore)
     EXPECT_EQ(stored("cmi.core.session_time"), "01:02:05.00");
 }
 
+TEST_F(Hosted, EachVersionRecordsAnObjectiveInItsOwnNames)
+{
+    const struct {
+        const char* version;
+        std::map<QString, QString> written;
+    } cases[] = {
+        {"1.2", {{"status", "completed"}, {"completion_status", ""}, {"success_status", ""}}},
+        {"2004", {{"status", ""}, {"completion_status", "completed"}, {"success_status", "unknown"}}},
+    };
+    for (const auto& [version, written] : cases) {
+        page.evaluate(QString("lms.version = '%1'; lms.data = {}").arg(version));
+        restart();
+        loadAccount();
+        the<SCORMProxy>().writeScore("54.1.2.3", 80);
+        for (const auto& [name, value] : written)
+            EXPECT_EQ(stored("cmi.objectives.0." + name), value) << version << " " << name.toStdString();
+        EXPECT_EQ(stored("cmi.objectives.0.score.raw"), "80") << version;
+        EXPECT_THAT(facade->takeSent(), Not(Contains("trace_error"))) << version;
+        the<LoginProxy>().logout();
+        settle();
+    }
+}
+
+TEST_F(Hosted, TheSuspendDataKeepsTheLatestScoresWithinTheVersionsLimit)
+{
+    for (const auto& [version, limit] : {std::pair("1.2", 4096), {"2004", 64000}}) {
+        // A resumed attempt whose scores nearly fill the suspend data.
+        page.evaluate(QString(R"(lms.version = '%1';
+            const scores = [];
+            while (scores.join(',').length < %2 - 60)
+                scores.push('ex:54.1.1.' + scores.length + '|50');
+            lms.data = { 'cmi.suspend_data': JSON.stringify({ percentComplete: 10, scoreSoFar: scores.join(',') }) };
+        )")
+                          .arg(version)
+                          .arg(limit));
+        restart();
+        loadAccount();
+        for (int result = 0; result < 5; ++result)
+            the<SCORMProxy>().writeScore(QString("54.1.2.%1").arg(result), 75);
+
+        const QString data = stored("cmi.suspend_data");
+        EXPECT_LE(data.size(), limit) << version;
+        EXPECT_GT(data.size(), limit - 40) << version << ": only as many go as must";
+        EXPECT_THAT(data, HasText(R"(,ex:54.1.2.4|75")")) << "the latest stays";
+        EXPECT_THAT(data, HasText(R"("scoreSoFar":"ex:54.1.1.)")) << "the oldest go first";
+        EXPECT_THAT(data, Not(HasText("ex:54.1.1.0|"))) << "the oldest goes";
+        EXPECT_THAT(facade->takeSent(), Not(Contains("trace_error"))) << version;
+        the<LoginProxy>().logout();
+        settle();
+    }
+}
+
+TEST_F(Hosted, ASetThatThePageRefusesIsTracedAsAnError)
+{
+    // Their own part of the suspend data is too long for 1.2 whatever the player lets go.
+    page.evaluate(
+        QString("lms.data = { 'cmi.suspend_data': '{\"theirs\":\"%1\"}' }").arg(QString(5000, 'x')));
+    loadAccount();
+    facade->takeSent();
+    the<SCORMProxy>().writeScore("54.1.2.3", 80);
+
+    EXPECT_THAT(facade->takeSent(), ElementsAre("trace_error"));
+    EXPECT_THAT(facade->last(TRACE_ERROR), HasText("refused cmi.suspend_data"));
+    EXPECT_THAT(facade->last(TRACE_ERROR), HasText("error 405, Too long for the data model"));
+    EXPECT_EQ(stored("cmi.core.lesson_location"), "ex=54.1.2.3") << "the rest is written";
+}
+
 TEST_F(Hosted, SuspendDataOfAnotherFormCountsAsEmpty)
 {
     page.evaluate("lms.data['cmi.suspend_data'] = '[1, 2]'");

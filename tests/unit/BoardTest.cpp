@@ -121,6 +121,23 @@ TEST_F(Board, AStillBoardDrawsNothingAndScrollingLaysNothingOut)
     EXPECT_EQ(widgetOf("1")->height(), textHeight);
 }
 
+TEST_F(Board, ATopAboveOrFarBelowTheBoardIsKeptOnIt)
+{
+    for (const xml::Node& element : unit.children()) {
+        if (element.attribute("id") == "5")
+            element.setAttribute("ypos", "-40");
+        else if (element.attribute("id") == "7")
+            element.setAttribute("ypos", "1e12");
+    }
+    showUnit();
+
+    EXPECT_EQ(widgetOf("5")->y(), 0) << "at the top, not four billion pixels down";
+    EXPECT_EQ(widgetOf("7")->y(), FreeUnitLayout::MaximumTop);
+    const double height = find("boardScroller")->property("contentHeight").toDouble();
+    EXPECT_GE(height, FreeUnitLayout::MaximumTop + FreeUnitLayout::MinimumReservedHeight);
+    EXPECT_LT(height, FreeUnitLayout::MaximumTop + 2000);
+}
+
 TEST_F(Board, AnEditableBoardDragsAWidgetByItsHandleOnly)
 {
     showUnit(true);

@@ -35,7 +35,9 @@ const QHash<QString, DataModelNames>& dataModel()
         {"objective.count", {"cmi.objectives._count"}},
         {"objective.id", {"cmi.objectives.#.id"}},
         {"objective.score", {"cmi.objectives.#.score.raw"}},
-        {"objective.status", {"cmi.objectives.#.status"}},
+        // 2004 splits the one status of 1.2 in two.
+        {"objective.status", {"cmi.objectives.#.status", "cmi.objectives.#.completion_status"}},
+        {"objective.success", {"cmi.objectives.#.status", "cmi.objectives.#.success_status"}},
         {"rubbish", {"cmi.rubbish"}},
     };
     return names;
@@ -147,13 +149,26 @@ QString SCORM::get(const QString& name)
 
 bool SCORM::set(const QString& name, const QString& value)
 {
-    if (!m_isConnectionActive)
+    lastRefusal.clear();
+    if (!m_isConnectionActive) {
         diagnose("wendle.SCORM.set(" + name + ") failed: connection is inactive.");
-    else if (succeeds("set", {name, value}))
+    } else if (succeeds("set", {name, value})) {
         return true;
-    else
-        diagnoseFailure("set(" + name + ")", lastErrorCode());
+    } else {
+        const qint32 code = lastErrorCode();
+        diagnoseFailure("set(" + name + ")", code);
+        lastRefusal = QString("The learning-management system refused %1 (%2 characters): error %3, %4")
+                          .arg(name)
+                          .arg(value.size())
+                          .arg(code)
+                          .arg(ask("debug.getInfo", {QString::number(code)}));
+    }
     return false;
+}
+
+qsizetype SCORM::suspendDataLimit() const
+{
+    return is2004() ? 64000 : 4096;
 }
 
 QString SCORM::getParameter(const QString& logicalName, quint32 index)
@@ -180,8 +195,7 @@ QString SCORM::getCMIName(const QString& logicalName, quint32 index) const
     }
     if (logicalName == "studentName")
         logger().debug("CMI names from version {0}", version);
-    return QString(version == "2004" ? names->scorm2004 : names->scorm12)
-        .replace(u'#', QString::number(index));
+    return QString(is2004() ? names->scorm2004 : names->scorm12).replace(u'#', QString::number(index));
 }
 
 void SCORM::diagnose(const QString& message) const
