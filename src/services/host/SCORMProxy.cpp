@@ -1,6 +1,7 @@
 #include "services/host/SCORMProxy.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/HostPage.h"
 #include "services/config/ConfigProxy.h"
 #include "services/copy/CopyProxy.h"
 #include "services/notifications/CommonNotifications.h"
@@ -85,9 +86,13 @@ bool SCORMProxy::initialise()
     m_scorm = std::make_unique<SCORM>();
     SCORM& lms = *m_scorm;
     if (!lms.connect()) {
-        sendNotification(CommonNotifications::ORVEL_ERROR,
-                         proxy<CopyProxy>().getOrvelErrorForId(
-                             "SCORMcantInitialize", {{"errorCode", "100"}, {"errorMessage", "SCORMError"}}));
+        // A page that stopped answering says so in place of the general name of the failure.
+        const QString problem = HostPage::current().problem();
+        sendNotification(
+            CommonNotifications::ORVEL_ERROR,
+            proxy<CopyProxy>().getOrvelErrorForId(
+                "SCORMcantInitialize",
+                {{"errorCode", "100"}, {"errorMessage", problem.isEmpty() ? "SCORMError" : problem}}));
         return false;
     }
 
