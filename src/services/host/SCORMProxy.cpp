@@ -86,13 +86,14 @@ bool SCORMProxy::initialise()
     m_scorm = std::make_unique<SCORM>();
     SCORM& lms = *m_scorm;
     if (!lms.connect()) {
-        // A page that stopped answering says so in place of the general name of the failure.
-        const QString problem = HostPage::current().problem();
-        sendNotification(
-            CommonNotifications::ORVEL_ERROR,
-            proxy<CopyProxy>().getOrvelErrorForId(
-                "SCORMcantInitialize",
-                {{"errorCode", "100"}, {"errorMessage", problem.isEmpty() ? "SCORMError" : problem}}));
+        const CopyProxy& copy = proxy<CopyProxy>();
+        const QString id = "SCORMcantInitialize";
+        QString told = copy.getCopyForId(id, {{"errorCode", "100"}, {"errorMessage", "SCORMError"}});
+        // A page that stopped answering says so after the general account.
+        if (const QString problem = HostPage::current().problem(); !problem.isEmpty())
+            told += ' ' + problem;
+        sendNotification(CommonNotifications::ORVEL_ERROR,
+                         std::make_shared<OrvelError>(copy.getCodeForId(id), told));
         return false;
     }
 
