@@ -1,4 +1,5 @@
 #include "tests/services/Services.h"
+#include "tests/support/Footprint.h"
 
 namespace vindemar::test {
 
@@ -145,6 +146,26 @@ TEST_F(DocumentLoading, WhatIsNoDocumentIsReportedAndNotKept)
     EXPECT_THAT(facade->last(ORVEL_ERROR)->errorContext(),
                 HasText("1001/menu.xml could not be read. Line 1"));
     EXPECT_FALSE(the<XHTMLProxy>().hasLoadedResource(menu));
+}
+
+TEST_F(DocumentLoading, AMenuBehindDeclarationsIsRefusedAtOnceAndTheRealOneLoadsAfter)
+{
+    QString declarations;
+    for (int index = 0; index < 40'000; ++index)
+        declarations += QString("<!ATTLIST z a%1 CDATA \"v\">").arg(index);
+    service.answer("xhtmlLoad", "<!DOCTYPE orvel [" + declarations + "]><orvel><body>"
+                                    + QString("<q/>").repeated(250'000) + "</body></orvel>");
+    const HrefPtr menu = menuHref();
+    const Footprint footprint;
+    EXPECT_THAT(load(menu), ElementsAre("orvel_error"));
+    EXPECT_LT(footprint.milliseconds(), 3000 * Footprint::slack());
+    EXPECT_LT(footprint.peakGrowthMiB(), 200 * Footprint::slack());
+    EXPECT_THAT(
+        facade->last(ORVEL_ERROR)->errorContext(),
+        HasText("1001/menu.xml could not be read. A document may not declare entities or attributes"));
+
+    service.restore("xhtmlLoad");
+    EXPECT_THAT(load(menuHref()), ElementsAre("jx/menu_xhtml_loaded", "jx/xhtml_loaded"));
 }
 
 TEST_F(DocumentLoading, AMissingFileCanBeAskedForAgainButNotFromItsOwnFailure)
