@@ -1,6 +1,9 @@
 #include "tests/services/Services.h"
 #include "tests/support/Footprint.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
+
 namespace vindemar::test {
 
 namespace {
@@ -165,6 +168,28 @@ TEST_F(DocumentLoading, AMenuBehindDeclarationsIsRefusedAtOnceAndTheRealOneLoads
         HasText("1001/menu.xml could not be read. A document may not declare entities or attributes"));
 
     service.restore("xhtmlLoad");
+    EXPECT_THAT(load(menuHref()), ElementsAre("jx/menu_xhtml_loaded", "jx/xhtml_loaded"));
+}
+
+TEST_F(DocumentLoading, ADocumentThatDripsInFailsAtTheDeadlineAsASilentOneDoes)
+{
+    // A byte every five seconds from a bare socket on loopback, never a silence long enough to end it.
+    QTcpServer drip;
+    drip.listen(QHostAddress::LocalHost);
+    const QString host = QString("http://127.0.0.1:%1").arg(drip.serverPort());
+    the<XHTMLProxy>().loadXHTML(std::make_shared<Href>(Href::XHTML, "page.xml", host, false));
+    ASSERT_TRUE(waitUntil([&] { return drip.hasPendingConnections(); }));
+    QTcpSocket& socket = *drip.nextPendingConnection();
+    socket.write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n<orvel>");
+    for (auto passed = 0s; passed < HttpClient::DeadlineLimit; passed += 5s) {
+        clock.advance(5s);
+        socket.write("x");
+        socket.waitForBytesWritten(1000);
+        QTest::qWait(10);
+    }
+
+    EXPECT_THAT(outcome(), ElementsAre("jx/xhtml_load_ioerror", "jx/menu_xhtml_not_loaded"));
+    EXPECT_EQ(log.count("The server did not answer (" + host + "/page.xml)"), 1);
     EXPECT_THAT(load(menuHref()), ElementsAre("jx/menu_xhtml_loaded", "jx/xhtml_loaded"));
 }
 
