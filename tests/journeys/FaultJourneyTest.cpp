@@ -350,7 +350,7 @@ TEST_F(FaultJourney, FiftyMegabytesOfLaunchDataStillOpenTheCourse)
     const Footprint footprint;
     launchPlayer();
     reachState("title");
-    EXPECT_LT(footprint.peakGrowthMiB(), 1000 * Footprint::slack());
+    EXPECT_LT(footprint.peakGrowthMiB(), 400 * Footprint::slack());
     EXPECT_EQ(sent("xhtmlLoad"), 2) << "the course's menu and the course list";
     for (const QString& line : log.lines())
         EXPECT_LT(line.size(), 1000) << line.left(100);

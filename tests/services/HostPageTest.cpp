@@ -131,7 +131,7 @@ TEST_F(Hosted, WhatTheLearningPlatformSaysIsHeldToTheDataModelsSizes)
 
     EXPECT_EQ(the<ConfigProxy>().getDirectStart()->courseID.size(), 4096 - 7);
     EXPECT_EQ(the<SCORMProxy>().learner().name.size(), 255);
-    EXPECT_LT(footprint.peakGrowthMiB(), 800 * Footprint::slack());
+    EXPECT_LT(footprint.peakGrowthMiB(), 400 * Footprint::slack());
     for (const QString& line : log.lines())
         EXPECT_LT(line.size(), 1000) << line.left(100);
     EXPECT_THAT(log.lines(), Contains(HasText("gave 50000007 characters; the first 4096 are kept")));
