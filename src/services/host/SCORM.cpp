@@ -100,7 +100,7 @@ SCORM::SCORM()
                   "Course cannot load.";
     }
     if (const QString problem = HostPage::current().problem(); !problem.isEmpty())
-        report += problem;
+        report += ' ' + problem;
     diagnose(report);
 }
 
