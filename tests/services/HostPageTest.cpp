@@ -1,6 +1,7 @@
 #include "platform/core/ScriptHostPage.h"
 #include "services/host/SCORMProxy.h"
 #include "tests/services/Services.h"
+#include "tests/support/Footprint.h"
 
 namespace vindemar::test {
 
@@ -32,7 +33,7 @@ protected:
         });
     }
 
-    ScriptHostPage page;
+    ScriptHostPage page{1500ms};
     HostPage::Override asCurrent{page};
 };
 
@@ -172,6 +173,35 @@ TEST_F(Hosted, ARefusedConnectionStopsTheAccountLoad)
                 Contains(HasText("init() failed. \nError code: 301\nError info: Not connected")));
     EXPECT_THAT(service.operations(), ElementsAre("getCopy"));
     EXPECT_EQ(SCORM().diagnosticInfo(301), "Not connected");
+}
+
+TEST_F(Hosted, AHostPageThatHangsCountsAsUnavailableAndSaysWhy)
+{
+    page.evaluate("wendle.SCORM.isAvailable = () => { for (;;) {} }");
+    loadCopy();
+    const Footprint footprint;
+    the<ConfigProxy>().getApplicationParameters();
+
+    EXPECT_LT(footprint.milliseconds(), 5000 * Footprint::slack());
+    EXPECT_THAT(outcome(), ElementsAre("orvel_error"));
+    EXPECT_THAT(facade->last(ORVEL_ERROR)->errorContext(),
+                HasText("The host page did not answer within 1.5 seconds."));
+    EXPECT_THAT(service.operations(), ElementsAre("getCopy"));
+}
+
+TEST_F(Hosted, WhatTheLearningPlatformSaysIsHeldToTheDataModelsSizes)
+{
+    page.evaluate(
+        "lms.launchData = 'course=' + 'x'.repeat(50 * 1000 * 1000); lms.learner.name = 'N'.repeat(100000)");
+    const Footprint footprint;
+    loadAccount();
+
+    EXPECT_EQ(the<ConfigProxy>().getDirectStart()->courseID.size(), 4096 - 7);
+    EXPECT_EQ(the<SCORMProxy>().learner().name.size(), 255);
+    EXPECT_LT(footprint.peakGrowthMiB(), 400 * Footprint::slack());
+    for (const QString& line : log.lines())
+        EXPECT_LT(line.size(), 1000) << line.left(100);
+    EXPECT_THAT(log.lines(), Contains(HasText("gave 50000007 characters; the first 4096 are kept")));
 }
 
 TEST_F(Hosted, AnUnknownLearnerIsRegisteredButOnlyOnce)

@@ -43,6 +43,21 @@ const QHash<QString, DataModelNames>& dataModel()
     return names;
 }
 
+/// The data model's longest value of a name, in characters, whichever version the page speaks. A page
+/// may hand over anything, and what it says ends up in file names, calls to the service and the log.
+qsizetype maxLengthOf(const QString& name, const QString& version)
+{
+    if (name.endsWith(u".suspend_data"))
+        return version == "2004" ? 64000 : 4096;
+    if (name.endsWith(u".launch_data"))
+        return 4096;
+    if (name == u"cmi.location")
+        return 1000;
+    if (name.endsWith(u"_id") || name.endsWith(u".id"))
+        return 4000;
+    return 255;
+}
+
 Logger logger()
 {
     return Logger(typeid(SCORM));
@@ -86,6 +101,8 @@ SCORM::SCORM()
         report += "The bridge to the host page is not available; the player's runtime may be out of date.  "
                   "Course cannot load.";
     }
+    if (const QString problem = HostPage::current().problem(); !problem.isEmpty())
+        report += ' ' + problem;
     diagnose(report);
 }
 
@@ -138,6 +155,13 @@ QString SCORM::get(const QString& name)
     QString value = "";
     if (m_isConnectionActive) {
         value += ask("get", {name});
+        if (const qsizetype most = maxLengthOf(name, version); value.size() > most) {
+            diagnose(QString("wendle.SCORM.get(%1) gave %2 characters; the first %3 are kept.")
+                         .arg(name)
+                         .arg(value.size())
+                         .arg(most));
+            value.truncate(most);
+        }
         if (const qint32 code = lastErrorCode(); value.isEmpty() && code != 0)
             diagnoseFailure("get(" + name + ")", code);
     } else {
@@ -200,10 +224,13 @@ QString SCORM::getCMIName(const QString& logicalName, quint32 index) const
 
 void SCORM::diagnose(const QString& message) const
 {
-    if (debugMode) {
-        logger().debug("{0}", message);
-        HostPage::current().call("wendle.UTILS.trace", {message});
-    }
+    if (!debugMode)
+        return;
+    // A diagnostic often holds what the page said, and the page may write it to the log as it stands.
+    const QString shown =
+        message.size() <= Logger::MaxFill ? message : message.left(Logger::MaxFill) + QString("…");
+    logger().debug("{0}", shown);
+    HostPage::current().call("wendle.UTILS.trace", {shown});
 }
 
 void SCORM::diagnoseFailure(const QString& call, qint32 errorCode) const

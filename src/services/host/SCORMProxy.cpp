@@ -1,6 +1,7 @@
 #include "services/host/SCORMProxy.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/HostPage.h"
 #include "services/config/ConfigProxy.h"
 #include "services/copy/CopyProxy.h"
 #include "services/notifications/CommonNotifications.h"
@@ -107,9 +108,14 @@ bool SCORMProxy::initialise()
     m_scorm = std::make_unique<SCORM>();
     SCORM& lms = *m_scorm;
     if (!lms.connect()) {
+        const CopyProxy& copy = proxy<CopyProxy>();
+        const QString id = "SCORMcantInitialize";
+        QString told = copy.getCopyForId(id, {{"errorCode", "100"}, {"errorMessage", "SCORMError"}});
+        // A page that stopped answering says so after the general account.
+        if (const QString problem = HostPage::current().problem(); !problem.isEmpty())
+            told += ' ' + problem;
         sendNotification(CommonNotifications::ORVEL_ERROR,
-                         proxy<CopyProxy>().getOrvelErrorForId(
-                             "SCORMcantInitialize", {{"errorCode", "100"}, {"errorMessage", "SCORMError"}}));
+                         std::make_shared<OrvelError>(copy.getCodeForId(id), told));
         return false;
     }
 
