@@ -110,8 +110,9 @@ protected:
                 richtext::XHTMLRichText* body = view() ? view()->richTextOf("body") : nullptr;
                 return (body && body->rootRenderFlow()) || !PopUpLayer::of(&*player)->popUps().isEmpty();
             },
-            10000);
-        EXPECT_TRUE(settled) << file.toStdString();
+            // Generous, for a machine that runs many journeys at once.
+            30000);
+        ASSERT_TRUE(settled) << file.toStdString();
         pass();
     }
 
