@@ -50,7 +50,11 @@ void CourseMediator::onRegister()
     follow(view, &CourseView::helpPublish, [this] { sendNotification(HELP_PUBLISH_WINDOW_SHOW); });
     view->setGroup(proxy<LoginProxy>().group());
     follow(&proxy<CourseProxy>(), &CourseProxy::unitCollectionChanged, [this] { showUnits(); });
+    // Back from a screen pushed over the course, such as its publication settings, the unit that was on
+    // show starts again: leaving the display took it away.
+    const int row = view->selectedRow();
     showUnits();
+    view->restartUnit(row);
 }
 
 void CourseMediator::onRemove()
