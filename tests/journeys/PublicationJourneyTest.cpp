@@ -1,5 +1,6 @@
 #include "course/CourseView.h"
 #include "platform/xml/Parser.h"
+#include "publication/Calendar.h"
 #include "publication/SettingsMediator.h"
 #include "services/course/CourseProxy.h"
 #include "services/documents/XHTML.h"
@@ -44,6 +45,30 @@ protected:
         ASSERT_TRUE(shown("saveButton"));
     }
 
+    void fitTo(QSize size)
+    {
+        window.resize(size);
+        player->setSize(size);
+        pass();
+    }
+
+    /// The days of the calendar that lie wholly where its pane shows them without a scroll.
+    int daysInSight()
+    {
+        QQuickItem* calendar = shown("calendar");
+        QQuickItem* pane = calendar;
+        while (pane && !pane->inherits("QQuickFlickable"))
+            pane = pane->parentItem();
+        if (!pane)
+            return 0;
+        const QRectF seen =
+            pane->mapRectToScene(pane->boundingRect()).intersected(QRectF(QPointF(), QSizeF(window.size())));
+        int days = 0;
+        for (DayRenderer* day : allOf<DayRenderer>(calendar))
+            days += day->isVisible() && seen.contains(day->mapRectToScene(day->boundingRect()));
+        return days;
+    }
+
     /// The caption of the unit on show, and how many of its widgets show.
     std::pair<QString, int> unitShown()
     {
@@ -86,6 +111,28 @@ TEST_F(PublicationJourney, TheSavedCourseIsTheAuthoredOneWithOnlyItsPublicationC
     // The player writes the menu in its own layout; the elements, attributes and texts are the author's.
     const auto canonical = [](const QString& text) { return xml::parse(text).toXMLString().toStdString(); };
     EXPECT_EQ(canonical(storedCourse()), canonical(expected));
+}
+
+TEST_F(PublicationJourney, TheWholeMonthShowsBesideTheScheduleAtEachWindowSize)
+{
+    openAsTeacher();
+    openSettings();
+    tap(find("group Morning A"));
+    tap(find("allUnitAvaRadioButton"));
+    tap(find("startDateField"));
+    tap(find("startDateFieldSet"));
+    for (const QSize size : {QSize(1024, 768), QSize(768, 1024), QSize(1280, 800)}) {
+        fitTo(size);
+        EXPECT_EQ(daysInSight(), 42) << size.width() << "x" << size.height();
+        shoot("publication-calendar");
+        for (int tab : {1, 2}) {
+            QMetaObject::invokeMethod(find("tabBar"), "setCurrentIndex", Q_ARG(int, tab));
+            pass();
+            shoot(tab == 1 ? "publication-email" : "publication-about");
+        }
+        QMetaObject::invokeMethod(find("tabBar"), "setCurrentIndex", Q_ARG(int, 0));
+        pass();
+    }
 }
 
 TEST_F(PublicationJourney, AfterCancelOrSaveTheCourseShowsTheUnitItLeftWhole)
