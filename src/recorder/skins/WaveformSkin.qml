@@ -15,7 +15,7 @@ Rectangle {
     readonly property bool full: state === "record_full" || state === "playback_full"
     readonly property bool records: state === "record_full" || state === "record_minimized"
 
-    implicitWidth: Math.max(full ? 560 : 480, buttons.implicitWidth + Theme.gap * 2)
+    implicitWidth: Math.max(full ? 660 : 555, buttons.implicitWidth + Theme.gap * 2)
     implicitHeight: full ? 280 : Theme.touch + Theme.gap * 2
     radius: Theme.radius
     color: Theme.card
