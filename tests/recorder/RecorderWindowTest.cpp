@@ -377,19 +377,22 @@ TEST_F(RecorderWindow, EveryStateFitsTheWindowAtEachSizeAndTheModelOffersNoWindo
             const QRectF screen(QPointF(0, 0), size);
             const QQuickItem* frame = PopUpLayer::forApplication()->popUps().front();
             EXPECT_TRUE(screen.contains(frame->mapRectToScene(frame->boundingRect()))) << where.toStdString();
-            QList<QQuickItem*> pending{recorder.data()};
+            // Each part lies whole inside the screen and inside the panel that holds it.
+            QList<std::pair<QQuickItem*, QRectF>> pending{{recorder.data(), screen}};
             while (!pending.isEmpty()) {
-                QQuickItem* item = pending.takeFirst();
+                const auto [item, room] = pending.takeFirst();
                 if (!item->isVisible() || item->opacity() == 0 || item->width() == 0)
                     continue;
+                const QRectF place = item->mapRectToScene(item->boundingRect());
                 if (!item->objectName().isEmpty()) {
-                    EXPECT_TRUE(screen.contains(item->mapRectToScene(item->boundingRect())))
+                    EXPECT_TRUE(screen.contains(place) && room.contains(place))
                         << item->objectName().toStdString() << " in " << where.toStdString();
                 }
                 if (item->objectName() == "richText") {
                     EXPECT_FALSE(item->property("truncated").toBool()) << where.toStdString();
                 }
-                pending << item->childItems();
+                for (QQuickItem* child : item->childItems())
+                    pending.append({child, qobject_cast<WaveformView*>(item) ? place : room});
             }
             if (state == "compare") {
                 ASSERT_TRUE(recorder->compareWaveformView);
