@@ -1,6 +1,8 @@
 #include "platform/core/Clock.h"
+#include "services/documents/XHTML.h"
 #include "services/records/Score.h"
 #include "tools/service/Refusal.h"
+#include "tools/service/Samples.h"
 #include "tools/service/operations/Operations.h"
 
 namespace vindemar::standin {
@@ -17,6 +19,50 @@ QString touchSession(Invocation& call, const StoredUser& user, const amf::Value&
     call.database.run("UPDATE sessions SET seenAt = ? WHERE id = ?",
                       {Clock::current().millisecondsSinceEpoch(), id});
     return id;
+}
+
+/// The menu's entry for an exercise of a course that the user's school lists. None when there is none.
+xml::Node exerciseOf(const Invocation& call, const StoredUser& user, const QString& courseId,
+                     const QString& exerciseId)
+{
+    const QString school = ContentFolder::UrlPath + user.school().contentLocation() + u'/';
+    const auto fileNamed = [&](const QString& name) {
+        const QString file = call.content.fileAt(school + name);
+        return file.startsWith(call.content.path() + u'/' + user.school().contentLocation() + u'/')
+                   ? file
+                   : QString();
+    };
+    try {
+        const xml::Node list = readXml(fileNamed("courses.xml"));
+        list.setDeclaredNamespace({});
+        for (const xml::Node& entry : list.child("courses").children("course")) {
+            if (entry.attribute("id") != courseId)
+                continue;
+            const QString menu = fileNamed(entry.attribute("href"));
+            if (menu.isNull())
+                return {};
+            for (const xml::Node& exercise :
+                 XHTML(readXml(menu)).menu().child("course").descendants("exercise")) {
+                if (exercise.attribute("id") == exerciseId)
+                    return exercise;
+            }
+        }
+    } catch (const Error&) {
+        // A list or menu that cannot be read holds no exercise.
+    }
+    return {};
+}
+
+/// A widget's mark counts its time alone. An exercise's counts its answers, of which no exercise has this
+/// many: the cap keeps a made-up mark from outweighing a school's real ones.
+bool allows(const xml::Node& exercise, const ExerciseMark& mark)
+{
+    static const QStringList widgets{"text", "pdf", "video", "image", "audio"};
+    constexpr qint64 MaxAnswers = 1000;
+    const qint64 answers = qint64(mark.correctCount()) + mark.incorrectCount() + mark.missedCount();
+    if (mark.correctCount() < 0 || mark.incorrectCount() < 0 || mark.missedCount() < 0 || mark.duration() < 0)
+        return false;
+    return widgets.contains(exercise.attribute("type")) ? answers == 0 : answers <= MaxAnswers;
 }
 
 } // namespace
@@ -56,6 +102,11 @@ amf::Value writeScore(Invocation& call)
         throw Refusal("errorDatabaseWriting");
     const QString& courseId = ids[1];
     const QString& exerciseId = ids[3];
+    const xml::Node exercise = exerciseOf(call, user, courseId, exerciseId);
+    if (!exercise)
+        throw Refusal("errorNotAllowed");
+    if (!allows(exercise, mark))
+        throw Refusal("errorDatabaseWriting");
 
     call.database.run(
         "INSERT INTO scores (userId, sessionId, courseId, exerciseId, score, duration, dateStamp) "
