@@ -457,6 +457,25 @@ TEST_F(StandIn, AScoreIsForAnExerciseOfTheLearnersCoursesAndWithinWhatItAllows)
     EXPECT_EQ(summary["7777"], Value());
 }
 
+TEST_F(StandIn, ACourseWithDeclarationsOfItsOwnIsRefusedAtOnce)
+{
+    // Read through, the declarations below would hold the gateway for minutes.
+    ASSERT_THROW(xml::parse(R"(<!DOCTYPE r [<!ATTLIST a b CDATA "v">]><r/>)"), xml::ParseError);
+    QString declarations;
+    for (int count = 0; count < 40'000; ++count)
+        declarations += QString(R"(<!ATTLIST z a%1 CDATA "v">)").arg(count);
+    const QString text =
+        "<!DOCTYPE orvel [" + declarations + "]><orvel>" + QString("<q/>").repeated(250'000) + "</orvel>";
+    const QString menu = readFile(folder.filePath("content/harbour/1002/menu.xml"));
+    logInTeacher();
+
+    Value saved;
+    EXPECT_LT(millisecondsTaken([&] { saved = call("courseSave", {"1002/menu.xml", text}); }), 2'000);
+    EXPECT_EQ(saved, "fault 307");
+    EXPECT_EQ(readFile(folder.filePath("content/harbour/1002/menu.xml")), menu);
+    EXPECT_THAT(call("getCopy", {"EN"}).toText(), HasText("<copy>"));
+}
+
 TEST_F(StandIn, AStartPageShowsWhomItTakesInAndWhere)
 {
     settings.setValue("startPages", "key", "Marmalade");
