@@ -229,11 +229,11 @@ void StandIn::listen(quint16 port)
     m_server->set_keep_alive_max_count(1);
     m_server->set_keep_alive_timeout(1);
     // The library's default would let a second stand-in share the port without a word.
-    socket_t listening = INVALID_SOCKET;
-    m_server->set_socket_options([&listening](socket_t socket) {
+    const auto listening = std::make_shared<socket_t>(INVALID_SOCKET);
+    m_server->set_socket_options([listening](socket_t socket) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-        listening = socket;
+        *listening = socket;
     });
 
     if (port == 0)
@@ -244,7 +244,7 @@ void StandIn::listen(quint16 port)
         throw Error(QString("Cannot listen on %1, port %2").arg(Host).arg(port));
     // The library's queue of 5 connections not yet accepted overflows when callers come in a crowd, and
     // each caller beyond it waits a second to try again.
-    ::listen(listening, SOMAXCONN);
+    ::listen(*listening, SOMAXCONN);
 
     // A server that is not running yet ignores `stop`.
     m_listener = std::jthread([this] { m_server->listen_after_bind(); });
