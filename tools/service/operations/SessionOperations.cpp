@@ -53,16 +53,14 @@ xml::Node exerciseOf(const Invocation& call, const StoredUser& user, const QStri
     return {};
 }
 
-/// A widget's mark counts its time alone. An exercise's counts its answers, of which no exercise has this
-/// many: the cap keeps a made-up mark from outweighing a school's real ones.
-bool allows(const xml::Node& exercise, const ExerciseMark& mark)
+/// Whether any exercise could give these counts. None has over 1,000 answers, and the cap keeps a made-up
+/// mark from outweighing a school's real ones.
+bool isPossible(const ExerciseMark& mark)
 {
-    static const QStringList widgets{"text", "pdf", "video", "image", "audio"};
     constexpr qint64 MaxAnswers = 1000;
     const qint64 answers = qint64(mark.correctCount()) + mark.incorrectCount() + mark.missedCount();
-    if (mark.correctCount() < 0 || mark.incorrectCount() < 0 || mark.missedCount() < 0 || mark.duration() < 0)
-        return false;
-    return widgets.contains(exercise.attribute("type")) ? answers == 0 : answers <= MaxAnswers;
+    return mark.correctCount() >= 0 && mark.incorrectCount() >= 0 && mark.missedCount() >= 0
+           && mark.duration() >= 0 && answers <= MaxAnswers;
 }
 
 } // namespace
@@ -105,7 +103,7 @@ amf::Value writeScore(Invocation& call)
     const xml::Node exercise = exerciseOf(call, user, courseId, exerciseId);
     if (!exercise)
         throw Refusal("errorNotAllowed");
-    if (!allows(exercise, mark))
+    if (!isPossible(mark))
         throw Refusal("errorDatabaseWriting");
 
     call.database.run(
