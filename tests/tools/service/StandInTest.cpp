@@ -337,8 +337,10 @@ TEST_F(StandIn, APacketOfManyCallsOrAnOutsizedAnswerGetsAPlainRefusal)
     for (int count = 0; count < 2'000; ++count)
         logins.messages.push_back(callMessage("login", {mira, 128, true}, uuid));
 
+    const qint64 memoryBefore = peakMemoryMiB();
     QByteArray answer;
     const qint64 taken = millisecondsTaken([&] { answer = post(logins); });
+    EXPECT_LT(peakMemoryMiB() - memoryBefore, 50);
     EXPECT_THAT(QString(answer.left(512)), testing::AllOf(HasText("400"), HasText("2000 calls")));
     EXPECT_LT(answer.size(), 1024);
     EXPECT_LT(taken, 1'000);
