@@ -40,11 +40,13 @@ AudioPlayer::AudioPlayer(QQuickItem* parent)
 {
     m_scrubBarTimer.setInterval(500);
     connect(&m_scrubBarTimer, &QTimer::timeout, this, &AudioPlayer::showPosition);
+    connect(&m_length, &ClipLength::estimated, this, &AudioPlayer::showEstimate);
 
     playComponent.whenAdded([this](Button& button) {
         button.onClicked(this, [this] {
             play();
-            emit playClicked();
+            // The press counts once the clip is heard.
+            m_playPressed = m_status == PLAYING;
         });
     });
     pauseComponent.whenAdded([this](Button& button) { button.onClicked(this, [this] { pause(); }); });
@@ -164,11 +166,16 @@ void AudioPlayer::onAddedToStage()
     }
     connect(m_sound, &Playback::durationChanged, this, &AudioPlayer::showDuration);
     connect(m_sound, &Playback::failed, this, &AudioPlayer::becomeUnavailable);
+    connect(m_sound, &Playback::started, this, [this] {
+        if (std::exchange(m_playPressed, false) && m_status == PLAYING)
+            emit playClicked();
+    });
     connect(m_sound, &Playback::reachedEnd, this, [this] {
         if (s_channel.owner == this && s_channel.playback == m_sound)
             completed();
     });
     m_sound->setSource(QUrl(m_src));
+    m_length.load(QUrl(m_src));
     if (m_autoplay && m_playComponentEnable)
         play();
 }
@@ -179,8 +186,7 @@ void AudioPlayer::play()
     stop();
     if (m_unavailable || !m_sound)
         return;
-    m_sound->setPosition(start);
-    m_sound->play();
+    m_sound->start(start);
     s_channel = {this, m_sound};
     m_played = true;
     m_scrubBarTimer.start();
@@ -194,6 +200,7 @@ void AudioPlayer::pause()
         m_pausePosition = m_sound->position();
         m_sound->pause();
     }
+    m_playPressed = false;
     m_scrubBarTimer.stop();
     setStatus(PAUSED);
 }
@@ -211,6 +218,7 @@ void AudioPlayer::stop()
 
 void AudioPlayer::completed()
 {
+    m_playPressed = false;
     m_scrubBarTimer.stop();
     setStatus(m_played ? PLAYED : STOPPED);
 }
@@ -246,8 +254,17 @@ void AudioPlayer::showPosition()
 
 void AudioPlayer::showDuration()
 {
-    if (scrubBar && m_sound && m_sound->duration() > 0)
+    if (!m_sound || m_sound->duration() <= 0)
+        return;
+    m_length.cancel();
+    if (scrubBar)
         scrubBar->setMaximum(double(m_sound->duration()) / 1000);
+}
+
+void AudioPlayer::showEstimate(double seconds)
+{
+    if (scrubBar && m_sound && m_sound->duration() <= 0)
+        scrubBar->setMaximum(seconds);
 }
 
 void AudioPlayer::becomeUnavailable()

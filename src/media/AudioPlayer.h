@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/ClipLength.h"
 #include "media/Playback.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Skinnable.h"
@@ -66,6 +67,7 @@ signals:
     void unavailableChanged();
     /// Each time the clip starts, with its address.
     void playStarted(const QString& src);
+    /// A press on play whose clip then began to sound; a press whose clip never sounds counts for nothing.
     void playClicked();
 
 protected:
@@ -82,6 +84,7 @@ private:
     void setStatus(const char* status);
     void showPosition();
     void showDuration();
+    void showEstimate(double seconds);
     void becomeUnavailable();
 
     QString m_src;
@@ -92,9 +95,12 @@ private:
     bool m_played = false;
     bool m_unavailable = false;
     bool m_wasShown = false;
+    /// The learner pressed play, and the clip has not yet been heard.
+    bool m_playPressed = false;
     qint64 m_pausePosition = 0;
     QTimer m_scrubBarTimer;
     QPointer<Playback> m_sound;
+    ClipLength m_length;
 };
 
 } // namespace vindemar

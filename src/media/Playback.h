@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <optional>
+
 class QQmlEngine;
 
 namespace vindemar {
@@ -26,6 +28,10 @@ public:
     void setVideoOutput(QObject* output);
 
     void play();
+    /// Plays from that point, whatever the playback went through before: the media backend
+    /// mishandles a clip that it is asked to play again after a stop or pause that came before it knew
+    /// the clip's length, so the clip is opened afresh and moved to the point once it can be.
+    void start(qint64 milliseconds);
     void pause();
     void stop();
     /// In milliseconds.
@@ -45,12 +51,16 @@ signals:
     void durationChanged();
     void playingChanged();
     void reachedEnd();
+    /// The position moves after a `start`: the clip sounds.
+    void started();
     void ready();
     void failed();
 
 private slots:
     void onStatusChanged();
     void onErrorChanged();
+    void onPositionChanged();
+    void onSeekableChanged();
 
 private:
     explicit Playback(QObject* player, QObject* parent);
@@ -60,6 +70,11 @@ private:
     QPointer<QObject> m_player;
     QPointer<QObject> m_output;
     bool m_failed = false;
+    /// Whether the clip has been asked to play since it was opened.
+    bool m_used = false;
+    bool m_starting = false;
+    std::optional<qint64> m_pendingSeek;
+    qint64 m_startPosition = 0;
 };
 
 } // namespace vindemar
