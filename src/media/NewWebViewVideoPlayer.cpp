@@ -70,12 +70,11 @@ QString NewWebViewVideoPlayer::sourceToHtml(const QString& source)
 {
     static const QRegularExpression split(R"(^([A-Za-z0-9_]+):?(.*)$)");
     const QRegularExpressionMatch match = split.match(source);
-    if (!match.hasMatch() || source.contains('\n') || source.contains('\r'))
-        return source;
-    const QString scheme = match.captured(1);
-    const QString remainder = match.captured(2);
-    if (scheme != "youtube")
+    // The page is drawn above everything, so what a course names is never run as a page of its own.
+    const bool oneLine = !source.contains('\n') && !source.contains('\r');
+    if (!match.hasMatch() || !oneLine || match.captured(1) != "youtube")
         return "Unsupported source: " + source.toHtmlEscaped();
+    const QString remainder = match.captured(2);
 
     const QString identifier = QString::fromLatin1(QUrl::toPercentEncoding(remainder));
     const QString address = "http://" + webHost() + "/embed/" + identifier + "?rel=0&fs=1";
