@@ -91,6 +91,20 @@ QString NewWebViewVideoPlayer::sourceToHtml(const QString& source)
         .join(QString());
 }
 
+std::optional<QString> NewWebViewVideoPlayer::videoFilePage(const QString& address)
+{
+    static const QStringList videoFiles{"mp4", "m4v", "mov", "webm", "ogv"};
+    const QUrl url(address);
+    const QString path = url.path();
+    if (!WebSurface::isWebAddress(address) || !videoFiles.contains(path.section('.', -1).toLower()))
+        return {};
+    return "<!DOCTYPE html><html><body style='margin:0;background:#000;overflow:hidden;'>"
+           "<video src=\""
+           + url.toString(QUrl::FullyEncoded).toHtmlEscaped()
+           + "\" controls playsinline preload='metadata' style='width:100%;height:100vh;display:block;'>"
+             "</video></body></html>";
+}
+
 void NewWebViewVideoPlayer::setSource(const QVariant& source)
 {
     log().info("Source set to {0}", source.toString());
@@ -181,7 +195,9 @@ void NewWebViewVideoPlayer::load()
         log().debug("SOURCE SET TO NULL???");
         return;
     }
-    if (WebSurface::isWebAddress(source))
+    if (const std::optional<QString> page = videoFilePage(source))
+        m_web->loadHtml(*page);
+    else if (WebSurface::isWebAddress(source))
         m_web->loadUrl(QUrl(source));
     else
         m_web->loadHtml(sourceToHtml(source));

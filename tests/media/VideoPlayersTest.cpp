@@ -4,6 +4,7 @@
 #include "media/NewWebViewVideoPlayer.h"
 #include "shell/VideoOverlay.h"
 #include "tests/media/MediaFixture.h"
+#include "tests/support/Ear.h"
 #include "tests/support/QmlWarnings.h"
 #include "tools/service/StandIn.h"
 
@@ -39,6 +40,14 @@ TEST(SourceToHtml, PagesForEachKindOfSource)
     EXPECT_TRUE(
         embed.startsWith("<!DOCTYPE html><html><body style='margin:0;padding:0;border:0;overflow:hidden;'>"));
     EXPECT_TRUE(embed.contains("\t\t\tsrc='http://video.test/embed/abc123?rel=0&amp;fs=1'")) << embed;
+
+    const QString file =
+        NewWebViewVideoPlayer::videoFilePage("HTTPS://x.test/media/Clip.MP4?a=1&b=\"'").value_or("");
+    EXPECT_TRUE(file.contains("<video src=\"https://x.test/media/Clip.MP4?a=1&amp;b=%22'\" controls"))
+        << file;
+    EXPECT_FALSE(file.contains("autoplay"));
+    EXPECT_FALSE(NewWebViewVideoPlayer::videoFilePage("https://x.test/watch?v=mp4"));
+    EXPECT_FALSE(NewWebViewVideoPlayer::videoFilePage("file:///clip.mp4"));
 
     const QString hostile = NewWebViewVideoPlayer::sourceToHtml("youtube:a' onload='alert(1)");
     EXPECT_TRUE(hostile.contains("/embed/a%27%20onload%3D%27alert%281%29?rel=0")) << hostile;
@@ -371,11 +380,36 @@ TEST_F(VideoServicePages, TheMovieLoaderHostsTheEmbeddablePlayer)
     ASSERT_TRUE(waitFor([&] { return ready; }, 20000));
     EXPECT_TRUE(loader.offers("setSize") && loader.offers("playVideo") && loader.offers("stopVideo"));
     loader.setSize(480, 270);
+    Ear ear;
     loader.playVideo();
     EXPECT_TRUE(waitFor([&] { return coloursIn(window, QRectF(0, 0, 480, 200)) > 20; })) << "it plays";
+    if (ear.canHear()) {
+        EXPECT_TRUE(ear.hearsPageSound()) << "an embedded player may be started without a tap in its page";
+    }
 
     tap(&loader);
     EXPECT_EQ(presses, 1);
+}
+
+TEST_F(VideoServicePages, AVideoFileWaitsForATapInsideThePage)
+{
+    Ear ear;
+    if (!ear.canHear())
+        GTEST_SKIP() << "No sound server to listen to";
+    NewWebViewVideoPlayer player;
+    QQmlEngine::setContextForObject(&player, engine.rootContext());
+    player.setParentItem(window.contentItem());
+    player.setSize({400, 240});
+    player.setSource(standIn.base().resolved(QUrl("/videos/sample.mp4")).toString());
+    settle();
+    player.play();
+    ASSERT_TRUE(waitFor([&] { return coloursIn(window, QRectF(0, 0, 400, 240)) > 2; }, 20000))
+        << "the page shows";
+
+    EXPECT_TRUE(ear.hearsSilence(3000)) << "it does not start by itself";
+
+    tap(&player);
+    EXPECT_TRUE(ear.hearsPageSound()) << "the learner starts it";
 }
 
 TEST_F(VideoServicePages, AVideoOfTheServiceShowsInTheWebView)

@@ -42,6 +42,13 @@ public:
         return QTest::qWaitFor([this] { return soundingStreams() > 0 && loudestOfWhatCame() > Quiet; },
                                milliseconds);
     }
+    /// Waits until the speaker carries more than silence, from whichever program: a web page sounds from
+    /// a process of the web engine.
+    bool hearsPageSound(int milliseconds = 10000)
+    {
+        m_listener.readAll();
+        return QTest::qWaitFor([this] { return loudestOfWhatCame() > Quiet; }, milliseconds);
+    }
 
     /// Listens for that long; true when nothing but silence came out of the speaker.
     bool hearsSilence(int milliseconds = 800)
