@@ -80,6 +80,14 @@ TEST_F(UnitJourney, WidgetsStandWhereTheLayoutPutsThemAtEachWindowSize)
                 EXPECT_NEAR(shown->width(), span * column + 2 * (span - 1), 1e-6);
                 EXPECT_GE(shown->height(), 80);
                 places.emplace_back(shown->position(), shown->size());
+                QQuickItem* caption = partOf(shown, "widgetCaptionLabel");
+                ASSERT_TRUE(caption);
+                EXPECT_FALSE(caption->property("truncated").toBool())
+                    << "the caption shows whole: " << caption->property("text").toString().toStdString();
+                EXPECT_LE(caption->property("lineCount").toInt(), 2);
+                if (QQuickItem* bar = partOf(shown, "scrubBar")) {
+                    EXPECT_GE(bar->width(), 2 * 44) << "a finger can move the bar";
+                }
             }
             for (size_t a = 0; a < places.size(); ++a) {
                 for (size_t b = a + 1; b < places.size(); ++b)
