@@ -6,6 +6,7 @@
 #include "platform/ui/Skinnable.h"
 
 #include <QPointer>
+#include <QQmlEngine>
 #include <QTimer>
 
 namespace vindemar {
@@ -86,6 +87,8 @@ private:
     void showDuration();
     void showEstimate(double seconds);
     void becomeUnavailable();
+    /// A playback of the clip in place of the one there was; false when there can be none.
+    bool openSound(QQmlEngine& engine);
 
     QString m_src;
     QString m_controls;
@@ -100,6 +103,7 @@ private:
     qint64 m_pausePosition = 0;
     QTimer m_scrubBarTimer;
     QPointer<Playback> m_sound;
+    bool m_soundStarted = false;
     ClipLength m_length;
 };
 

@@ -71,7 +71,6 @@ void Playback::relay(const char* signal, const char* target)
 void Playback::setSource(const QUrl& source)
 {
     m_failed = false;
-    m_used = false;
     m_starting = false;
     m_pendingSeek.reset();
     if (m_player)
@@ -100,12 +99,6 @@ void Playback::start(qint64 milliseconds)
 {
     if (!m_player || m_failed)
         return;
-    if (m_used) {
-        const QUrl opened = source();
-        m_player->setProperty("source", QUrl());
-        m_player->setProperty("source", opened);
-    }
-    m_used = true;
     m_starting = true;
     m_startPosition = milliseconds;
     m_pendingSeek.reset();

@@ -28,9 +28,7 @@ public:
     void setVideoOutput(QObject* output);
 
     void play();
-    /// Plays from that point, whatever the playback went through before: the media backend
-    /// mishandles a clip that it is asked to play again after a stop or pause that came before it knew
-    /// the clip's length, so the clip is opened afresh and moved to the point once it can be.
+    /// Plays from that point, which is reached as soon as the clip can seek.
     void start(qint64 milliseconds);
     void pause();
     void stop();
@@ -70,8 +68,6 @@ private:
     QPointer<QObject> m_player;
     QPointer<QObject> m_output;
     bool m_failed = false;
-    /// Whether the clip has been asked to play since it was opened.
-    bool m_used = false;
     bool m_starting = false;
     std::optional<qint64> m_pendingSeek;
     qint64 m_startPosition = 0;

@@ -49,7 +49,10 @@ protected:
         pass(100ms);
     }
     /// Where a clip's bar shows it, in seconds.
-    double barPosition(const QString& id) { return partOf(widget(id), "scrubBar")->property("value").toDouble(); }
+    double barPosition(const QString& id)
+    {
+        return partOf(widget(id), "scrubBar")->property("value").toDouble();
+    }
 
     /// The duration and identifier of the last score written.
     QString lastScore() const
@@ -138,26 +141,32 @@ TEST_F(UnitJourney, ALearnerPausesAClipPlaysAnotherComesBackAndDragsTheBarAndHea
     openTheTravelCourse();
     const int scores = sent("writeScore");
 
+    // Tapping from one clip to the next before either has played to its end.
     playClip("1103");
     EXPECT_TRUE(ear.hearsSound()) << "An announcement";
+    playClip("1104");
+    EXPECT_TRUE(ear.hearsSound()) << "At the window";
+    playClip("1103");
+    EXPECT_TRUE(ear.hearsSound()) << "An announcement again";
     tap(partOf(widget("1103"), "pauseComponent"));
     EXPECT_TRUE(ear.hearsSilence()) << "paused";
     playClip("1104");
     EXPECT_TRUE(ear.hearsSound()) << "At the window";
     playClip("1103");
-    EXPECT_TRUE(ear.hearsSound()) << "An announcement again";
+    EXPECT_LT(barPosition("1103"), 0.5) << "from the beginning, as another clip played in between";
+    EXPECT_TRUE(ear.hearsSound()) << "An announcement after the pause";
     EXPECT_TRUE(waitFor([&] { return barPosition("1103") > 0.4; })) << "its bar moves";
-    EXPECT_LT(barPosition("1103"), 2) << "from the beginning, as another clip played in between";
 
     dragBar("1103", 0.5);
     EXPECT_TRUE(ear.hearsSound()) << "from the middle";
     EXPECT_TRUE(waitFor([&] { return barPosition("1103") > 2.5; })) << "the bar spans the whole clip";
 
-    EXPECT_TRUE(waitFor([&] { return sent("writeScore") == scores + 3; })) << "one score for each press on play";
+    EXPECT_TRUE(waitFor([&] { return sent("writeScore") == scores + 5; }))
+        << "one score for each press on play";
     EXPECT_EQ(lastScore(), "60 s 54.1001.1100.1103");
     backToCourses();
     EXPECT_TRUE(ear.hearsSilence());
-    EXPECT_EQ(sent("writeScore"), scores + 3);
+    EXPECT_EQ(sent("writeScore"), scores + 5);
 }
 
 TEST_F(UnitJourney, ATapOnADocumentOpensItAndCountsTwoMinutes)
