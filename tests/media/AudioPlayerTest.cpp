@@ -4,8 +4,11 @@
 #include "tests/support/Ear.h"
 #include "tools/service/StandIn.h"
 
+#include <QFile>
 #include <QQmlComponent>
 #include <QScopeGuard>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 namespace vindemar::test {
 
@@ -370,6 +373,42 @@ TEST_F(AudioPlayerHeard, AClipSoundsAgainAfterEachWayOfStoppingIt)
     press(first, "playComponent");
     EXPECT_TRUE(ear.hearsSound()) << "stopped, then played again";
     EXPECT_EQ(starts, 5) << "each press on play whose clip sounded";
+}
+
+TEST_F(AudioPlayerTest, WhileAClipStillArrivesTheBarSpansTheWholeClip)
+{
+    // A server that sends the first quarter of the clip at once and holds the rest back.
+    QFile file(sourcePath("samples/content/harbour/media/platform-four.mp3"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray clip = file.readAll();
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    std::vector<QPointer<QTcpSocket>> clients;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* client = server.nextPendingConnection();
+        clients.emplace_back(client);
+        QObject::connect(client, &QTcpSocket::readyRead, client, [client, &clip] {
+            client->readAll();
+            client->write("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nContent-Length: "
+                          + QByteArray::number(clip.size()) + "\r\n\r\n" + clip.left(clip.size() / 4));
+        });
+    });
+    Player player(QUrl(QString("http://127.0.0.1:%1/platform-four.mp3").arg(server.serverPort())));
+    showAll({&player});
+
+    QQuickItem* bar = find("scrubBar");
+    EXPECT_TRUE(waitFor([&] { return bar->property("to").toDouble() > 5; }, 3000))
+        << "an estimate from the part that has arrived";
+    EXPECT_NEAR(bar->property("to").toDouble(), 5.64, 0.3);
+
+    for (const QPointer<QTcpSocket>& client : clients) {
+        if (client)
+            client->write(clip.mid(clip.size() / 4));
+    }
+    tap(find("playComponent"));
+    EXPECT_TRUE(waitFor([&] { return bar->property("value").toDouble() > 1.5; }))
+        << "the knob moves past 1 s";
+    AudioPlayer::stopAllAudio();
 }
 
 TEST_F(AudioPlayerHeard, ADragWhileStoppedMakesTheNextPlayStartThere)
