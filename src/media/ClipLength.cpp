@@ -102,7 +102,8 @@ void ClipLength::load(const QUrl& source)
     cancel();
     m_arrived.clear();
     m_reply = network().get(QNetworkRequest(source));
-    connect(m_reply, &QNetworkReply::downloadProgress, this, &ClipLength::onProgress);
+    // Each part as it arrives: the reply's progress signal is held back while parts come close together.
+    connect(m_reply, &QNetworkReply::readyRead, this, &ClipLength::onArrived);
     connect(m_reply, &QNetworkReply::finished, this, [this] { cancel(); });
 }
 
@@ -118,10 +119,12 @@ void ClipLength::cancel()
     m_arrived.clear();
 }
 
-void ClipLength::onProgress(qint64, qint64 total)
+void ClipLength::onArrived()
 {
     if (!m_reply)
         return;
+    const QVariant size = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    const qint64 total = size.isValid() ? size.toLongLong() : -1;
     m_arrived += m_reply->readAll();
     if (const double seconds = estimate(m_arrived, total); seconds > 0)
         emit estimated(seconds);

@@ -42,7 +42,7 @@ signals:
     void estimated(double seconds);
 
 private:
-    void onProgress(qint64 received, qint64 total);
+    void onArrived();
 
     QPointer<QNetworkReply> m_reply;
     QByteArray m_arrived;
