@@ -1,5 +1,6 @@
 #include "media/ClipLength.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -45,11 +46,17 @@ std::optional<Frame> frameAt(const uchar* header)
     return Frame{bytes, 1000.0 * samples / rate};
 }
 
+/// Goes with the application, as the web's connections cannot outlive it.
 QNetworkAccessManager& network()
 {
-    static QNetworkAccessManager manager;
-    return manager;
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager)
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    return *manager;
 }
+
+/// Past this much of a file the estimate hardly changes, and the backend soon knows the exact length.
+constexpr qsizetype EnoughToEstimate = 512 * 1024;
 
 } // namespace
 
@@ -126,8 +133,11 @@ void ClipLength::onArrived()
     const QVariant size = m_reply->header(QNetworkRequest::ContentLengthHeader);
     const qint64 total = size.isValid() ? size.toLongLong() : -1;
     m_arrived += m_reply->readAll();
+    const bool enough = m_arrived.size() >= EnoughToEstimate;
     if (const double seconds = estimate(m_arrived, total); seconds > 0)
         emit estimated(seconds);
+    if (enough)
+        cancel();
 }
 
 } // namespace vindemar
