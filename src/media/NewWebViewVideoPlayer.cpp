@@ -70,12 +70,11 @@ QString NewWebViewVideoPlayer::sourceToHtml(const QString& source)
 {
     static const QRegularExpression split(R"(^([A-Za-z0-9_]+):?(.*)$)");
     const QRegularExpressionMatch match = split.match(source);
-    if (!match.hasMatch() || source.contains('\n') || source.contains('\r'))
-        return source;
-    const QString scheme = match.captured(1);
-    const QString remainder = match.captured(2);
-    if (scheme != "youtube")
+    // The page is drawn above everything, so what a course names is never run as a page of its own.
+    const bool oneLine = !source.contains('\n') && !source.contains('\r');
+    if (!match.hasMatch() || !oneLine || match.captured(1) != "youtube")
         return "Unsupported source: " + source.toHtmlEscaped();
+    const QString remainder = match.captured(2);
 
     const QString identifier = QString::fromLatin1(QUrl::toPercentEncoding(remainder));
     const QString address = "http://" + webHost() + "/embed/" + identifier + "?rel=0&fs=1";
@@ -90,6 +89,20 @@ QString NewWebViewVideoPlayer::sourceToHtml(const QString& source)
                        "</body>",
                        "</html>"}
         .join(QString());
+}
+
+std::optional<QString> NewWebViewVideoPlayer::videoFilePage(const QString& address)
+{
+    static const QStringList videoFiles{"mp4", "m4v", "mov", "webm", "ogv"};
+    const QUrl url(address);
+    const QString path = url.path();
+    if (!WebSurface::isWebAddress(address) || !videoFiles.contains(path.section('.', -1).toLower()))
+        return {};
+    return "<!DOCTYPE html><html><body style='margin:0;background:#000;overflow:hidden;'>"
+           "<video src=\""
+           + url.toString(QUrl::FullyEncoded).toHtmlEscaped()
+           + "\" controls playsinline preload='metadata' style='width:100%;height:100vh;display:block;'>"
+             "</video></body></html>";
 }
 
 void NewWebViewVideoPlayer::setSource(const QVariant& source)
@@ -182,7 +195,9 @@ void NewWebViewVideoPlayer::load()
         log().debug("SOURCE SET TO NULL???");
         return;
     }
-    if (WebSurface::isWebAddress(source))
+    if (const std::optional<QString> page = videoFilePage(source))
+        m_web->loadHtml(*page);
+    else if (WebSurface::isWebAddress(source))
         m_web->loadUrl(QUrl(source));
     else
         m_web->loadHtml(sourceToHtml(source));
