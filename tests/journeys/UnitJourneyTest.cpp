@@ -40,14 +40,7 @@ protected:
     /// Drags the knob of a clip's position bar to that share of its length.
     void dragBar(const QString& id, double share)
     {
-        QQuickItem* bar = partOf(widget(id), "scrubBar");
-        ASSERT_TRUE(bar);
-        const auto at = [&](double x) { return bar->mapToScene(QPointF(x, bar->height() / 2)).toPoint(); };
-        const double knob = bar->property("visualPosition").toDouble() * bar->width();
-        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, at(knob));
-        for (int step = 1; step <= 5; ++step)
-            QTest::mouseMove(&window, at(knob + (share * bar->width() - knob) * step / 5), 20);
-        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, at(share * bar->width()));
+        dragKnob(partOf(widget(id), "scrubBar"), share);
         pass(100ms);
     }
     /// Where a clip's bar shows it, in seconds.

@@ -296,14 +296,7 @@ protected:
     /// Drags the knob of the player's bar to that share of its length.
     void drag(Player& player, double share)
     {
-        QQuickItem* bar = partOf(player, "scrubBar");
-        ASSERT_NE(bar, nullptr);
-        const auto at = [&](double x) { return bar->mapToScene(QPointF(x, bar->height() / 2)).toPoint(); };
-        const double knob = bar->property("visualPosition").toDouble() * bar->width();
-        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, at(knob));
-        for (int step = 1; step <= 5; ++step)
-            QTest::mouseMove(&window, at(knob + (share * bar->width() - knob) * step / 5), 20);
-        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, at(share * bar->width()));
+        dragKnob(partOf(player, "scrubBar"), share);
         settle();
     }
     /// The bar's position, in seconds, as the learner sees it.
