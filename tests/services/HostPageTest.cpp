@@ -114,7 +114,7 @@ TEST_F(Hosted, TheSuspendDataKeepsTheLatestScoresWithinTheVersionsLimit)
         // A resumed attempt whose scores nearly fill the suspend data.
         page.evaluate(QString(R"(lms.version = '%1';
             const scores = [];
-            while (scores.join(',').length < %2 - 60)
+            for (let length = -1; length < %2 - 60; length += scores[scores.length - 1].length + 1)
                 scores.push('ex:54.1.1.' + scores.length + '|50');
             lms.data = { 'cmi.suspend_data': JSON.stringify({ percentComplete: 10, scoreSoFar: scores.join(',') }) };
         )")
