@@ -22,6 +22,13 @@ QList<QPointer<NewWebViewVideoPlayer>>& videoPlayers()
     return players;
 }
 
+/// Set while a pop-up has put the videos out of its way: one that comes meanwhile stays hidden too.
+bool& isHiddenUnderPopUp()
+{
+    static bool hidden = false;
+    return hidden;
+}
+
 /// Web views are drawn above everything that the window draws, as on a tablet.
 constexpr double AboveEverything = 1e6;
 
@@ -46,6 +53,7 @@ NewWebViewVideoPlayer::~NewWebViewVideoPlayer()
 
 void NewWebViewVideoPlayer::hideAllVideo()
 {
+    isHiddenUnderPopUp() = true;
     for (const auto& player : videoPlayers()) {
         if (player)
             player->setVisible(false);
@@ -54,6 +62,7 @@ void NewWebViewVideoPlayer::hideAllVideo()
 
 void NewWebViewVideoPlayer::showAllVideo()
 {
+    isHiddenUnderPopUp() = false;
     for (const auto& player : videoPlayers()) {
         if (player)
             player->setVisible(true);
@@ -155,6 +164,8 @@ void NewWebViewVideoPlayer::addedToDisplay()
     videoPlayers().removeAll(nullptr);
     if (!videoPlayers().contains(this))
         videoPlayers().append(this);
+    if (isHiddenUnderPopUp())
+        setVisible(false);
     m_dpiScaleFactor = RetinaRuntimeDPIProvider::runtimeDPI() / 160.0;
 
     if (!m_web) {

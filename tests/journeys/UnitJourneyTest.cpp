@@ -261,6 +261,32 @@ void UnitJourney::showTheBlockedWarningOverTheVideo(Device::Tablet tablet)
     EXPECT_EQ(sent("writeScore"), 0);
 }
 
+TEST_F(UnitJourney, AVideoThatComesWhileAPopUpIsUpStaysUnderItUntilItCloses)
+{
+    openTheTravelCourse();
+    tapUnit(1);
+    // A score that fails once the learner has gone on to open the course again.
+    service.hold("writeScore");
+    service.fail("writeScore", "1", "The service broke down.");
+    playClip("1203");
+    ASSERT_TRUE(waitHolding([&] { return sent("writeScore") == 1; }));
+    tap(find("myCoursesViewNavigatorTab"));
+    ASSERT_TRUE(waitHolding([&] { return shown("courseList") && !board(); }));
+    service.hold("xhtmlLoad");
+    tap(row("courseList", 0));
+    passHolding(500ms);
+    service.release();
+    ASSERT_TRUE(waitFor([&] { return board() && board()->count() == 7 && shown("errorText"); }));
+    auto* video = qobject_cast<NewWebViewVideoPlayer*>(partOf(widget("1106"), "videoPlayer"));
+    find("boardScroller")->setProperty("contentY", 560);
+    pass();
+    EXPECT_FALSE(video->isWebViewShown()) << "the pop-up stands above the video";
+
+    tap(find("closeButton"));
+    pass();
+    EXPECT_TRUE(video->isWebViewShown());
+}
+
 TEST_F(UnitJourney, ChangingUnitsWhileMediaLoadAndPlayIsSafe)
 {
     openTheTravelCourse();
