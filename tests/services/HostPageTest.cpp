@@ -139,9 +139,9 @@ TEST_F(Hosted, TheSuspendDataKeepsTheLatestScoresWithinTheVersionsLimit)
 
 TEST_F(Hosted, ASetThatThePageRefusesIsTracedAsAnError)
 {
-    // Their own part of the suspend data is too long for 1.2 whatever the player lets go.
+    // Their own part of the suspend data leaves too little room in 1.2 for what the player adds.
     page.evaluate(
-        QString("lms.data = { 'cmi.suspend_data': '{\"theirs\":\"%1\"}' }").arg(QString(5000, 'x')));
+        QString("lms.data = { 'cmi.suspend_data': '{\"theirs\":\"%1\"}' }").arg(QString(4060, 'x')));
     loadAccount();
     facade->takeSent();
     the<SCORMProxy>().writeScore("54.1.2.3", 80);
