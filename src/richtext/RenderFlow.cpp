@@ -1,6 +1,7 @@
 #include "richtext/RenderFlow.h"
 
 #include "platform/core/Error.h"
+#include "richtext/PictureElement.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -177,6 +178,11 @@ void RenderFlow::relayout()
 
 void RenderFlow::compose(qreal textWidth)
 {
+    // A picture given a share of the line's width takes it from the room it is set in now.
+    m_flow->walk([textWidth](textflow::FlowElement& element) {
+        if (auto* picture = dynamic_cast<PictureElement*>(&element))
+            picture->fit(textWidth);
+    });
     const textflow::Flow& flow = m_flow->lay();
     m_elements.clear();
     m_flow->walk([this](textflow::FlowElement& element) {
@@ -213,7 +219,8 @@ void RenderFlow::placeChildren()
                 origin.ry() += inner->top;
         }
         child->setVisible(true);
-        child->setPosition(origin);
+        // On whole pixels, so that its borders and background are drawn sharp.
+        child->setPosition(QPointF(std::round(origin.x()), std::round(origin.y())));
     }
 }
 
@@ -266,15 +273,14 @@ void RenderFlow::paint(QPainter* painter)
     painter->setRenderHint(QPainter::Antialiasing);
     const FloatableTextFlow& flow = *m_flow;
     if (placeholder && (flow.hasBorder() || flow.backgroundColor)) {
+        // The border box is the item less its margins, and each border lies wholly inside its outer
+        // edge: a painted item clips whatever crosses its bounds.
         const auto& margin = flow.margin;
-        const qreal x = margin.left + flow.borderLeft.width + flow.borderRight.width / 2;
-        const qreal y = margin.top + flow.borderTop.width + flow.borderBottom.width / 2;
-        const qreal w =
-            width() - margin.left - margin.right - (flow.borderLeft.width + flow.borderRight.width) / 2;
-        const qreal h =
-            height() - margin.top - margin.bottom - (flow.borderTop.width + flow.borderBottom.width) / 2;
+        const QRectF box =
+            QRectF(margin.left, margin.top, std::max(0.0, width() - margin.left - margin.right),
+                   std::max(0.0, height() - margin.top - margin.bottom))
+                .toRect();
         const qreal r = flow.hasAllBorders() ? flow.borderRadius : 0;
-        const QRectF box(x, y, std::max(0.0, w), std::max(0.0, h));
         if (flow.backgroundColor) {
             painter->setPen(Qt::NoPen);
             painter->setBrush(colourOf(*flow.backgroundColor, (*flow.backgroundColor >> 24) != 0));
@@ -282,20 +288,21 @@ void RenderFlow::paint(QPainter* painter)
         }
         painter->setBrush(Qt::NoBrush);
         if (flow.hasBorder() && r != 0) {
+            const qreal half = flow.borderLeft.width / 2;
             painter->setPen(QPen(colourOf(flow.borderLeft.colour, false), flow.borderLeft.width));
-            painter->drawRoundedRect(box, r, r);
+            painter->drawRoundedRect(box.adjusted(half, half, -half, -half), std::max(0.0, r - half),
+                                     std::max(0.0, r - half));
         } else if (flow.hasBorder()) {
-            auto side = [&](const FloatableTextFlow::Border& border, QPointF from, QPointF to) {
-                if (!border.isShown())
-                    return;
-                painter->setPen(
-                    QPen(colourOf(border.colour, false), border.width, Qt::SolidLine, Qt::FlatCap));
-                painter->drawLine(from, to);
+            auto side = [&](const FloatableTextFlow::Border& border, const QRectF& band) {
+                if (border.isShown())
+                    painter->fillRect(band, colourOf(border.colour, false));
             };
-            side(flow.borderTop, box.topLeft(), box.topRight());
-            side(flow.borderRight, box.topRight(), box.bottomRight());
-            side(flow.borderBottom, box.bottomLeft(), box.bottomRight());
-            side(flow.borderLeft, box.topLeft(), box.bottomLeft());
+            side(flow.borderTop, QRectF(box.left(), box.top(), box.width(), flow.borderTop.width));
+            side(flow.borderRight, QRectF(box.right() - flow.borderRight.width, box.top(),
+                                          flow.borderRight.width, box.height()));
+            side(flow.borderBottom, QRectF(box.left(), box.bottom() - flow.borderBottom.width, box.width(),
+                                           flow.borderBottom.width));
+            side(flow.borderLeft, QRectF(box.left(), box.top(), flow.borderLeft.width, box.height()));
         }
     }
     painter->translate(textOrigin());

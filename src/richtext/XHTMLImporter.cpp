@@ -2,6 +2,7 @@
 
 #include "platform/core/Number.h"
 #include "richtext/ComponentElements.h"
+#include "richtext/PictureElement.h"
 
 #include <QFontDatabase>
 
@@ -166,10 +167,11 @@ private:
             job.containingBlock->addChildRenderFlow(&render);
     }
 
-    /// A box's margin and padding are its own, not its paragraphs'.
+    /// A box's margin, padding and background are its own, not its paragraphs'.
     static textflow::Format boxFormat(textflow::Format format, double inheritedSize)
     {
-        for (const char* name : {"paragraphSpaceBefore", "paragraphSpaceAfter", "paragraphStartIndent"})
+        for (const char* name :
+             {"paragraphSpaceBefore", "paragraphSpaceAfter", "paragraphStartIndent", "backgroundColor"})
             format.remove(name);
         format.insert("fontSize", format.value("fontSize", numberToText(inheritedSize)));
         return format;
@@ -441,8 +443,16 @@ private:
             if (inParagraph && (kind == Kind::Paragraph || kind == Kind::List || kind == Kind::ListItem))
                 kind = Kind::Other;
             auto element = make(kind);
-            if (tag == "ul" || tag == "ol")
-                element->format.insert("listStyleType", tag == "ul" ? "disc" : "decimal");
+            if (tag == "ul" || tag == "ol") {
+                // A list keeps its markers when it is styled again.
+                const QString marker = tag == "ul" ? "disc" : "decimal";
+                element->format.insert("listStyleType", marker);
+                element->resolveFormat = [resolve = element->resolveFormat, marker](const FlowElement& self) {
+                    textflow::Format format = resolve(self);
+                    format.insert("listStyleType", marker);
+                    return format;
+                };
+            }
             if (kind == Kind::Link)
                 element->ownFormat.insert("href", node.attribute("href"));
             mapped(element);
@@ -459,13 +469,19 @@ private:
             return;
         }
         if (tag == "img") {
-            auto picture = make(Kind::Image);
+            auto picture = std::make_shared<PictureElement>();
+            picture->format = format;
+            stylable(*picture, node);
             if (node.hasAttribute("src"))
                 picture->source = resolved(node.attribute("src"));
-            const double width = style.number("width", node.numberAttribute("width"));
-            const double height = style.number("height", node.numberAttribute("height"));
-            picture->objectSize = QSizeF(std::isfinite(width) ? std::clamp(width, 0.0, 20000.0) : 0,
-                                         std::isfinite(height) ? std::clamp(height, 0.0, 20000.0) : 0);
+            // The style's size wins over the attributes', as in a browser.
+            auto given = [&](const char* name) {
+                const QString side = style.has(name) ? style.text(name) : node.attribute(name).trimmed();
+                return side.endsWith("px") ? side.chopped(2) : side;
+            };
+            picture->givenWidth = given("width");
+            picture->givenHeight = given("height");
+            picture->fit(0);
             if (const QString side = style.text("float"); side == "left" || side == "right")
                 picture->floatSide = side;
             mapped(picture);
@@ -630,6 +646,10 @@ textflow::Format CSSApplicator::formatOf(const css::ComputedStyle& style, double
     }
     if (const css::ComputedValue* colour = style.value("color"))
         format.insert("color", colourText(*colour));
+    // A class that brings a background while the exercise is worked marks its text, as a box would.
+    if (const css::ComputedValue* ground = style.value("background-color");
+        ground && ground->kind == css::ComputedValue::Kind::Colour)
+        format.insert("backgroundColor", colourText(*ground));
     if (const QString decoration = style.text("text-decoration"); !decoration.isEmpty()) {
         format.insert("textDecoration", decoration.contains("underline") ? "underline" : "none");
         if (decoration.contains("line-through"))

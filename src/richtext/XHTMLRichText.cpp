@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Guard.h"
 #include "richtext/ComponentElements.h"
+#include "richtext/PictureElement.h"
 #include "richtext/XHTMLImporter.h"
 
 #include <QDir>
@@ -261,13 +262,13 @@ void XHTMLRichText::loadPictures(RenderFlow& flow)
             auto shown = weak.lock();
             if (status == 3) {
                 log.error("The picture {0} could not be loaded", source);
-            } else if (status == 1 && shown && rendered && shown->objectSize.isEmpty()) {
-                // A picture without a given size takes its own, and the lines make room for it.
-                const QSizeF natural = picture->property("sourceSize").toSizeF();
-                shown->objectSize =
-                    QSizeF(std::min(natural.width(), 20000.0), std::min(natural.height(), 20000.0));
-                rendered->textFlow()->markChanged();
-                rendered->relayout();
+            } else if (auto* own = dynamic_cast<PictureElement*>(shown.get());
+                       status == 1 && own && rendered && own->naturalSize().isEmpty()) {
+                // A side left open follows the picture's own proportions, and the lines make room for it.
+                if (own->setNaturalSize(picture->property("sourceSize").toSizeF())) {
+                    rendered->textFlow()->markChanged();
+                    rendered->relayout();
+                }
             }
         };
         // The picture's status has no signal known at compile time.

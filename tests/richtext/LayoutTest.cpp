@@ -49,4 +49,5 @@ TEST_P(Layout, MatchesItsReviewedDump)
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, Layout,
-                         testing::Values("floats", "table", "borders", "lists", "nested", "sizes", "gaps"));
+                         testing::Values("floats", "table", "borders", "lists", "nested", "sizes", "gaps",
+                                         "rows"));

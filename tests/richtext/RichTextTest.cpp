@@ -830,3 +830,145 @@ TEST_F(RichText, MeasuresOneCharacterAndWritesAFlowOutAsXml)
               "class=\"InlineGraphicElement\" width=\"10\" height=\"8\"/></p></TextFlow>");
     EXPECT_EQ(FtxUtil::dumpTextFlow(nullptr), "");
 }
+
+namespace {
+
+/// The colour of the window at a point of an item, as #rrggbb.
+std::string pixelOf(const QImage& shot, const QQuickItem& item, QPointF at)
+{
+    const QPointF scene = item.mapToScene(at) * shot.devicePixelRatio();
+    return shot.pixelColor(int(scene.x()), int(scene.y())).name().toStdString();
+}
+
+} // namespace
+
+TEST_F(RichText, DrawsEveryBorderWholeInsideTheBoxWithEvenRoomAroundTheText)
+{
+    render(documentOf(
+        "<style>.word { display: inline-block; border: 2px solid #ff0000; background-color: #00ff00;"
+        " padding: 3px }"
+        ".row { display: table-row } .cell { display: table-cell; width: 120px;"
+        " border: 1px solid #0000ff; background-color: #ffff00 }</style>",
+        "<p>Drag <span class='word'>boxed</span> here.</p>"
+        "<div class='row'><div class='cell'>one</div><div class='cell'>two</div></div>"));
+    RenderFlow* root = host->rootRenderFlow();
+    ASSERT_EQ(root->childRenderFlows().size(), 2u);
+    std::vector<RenderFlow*> boxes{root->childRenderFlows()[0]};
+    for (RenderFlow* cell : root->childRenderFlows()[1]->childRenderFlows())
+        boxes.push_back(cell);
+    ASSERT_EQ(boxes.size(), 3u);
+    const QImage shot = window.grabWindow();
+    for (RenderFlow* box : boxes) {
+        SCOPED_TRACE(box->textFlow()->firstLeaf()->text().toStdString());
+        const FloatableTextFlow& flow = *box->textFlow();
+        const qreal border = flow.borderTop.width;
+        const std::string edge = QColor::fromRgb(flow.borderTop.colour).name().toStdString();
+        const std::string ground = QColor::fromRgba(*flow.backgroundColor).name().toStdString();
+        const qreal w = box->width(), h = box->height();
+        // The outermost pixel of each side is the border's, and the one a border width in is the ground's.
+        const std::pair<QPointF, QPointF> sides[] = {{{w / 2, 0.5}, {0, 1}},
+                                                     {{w - 0.5, h / 2}, {-1, 0}},
+                                                     {{w / 2, h - 0.5}, {0, -1}},
+                                                     {{0.5, h / 2}, {1, 0}}};
+        for (const auto& [outer, inward] : sides) {
+            EXPECT_EQ(pixelOf(shot, *box, outer), edge) << outer.x() << "," << outer.y();
+            EXPECT_EQ(pixelOf(shot, *box, outer + inward * (border - 1)), edge);
+            EXPECT_EQ(pixelOf(shot, *box, outer + inward * border), ground);
+        }
+        // The text keeps as much room from the border on its right as on its left, and below as above.
+        const auto padding = flow.padding();
+        EXPECT_EQ(padding.left, padding.right);
+        EXPECT_EQ(padding.top, padding.bottom);
+    }
+    // The dynamic box is as wide as its text and the room on both sides of it.
+    RenderFlow* word = boxes[0];
+    const auto padding = word->textFlow()->padding();
+    EXPECT_EQ(word->width(), padding.left + word->composition()->contentWidth() + padding.right);
+}
+
+TEST_F(RichText, ABackgroundThatAClassBringsLaterShowsBehindItsText)
+{
+    const XHTMLPtr document = documentOf("<style>.selected { background-color: #ff00ff }</style>",
+                                         "<p>Pick <span id='choice'>this answer</span> now.</p>");
+    render(document);
+    const xml::Node node = document->getElementById("choice");
+    const auto element = document->flowElementXmlBiMap().getFlowElement(node);
+    ASSERT_NE(element, nullptr);
+    RenderFlow* root = host->rootRenderFlow();
+    const QRectF word = root->boundsOf(*element);
+    ASSERT_FALSE(word.isEmpty());
+    const QPointF corner = word.topLeft() + QPointF(1, 1);
+    EXPECT_NE(pixelOf(window.grabWindow(), *root, corner), "#ff00ff");
+
+    node.setAttribute("class", "selected");
+    FtxUtil::markFlowElementFormatChanged(*element, true);
+    settle();
+    EXPECT_EQ(pixelOf(window.grabWindow(), *root, corner), "#ff00ff");
+    // The text beside it keeps the page's ground.
+    EXPECT_NE(pixelOf(window.grabWindow(), *root, word.topLeft() - QPointF(6, -1)), "#ff00ff");
+
+    node.setAttribute("class", "");
+    FtxUtil::markFlowElementFormatChanged(*element, true);
+    settle();
+    EXPECT_NE(pixelOf(window.grabWindow(), *root, corner), "#ff00ff");
+}
+
+TEST_F(RichText, APictureGivenOneSideKeepsItsProportions)
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = folder.filePath("wide.png");
+    ASSERT_TRUE(image.save(path));
+    host->setWidth(600);
+    const struct {
+        const char* markup;
+        QSizeF shown;
+    } cases[] = {
+        {"<img src='wide.png'/>", {40, 20}},
+        {"<img src='wide.png' width='80'/>", {80, 40}},
+        {"<img src='wide.png' class='fixed'/>", {120, 60}},
+        {"<img src='wide.png' height='30'/>", {60, 30}},
+        {"<img src='wide.png' width='50%'/>", {300, 150}},
+        {"<img src='wide.png' class='share' width='10'/>", {150, 75}},
+        {"<img src='wide.png' width='100' height='10'/>", {100, 10}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.markup);
+        render(documentOf("<style>.fixed { width: 120px } .share { width: 25%; height: 10% }</style>",
+                          QStringLiteral("<p>%1</p>").arg(QString(each.markup).replace("wide.png", path))));
+        RenderFlow* root = host->rootRenderFlow();
+        QQuickItem* shown = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (QQuickItem* child : root->childItems()) {
+                if (child->property("richtextPicture").isValid() && child->isVisible()
+                    && child->property("status").toInt() == 1 && child->size() == each.shown)
+                    shown = child;
+            }
+            return shown != nullptr;
+        }));
+        EXPECT_EQ(
+            pixelOf(window.grabWindow(), *shown, QPointF(each.shown.width() - 1, each.shown.height() - 1)),
+            "#008080");
+    }
+}
+
+TEST_F(RichText, AListKeepsItsMarkersWhateverItsStyleSaysAndWhenStyledAgain)
+{
+    const XHTMLPtr document =
+        documentOf("<style>ul { list-style-type: none } .chosen { font-weight: bold }</style>",
+                   "<ul id='list'><li>an item</li></ul>");
+    render(document);
+    RenderFlow* root = host->rootRenderFlow();
+    const auto list = document->flowElementXmlBiMap().getFlowElement(document->getElementById("list"));
+    ASSERT_NE(list, nullptr);
+    const QRectF item = root->boundsOf(*list);
+    ASSERT_FALSE(item.isEmpty());
+    // The marker stands in the indent left of the item's text.
+    const QRectF marker = root->mapRectToScene(QRectF(0, item.top(), item.left() - 1, item.height()));
+    EXPECT_GT(test::coloursIn(window, marker), 1);
+
+    document->getElementById("list").setAttribute("class", "chosen");
+    FtxUtil::markFlowElementFormatChanged(*list, true);
+    settle();
+    EXPECT_GT(test::coloursIn(window, marker), 1);
+}
