@@ -152,7 +152,7 @@ TEST_F(UnitJourney, TheVideoShowsItsFramesAndItsViewFollowsScrolling)
     openTheTravelCourse();
     auto* video = qobject_cast<NewWebViewVideoPlayer*>(partOf(widget("1106"), "videoPlayer"));
     ASSERT_NE(video, nullptr);
-    QQuickItem* scroller = find("boardScroller");
+    QQuickItem* scroller = scrollerAround(board());
     scroller->setProperty("contentY", 560);
     ASSERT_TRUE(waitFor([&] { return video->viewPort() && video->viewPort()->height() > 100; }));
     const QRectF shown = *video->viewPort();
@@ -173,7 +173,7 @@ TEST_F(UnitJourney, OnAnIPadAnExerciseShowsTheBlockedWarningAndTheVideoHidesUnde
     device = Device::presentedAs(Device::Tablet::iPad);
     openTheTravelCourse();
     auto* video = qobject_cast<NewWebViewVideoPlayer*>(partOf(widget("1106"), "videoPlayer"));
-    find("boardScroller")->setProperty("contentY", 560);
+    scrollerAround(board())->setProperty("contentY", 560);
     ASSERT_TRUE(waitFor([&] { return video->isWebViewShown(); }));
     // The page takes the keyboard, and has it back once the warning goes.
     QList<QQuickItem*> items{window.contentItem()};

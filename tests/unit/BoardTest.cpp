@@ -106,7 +106,7 @@ TEST_F(Board, AStillBoardDrawsNothingAndScrollingLaysNothingOut)
     }
     EXPECT_EQ(frames, 0);
 
-    auto* scroller = find("boardScroller");
+    auto* scroller = scrollerAround(view.widgetList.get());
     const double textHeight = widgetOf("1")->height();
     const textflow::RichEditableText* text = widgetOf("1")->widgetText->richEditableText();
     const int compositions = text->compositionCount();
@@ -231,7 +231,7 @@ TEST_F(Board, APlayerBoardLetsAFlickOverAWidgetScrollIt)
         QTest::qWait(10);
     }
     QTest::mouseRelease(&window, Qt::LeftButton, {}, start - QPoint(0, 200));
-    EXPECT_GT(find("boardScroller")->property("contentY").toDouble(), 50);
+    EXPECT_GT(scrollerAround(view.widgetList.get())->property("contentY").toDouble(), 50);
     EXPECT_EQ(unit.childElements().at(3).attribute("ypos"), "320");
 }
 
