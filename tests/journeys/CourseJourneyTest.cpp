@@ -164,7 +164,7 @@ TEST_F(CourseJourney, AfterARefusedOrAnUnreadableMenuTheLearnerSeesWhyAndPicksAg
         SCOPED_TRACE(each.name);
         each.spoil(service);
         open(each.course);
-        EXPECT_THAT(shownText("errorText").toStdString(), testing::HasSubstr(each.shown.toStdString()));
+        EXPECT_THAT(shownError().toStdString(), testing::HasSubstr(each.shown.toStdString()));
         tap(find("closeButton"));
         pass();
         service.restore("xhtmlLoad");
@@ -185,7 +185,7 @@ TEST_F(CourseJourney, AMenuThatCannotBeParsedEndsTheSessionButNotTheList)
     logIn();
     service.answer("xhtmlLoad", "<orvel><head>");
     open(0);
-    EXPECT_THAT(shownText("errorText").toStdString(), testing::HasSubstr("could not be read"));
+    EXPECT_THAT(shownError().toStdString(), testing::HasSubstr("could not be read"));
     service.restore("xhtmlLoad");
     tap(find("closeButton"));
     waitForState("login");

@@ -91,7 +91,7 @@ TEST_F(DayJourney, ASCORMLaunchScoresBookmarksLogsOutAndResumesAtTheBookmark)
     EXPECT_EQ(page.evaluate("lms.isConnected"), "false");
     EXPECT_EQ(sent("logout"), 1);
     EXPECT_EQ(sent("addUser"), 0) << "nobody is registered after the learning-management session ended";
-    EXPECT_FALSE(shown("errorText")) << shownText("errorText").toStdString();
+    EXPECT_EQ(shownError(), "");
     quitPlayer();
 
     launchPlayer();

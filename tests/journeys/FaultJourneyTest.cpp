@@ -122,7 +122,7 @@ protected:
         QStringList told;
         for (int round = 0; round < 4 && shown("closeButton"); ++round) {
             ++popUps;
-            told << shownText("errorText");
+            told << shownError();
             tap(find("closeButton"));
             pass();
         }
@@ -161,7 +161,7 @@ protected:
         readIt();
         pass();
         EXPECT_EQ(sent("writeScore"), scores + 1);
-        EXPECT_FALSE(shown("errorText")) << shownText("errorText").toStdString();
+        EXPECT_EQ(shownError(), "");
     }
 
     /// How often the open course's menu counts an exercise as done.

@@ -190,9 +190,7 @@ TEST_F(UnitJourney, OnAnIPadAnExerciseShowsTheBlockedWarningAndTheVideoHidesUnde
 
     tap(partOf(widget("1107"), "exerciseImage"));
     pass();
-    ASSERT_NE(find("errorText"), nullptr);
-    EXPECT_EQ(find("errorText")->property("text").toString(),
-              "This exercise cannot be opened on a tablet. Please use a computer to do it.");
+    EXPECT_EQ(shownError(), "This exercise cannot be opened on a tablet. Please use a computer to do it.");
     EXPECT_FALSE(video->isWebViewShown()) << "the pop-up stands above the video";
     shoot("blocked");
     tap(find("closeButton"));
