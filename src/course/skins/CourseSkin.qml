@@ -30,7 +30,6 @@ Rectangle {
     UnitListContainer {
         id: unitContainer
 
-        objectName: "unitContainer"
         x: Theme.padding
         y: Theme.padding
         width: skin.isNarrow ? parent.width - Theme.padding * 2 : Math.min(320, parent.width * 0.28)
@@ -39,7 +38,6 @@ Rectangle {
         Column {
             id: unitVGroup
 
-            objectName: "unitVGroup"
             parent: unitContainer.contentGroup
             anchors.fill: parent
             anchors.margins: Theme.padding
@@ -116,7 +114,6 @@ Rectangle {
         }
 
         UnitView {
-            objectName: "unitView"
             y: header.height
             width: parent.width
             height: parent.height - y
