@@ -34,7 +34,6 @@ Rectangle {
     Item {
         id: bodyGroup
 
-        objectName: "bodyGroup"
         anchors.fill: parent
 
         StateContent {
