@@ -109,11 +109,6 @@ Rectangle {
         }
     ]
 
-    Item {
-        objectName: "contentGroup"
-        anchors.fill: parent
-    }
-
     Rectangle {
         id: bar
 
@@ -372,7 +367,6 @@ Rectangle {
 
                     Column {
                         Layout.preferredWidth: datesLayout.leftWidth
-                        objectName: "unitIntervalGroup"
                         Layout.alignment: Qt.AlignTop
 
                         Choice {
@@ -404,7 +398,6 @@ Rectangle {
 
                     Column {
                         Layout.preferredWidth: datesLayout.rightWidth
-                        objectName: "seePastUnitsGroup"
                         Layout.alignment: Qt.AlignTop
 
                         Choice {
