@@ -4,6 +4,7 @@
 #include "platform/ui/NextFrame.h"
 #include "services/config/ConfigProxy.h"
 #include "services/copy/CopyProxy.h"
+#include "services/course/CourseProxy.h"
 #include "services/notifications/CommonNotifications.h"
 #include "services/notifications/JXNotifications.h"
 #include "services/notifications/JXStates.h"
@@ -45,13 +46,20 @@ AbstractApplicationMediator::AbstractApplicationMediator(QString name, OrvelAppl
     });
     listen(ORVEL_ERROR,
            [this](const OrvelErrorPtr& error) { failToStart(reasonOf(error, "Something went wrong.")); });
-    const auto loginFailed = [this](const OrvelErrorPtr& error) {
-        if (m_isLoggingInDirectly)
-            failToStart(reasonOf(error, "The login was refused."));
+    // The error pop-up says why; the login screen lets the learner try again.
+    const auto loginFailed = [this] {
+        if (std::exchange(m_isLoggingInDirectly, false))
+            show("login");
     };
     listen(INVALID_LOGIN, loginFailed);
     listen(INVALID_DATA, loginFailed);
     listen(ADD_USER_FAILED, loginFailed);
+    // The tablet has no form where a new learner registers, so an unknown learner is a refused login.
+    listen(CONFIRM_NEW_USER, [this] {
+        const auto* copy = facade().retrieveProxy<CopyProxy>();
+        sendNotification(INVALID_LOGIN, copy ? copy->getOrvelErrorForId("errorNoSuchUser", {}, false)
+                                             : std::make_shared<OrvelError>());
+    });
 }
 
 void AbstractApplicationMediator::onRegister()
@@ -74,8 +82,15 @@ void AbstractApplicationMediator::onRemove()
     m_probeTimer.reset();
 }
 
-void AbstractApplicationMediator::show(const QString& state) const
+void AbstractApplicationMediator::show(const QString& state)
 {
+    // A failure raised while a state was entered comes before the notice of that state: only another
+    // screen than the loading one takes its reason away.
+    if (state != "loading" && !m_startupFailure.isEmpty()) {
+        m_startupFailure.clear();
+        if (auto* view = dynamic_cast<StartupFailureView*>(m_application.data()))
+            view->showStartupFailure({});
+    }
     if (m_application && m_application->states().contains(state))
         m_application->setCurrentState(state);
     else
@@ -84,16 +99,14 @@ void AbstractApplicationMediator::show(const QString& state) const
 
 void AbstractApplicationMediator::onStateChanged(const State& state)
 {
-    if (!m_startupFailure.isEmpty()) {
-        m_startupFailure.clear();
-        if (auto* view = dynamic_cast<StartupFailureView*>(m_application.data()))
-            view->showStartupFailure({});
-    }
-
     m_isLoggingInDirectly = false;
     if (state.name != STATE_LOGIN)
         return;
-    if (const auto directLogin = facade().proxy<ConfigProxy>().getDirectLogin()) {
+    // Once only: after a logout, or a refusal, the learner chooses who logs in.
+    const auto directLogin =
+        m_hasTriedDirectLogin ? std::nullopt : facade().proxy<ConfigProxy>().getDirectLogin();
+    if (directLogin) {
+        m_hasTriedDirectLogin = true;
         m_isLoggingInDirectly = true;
         sendNotification(LOGIN, *directLogin);
     } else {
@@ -161,6 +174,7 @@ void PlayerApplicationMediator::onStateChanged(const State& state)
 void PlayerApplicationMediator::directStart()
 {
     const auto start = facade().proxy<ConfigProxy>().getDirectStart();
+    facade().proxy<CourseProxy>().setDirectStart(start);
     const QString courseID = start ? start->courseID : QString();
     if (courseID.isEmpty())
         return;

@@ -11,7 +11,7 @@
 
 namespace vindemar {
 
-/// The mediator of the application itself: it writes the traces to the log, makes the direct login,
+/// The mediator of the application itself: it writes the traces to the log, makes the direct login once,
 /// probes the network at the configured periods, and tells the loading screen why start-up stopped.
 class AbstractApplicationMediator : public Mediator {
 public:
@@ -29,7 +29,7 @@ protected:
 
     OrvelApplication* application() const { return m_application; }
     /// Sets the application's state, where it has that state; the credits need not be shown.
-    void show(const QString& state) const;
+    void show(const QString& state);
 
 private:
     void onStateChanged(const State& state);
@@ -43,6 +43,7 @@ private:
     quint32 m_checkNetworkAvailabilityInterval = 0;
     quint32 m_checkNetworkAvailabilityReconnectInterval = 0;
     bool m_isLoggingInDirectly = false;
+    bool m_hasTriedDirectLogin = false;
     QString m_startupFailure;
 };
 

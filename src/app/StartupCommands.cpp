@@ -54,7 +54,8 @@ StateMachineDescription VindemarStartupStateMachineCommand::description(bool dis
              SESSION_START,
              {{SESSION_STARTED, STATE_TITLE}, {LOGGED_OUT, STATE_CREDITS}}},
             {STATE_TITLE, {}, {{LOGGED_OUT, STATE_CREDITS}}},
-            {STATE_CREDITS},
+            // The credits are no end: the next learner goes on to the login screen.
+            {STATE_CREDITS, {}, {{LOGIN_AGAIN, STATE_LOGIN}}},
         },
     };
     if (disableAutoTimeout)

@@ -282,7 +282,10 @@ void XHTMLExerciseView::markAnswerMap(const QuestionPtr& question, const AnswerM
         }
         if (auto* gap = dynamic_cast<InputElement*>(element)) {
             if (const auto* text = dynamic_cast<const TextAnswer*>(answer.get())) {
-                gap->setValue(text->value());
+                if (showingAnswers)
+                    gap->showAnswer(text->value());
+                else
+                    gap->setValue(text->value());
             } else if (const auto* node = dynamic_cast<const NodeAnswer*>(answer.get());
                        node && showingAnswers && shown) {
                 const SourceNodes named = node->getSourceNodes(*shown);

@@ -16,7 +16,7 @@ void HintShowCommand::execute(const HintRequest& request)
     proxy<FeedbackWindows>().showHint(request);
 }
 
-void FeedbackReminderShowCommand::execute(const NoBody&, const QString& text)
+void FeedbackReminderShowCommand::execute(const QString& text)
 {
     proxy<FeedbackWindows>().showReminder(text);
 }

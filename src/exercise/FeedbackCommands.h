@@ -19,10 +19,10 @@ public:
     void execute(const HintRequest& request);
 };
 
-/// Shows a line of text, which comes as the notification's type, in a small window titled "Feedback".
+/// Shows the line of text that the notification carries in a small window titled "Feedback".
 class FeedbackReminderShowCommand : public Command {
 public:
-    void execute(const NoBody&, const QString& text);
+    void execute(const QString& text);
 };
 
 /// Shows the score band that the mark of the exercise under way reached.

@@ -17,20 +17,22 @@ LoginMediator::LoginMediator(QString name, LoginView* view)
         if (component())
             component()->clearData();
     });
-    // A logout that leaves this screen up, as from a session that could not start, empties it too.
+    // A learner who logged in from this screen and leaves it up, as when their session could not start,
+    // takes their login with them. The logout of a failed network probe, with nobody logged in, comes
+    // every few seconds and must leave alone what is being typed.
+    listen(LOGGED_IN, [this] { m_hasLearner = true; });
     listen(LOGGED_OUT, [this] {
-        if (auto* view = viewAs<LoginView>())
-            view->clearLogin();
+        auto* view = viewAs<LoginView>();
+        if (!view || !std::exchange(m_hasLearner, false))
+            return;
+        view->clearLogin();
+        view->focusFirstEmptyField();
     });
     listen(COPY_LOADED, [this] {
         if (!component())
             return;
         component()->setCopyProvider(facade().retrieveProxy<CopyProxy>());
         component()->clearData();
-    });
-    listen(CONFIRM_NEW_USER, [this] {
-        if (component())
-            component()->setState("register");
     });
     listen(ADDED_USER, [this](const UserPtr& user) {
         if (!component())
@@ -76,6 +78,7 @@ void LoginMediator::onRegister()
     loginView->setNoAccount(rootID != rootID || rootID == 0);
     // The screen comes back after each logout: nothing of the last learner's login may wait in it.
     loginView->clearLogin();
+    loginView->focusFirstEmptyField();
 }
 
 } // namespace vindemar

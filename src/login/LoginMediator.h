@@ -16,6 +16,8 @@ protected:
 
 private:
     LoginComponent* component() const { return viewAs<LoginView>(); }
+
+    bool m_hasLearner = false;
 };
 
 } // namespace vindemar

@@ -125,6 +125,14 @@ void LoginView::clearLogin()
         loginKeyInput->clear();
 }
 
+void LoginView::focusFirstEmptyField()
+{
+    if (loginKeyInput && isBlank(loginKeyInput->text()))
+        loginKeyInput->focus();
+    else if (passwordInput && isBlank(passwordInput->text()))
+        passwordInput->focus();
+}
+
 void LoginView::setState(const QString& state)
 {
     m_loginState = state;

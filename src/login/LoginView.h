@@ -73,6 +73,8 @@ public:
     void clearData() override;
     /// Empties the login key as well, for the next learner on the tablet.
     void clearLogin();
+    /// Puts the keyboard where the learner has something left to type.
+    void focusFirstEmptyField();
     void setProductVersion(const QString& version) override { OrvelView::setProductVersion(version); }
     QString getProductVersion() const override { return productVersion(); }
     void setProductCode(const QString& code) override { OrvelView::setProductCode(code); }

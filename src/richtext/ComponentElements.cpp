@@ -207,6 +207,12 @@ void InputElement::setValue(const QString& value)
     m_disableValueCommitEvent = false;
 }
 
+void InputElement::showAnswer(const QString& value)
+{
+    setValue(value);
+    m_shownAnswer = value;
+}
+
 std::optional<QString> InputElement::enteredValue() const
 {
     if (!m_component || (m_type != TYPE_TEXT && m_type != TYPE_DROPTARGET))
@@ -320,6 +326,9 @@ void InputElement::createComponent(QQmlEngine& engine)
         // A drop target tells of its answer only when one is dropped or dragged out.
         if (m_type != TYPE_TEXT || m_disableValueCommitEvent)
             return;
+        if (m_shownAnswer == field->property("text").toString())
+            return;
+        m_shownAnswer.reset();
         commitTyped(false);
         emit mirror.focusLost();
     });

@@ -97,6 +97,9 @@ public:
     const QString& value() const { return m_value; }
     /// Shows the value in the control without telling the mirror.
     void setValue(const QString& value);
+    /// Shows an answer that the program gives, not the learner: leaving the gap tells the mirror nothing
+    /// until the learner changes it.
+    void showAnswer(const QString& value);
     /// What has been typed; none without a control or for a type that takes no typing.
     std::optional<QString> enteredValue() const;
     void setGapAfterPadding(double count) { m_gapAfterPadding = count; }
@@ -139,6 +142,8 @@ private:
     bool m_disableValueCommitEvent = false;
     /// The control's text at the last value commit, or as the program last set it.
     QString m_committed;
+    /// The answer shown by the program while the control still holds it.
+    std::optional<QString> m_shownAnswer;
     xml::Node m_droppedNode;
     textflow::FlowElementPtr m_droppedElement;
     std::optional<QPointF> m_pressedAt;

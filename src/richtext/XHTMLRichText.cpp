@@ -44,9 +44,11 @@ void XHTMLRichText::setXhtml(XHTMLPtr document)
     m_document = std::move(document);
     m_documentChanged = true;
     polish();
-    if (!m_document)
+    if (!m_document || m_document->isExternalStylesheetsLoaded())
         return;
+    // Only the first arrival of the stylesheet imports; the host never imports its document again.
     m_ready = connectGuarded(m_document.get(), &XHTML::externalStylesheetsLoaded, this, [this] {
+        QObject::disconnect(m_ready);
         m_documentChanged = true;
         polish();
     });

@@ -1,6 +1,7 @@
 #include "app/ApplicationMediators.h"
 #include "app/Facades.h"
 #include "app/StartupFailureView.h"
+#include "platform/core/ScriptHostPage.h"
 #include "platform/core/TypeName.h"
 #include "services/documents/Href.h"
 #include "services/notifications/JXStates.h"
@@ -165,6 +166,11 @@ TEST_F(Player, LeadsToTheTitleAndAfterALogoutToTheLoginOrTheCredits)
         ASSERT_TRUE(reach(afterLogout)) << disableAutoTimeout;
         EXPECT_EQ(application.currentState(), screen);
         EXPECT_EQ(service.operations().count("getCopy"), copies);
+
+        // The credits lead on to the login of the next learner.
+        facade->sendNotification(LOGIN_AGAIN);
+        EXPECT_EQ(machineState(), STATE_LOGIN);
+        EXPECT_EQ(application.currentState(), "login");
     }
 }
 
@@ -198,44 +204,94 @@ TEST_F(Player, ADirectLoginNeverShowsTheLoginScreen)
     EXPECT_THAT(application.failures, IsEmpty());
 }
 
-TEST_F(Player, AFailedDirectLoginStopsTheLoadingScreenWithTheReason)
+TEST_F(Player, ADirectLoginIsTriedOnceSoALogoutLeadsToTheLoginScreen)
 {
-    launch.parameters.insert({{"email", LearnerEmail}, {"password", "wrong"}});
+    launch.parameters.insert({{"email", LearnerEmail}, {"password", LearnerPassword}});
     start();
+    ASSERT_TRUE(reach(STATE_TITLE));
+    facade->sendNotification(LOGOUT);
     ASSERT_TRUE(reach(STATE_LOGIN));
     settle();
-
-    EXPECT_THAT(facade->names, Contains("invalid_login"));
-    EXPECT_EQ(application.currentState(), "loading");
-    ASSERT_EQ(application.failures.size(), 1);
-    EXPECT_FALSE(application.failures[0].isEmpty());
+    EXPECT_EQ(facade->names.count("login"), 1) << "the launch's learner has left";
+    EXPECT_EQ(application.currentState(), "login");
 }
 
 TEST_F(Player, EachStartUpFailureEndsInAReason)
 {
-    const std::function<void()> failures[] = {
-        [this] { launch.parameters["configFile"] = "none.xml"; },
-        [this] { service.fail("getCopy", "1"); },
-        [this] {
-            launch.parameters["prefix"] = "Harbour";
-            service.answer("getAccountSettings", amf::Value());
-        },
+    std::optional<ScriptHostPage> page;
+    std::optional<HostPage::Override> asCurrent;
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+        /// Where the learner is left: the loading screen with its reason, or the login screen with the
+        /// reason in an error pop-up.
+        const char* screen = "loading";
+        QString refusal = {};
     };
-    for (const auto& fail : failures) {
-        fail();
+    const Case cases[] = {
+        {"no configuration", [this] { launch.parameters["configFile"] = "none.xml"; }},
+        {"no copy", [this] { service.fail("getCopy", "1"); }},
+        {"no account",
+         [this] {
+             launch.parameters["prefix"] = "Harbour";
+             service.answer("getAccountSettings", amf::Value());
+         }},
+        // Raised while a state is entered, before the notice of that state.
+        {"no host page",
+         [this] {
+             launch.parameters.insert({{"prefix", "Campus"}, {"scorm", "true"}});
+         }},
+        {"a host page that cannot open its session",
+         [this, &page, &asCurrent] {
+             page.emplace();
+             page->load(sourcePath("samples/scorm-host.js"));
+             page->evaluate("wendle.SCORM.init = () => false");
+             asCurrent.emplace(*page);
+             launch.parameters.insert({{"prefix", "Campus"}, {"scorm", "true"}});
+         }},
+        {"a refused direct login",
+         [this] {
+             launch.parameters.insert({{"email", LearnerEmail}, {"password", "wrong"}});
+         },
+         "login", "That password is not right. Please try again."},
+        // Anyone may register with this account, though not on a tablet.
+        {"an unknown learner logging in directly",
+         [this] {
+             launch.parameters.insert(
+                 {{"prefix", "Library"}, {"username", "Nobody Known"}, {"password", "x"}});
+         },
+         "login", "We could not find a learner with those details."},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        row.fail();
         facade.reset();
         application.failures.clear();
+        application.setCurrentState("loading");
         start();
         for (int round = 0; round < 5; ++round) {
             settle();
             clock.advance(100ms);
         }
-        EXPECT_EQ(application.currentState(), "loading");
-        ASSERT_EQ(application.failures.size(), 1);
-        EXPECT_FALSE(application.failures[0].isEmpty());
+        EXPECT_EQ(application.currentState(), row.screen);
+        if (row.refusal.isEmpty()) {
+            ASSERT_EQ(application.failures.size(), 1);
+            EXPECT_FALSE(application.failures[0].isEmpty());
+        } else {
+            EXPECT_THAT(application.failures, IsEmpty());
+            QStringList refusals;
+            for (const Notification& notification : facade->sent) {
+                if (notification.name() == INVALID_LOGIN.text)
+                    refusals << notification.body(INVALID_LOGIN)->errorContext();
+            }
+            EXPECT_EQ(refusals, QStringList{row.refusal});
+            EXPECT_EQ(facade->names.count("login"), 1);
+        }
         service.restore("getCopy");
         service.restore("getAccountSettings");
         launch.parameters = {{"configFile", "android-config.xml"}};
+        asCurrent.reset();
+        page.reset();
     }
 }
 

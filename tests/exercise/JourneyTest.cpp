@@ -99,6 +99,8 @@ TEST_F(ExerciseJourney, LeavingWithUnmarkedAnswersWarnsFirst)
     pass();
     QQuickItem* yes = find("yesButton");
     ASSERT_NE(yes, nullptr);
+    EXPECT_THAT(find("warningMessage")->property("text").toString().toStdString(),
+                testing::HasSubstr("not marked them. If you leave now"));
     EXPECT_EQ(facade().proxy<OrvelProxy>().selectedNode().attribute("href"), "ex01-gap-fill.xml");
     tap(find("noButton"));
     pass();
@@ -187,6 +189,49 @@ TEST_F(ExerciseJourney, LeavingWhileAPopUpOrTheTimerIsPendingIsSafe)
     pass(1s);
     EXPECT_TRUE(windows().isEmpty());
     EXPECT_EQ(scoresWritten(), before + 1);
+}
+
+TEST_F(ExerciseJourney, WhatSeeAnswersPutInAGapIsNotTheLearnersAnswer)
+{
+    open("ex01-gap-fill.xml");
+    ASSERT_NE(view(), nullptr);
+    answer("q2", "platform");
+    mark();
+    tap(find("seeAnswersButton"));
+    pass();
+    mark();
+    tap(find("tryAgainButton"));
+    pass();
+
+    // Into and out of the gaps that See answers filled: they keep the answers and show no mark.
+    for (const QString id : {"q1", "q3"}) {
+        tap(gap(id));
+        pass();
+        QTest::keyClick(&window, Qt::Key_Return);
+        pass();
+        EXPECT_TRUE(icon(id).isEmpty()) << id.toStdString();
+        EXPECT_EQ(classes(id), QStringList{}) << id.toStdString();
+    }
+    EXPECT_EQ(gap("q1")->property("text").toString(), "return");
+    EXPECT_EQ(gap("q3")->property("text").toString(), "leaves");
+    // A changed one is the learner's own.
+    tap(gap("q4"));
+    QTest::keySequence(&window, QKeySequence::SelectAll);
+    typeKeys("late");
+    QTest::keyClick(&window, Qt::Key_Return);
+    pass();
+    EXPECT_EQ(icon("q4"), "incorrectIcon.svg");
+    closeWindows();
+
+    mark();
+    EXPECT_EQ(find("correctLabel")->property("text").toString().right(1), "1");
+    EXPECT_EQ(find("incorrectLabel")->property("text").toString().right(1), "1");
+    EXPECT_EQ(find("missedLabel")->property("text").toString().right(1), "2");
+    leave();
+    ASSERT_EQ(scoresWritten(), 1);
+    EXPECT_EQ(lastScore()["correctCount"].toNumber(), 1);
+    EXPECT_EQ(lastScore()["incorrectCount"].toNumber(), 1);
+    EXPECT_EQ(lastScore()["missedCount"].toNumber(), 2);
 }
 
 } // namespace vindemar::test

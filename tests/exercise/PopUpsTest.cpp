@@ -296,6 +296,24 @@ TEST_F(ExercisePopUpsTest, RequestsWhileWaitingShowOneWindowWithTheLastContent)
     EXPECT_EQ(windows().size(), 1);
 }
 
+TEST_F(ExercisePopUpsTest, AReminderShowsTheTextItCarries)
+{
+    facade.sendNotification(FEEDBACK_REMINDER_SHOW, QString("Listen to the clip first."));
+    wait(100ms);
+    facade.sendNotification(FEEDBACK_REMINDER_SHOW, QString("Listen to it again."));
+    wait(100ms);
+    ASSERT_EQ(windows().size(), 1);
+    EXPECT_EQ(windows().first()->title(), "Feedback");
+    ASSERT_NE(find("reminderText"), nullptr);
+    EXPECT_EQ(find("reminderText")->property("text").toString(), "Listen to it again.");
+
+    // While it is open, another shows nothing.
+    facade.sendNotification(FEEDBACK_REMINDER_SHOW, QString("Read the question."));
+    wait(200ms);
+    EXPECT_EQ(windows().size(), 1);
+    EXPECT_EQ(find("reminderText")->property("text").toString(), "Listen to it again.");
+}
+
 TEST_F(ExercisePopUpsTest, KeysCloseTheWindowOnlyOnceItHasBeenOpenAWhile)
 {
     start(makeExercise(gapWithFeedback(), GapBody));

@@ -103,6 +103,41 @@ protected:
         pass();
     }
 
+    /// Writes an exercise of the learner's own beside the samples' stylesheet and lists it alone.
+    void useOwnExercise(const QString& name, const QString& text)
+    {
+        const QString own = folder.filePath("own");
+        QDir().mkpath(own);
+        QFile::copy(sourcePath("samples/exercises/exercises.css"), own + "/exercises.css");
+        QFile file(own + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        file.close();
+        useMenu(own, QString(R"(<orvel><head><script id="model" type="application/xml"><menu id="1">)"
+                             R"(<course id="2"><unit id="3"><exercise id="4" href="%1"/></unit></course>)"
+                             R"(</menu></script></head><body/></orvel>)")
+                         .arg(name)
+                         .toUtf8());
+    }
+
+    /// What the learner sees of each answer: the control over it, its text or choice, its classes and icon.
+    QStringList seen(const QStringList& ids) const
+    {
+        QStringList shown;
+        for (const QString& id : ids) {
+            QQuickItem* control = gap(id);
+            auto* input = dynamic_cast<richtext::InputElement*>(element(id));
+            shown << QString("%1: %2 [%3] '%4' %5 %6")
+                         .arg(id, classes(id).join(' '),
+                              control ? control->property("text").toString() + "/"
+                                            + control->property("currentIndex").toString()
+                                      : QString(),
+                              input ? input->value().trimmed() : QString(), icon(id),
+                              QString::number(quintptr(control), 16));
+        }
+        return shown;
+    }
+
     std::optional<VindemarPlayerDeck> player;
     QPointer<DynamicView> host;
 };
@@ -299,6 +334,110 @@ TEST_F(QuestionTypesJourney, LeavingWithUnseenFeedbackWarnsFirst)
             EXPECT_EQ(selectedNode(), "ex03-drag-and-drop.xml");
         }
         leave();
+        closeWindows();
+    }
+}
+
+TEST_F(QuestionTypesJourney, AWheelClosedWithoutAMoveAnswersWithTheRowItShowed)
+{
+    open("ex02-drop-down.xml");
+    ASSERT_NE(view(), nullptr);
+    QQuickItem* list = gap("d1");
+    tap(list);
+    pass();
+    ASSERT_TRUE(list->property("isOpen").toBool());
+    auto* spinner = list->findChild<QQuickItem*>("spinner");
+    ASSERT_NE(spinner, nullptr);
+    const QStringList options = list->property("model").toStringList();
+    const QString inTheBand = options.value(spinner->property("currentIndex").toInt());
+    // A tap on the page beside the wheel closes it.
+    QTest::mouseClick(&window, Qt::LeftButton, {},
+                      view()->mapToScene(QPointF(5, view()->height() - 5)).toPoint());
+    pass();
+    ASSERT_FALSE(list->property("isOpen").toBool());
+    EXPECT_EQ(list->findChild<QQuickItem*>("labelDisplay")->property("text").toString(), inTheBand);
+
+    mark();
+    const bool right = inTheBand == "after";
+    EXPECT_EQ(count("correctLabel"), right ? 1 : 0);
+    EXPECT_EQ(count("incorrectLabel"), right ? 0 : 1);
+    EXPECT_EQ(count("missedLabel"), 2);
+    leave();
+    EXPECT_EQ(lastScore()["missedCount"].toNumber(), 2);
+    EXPECT_EQ(lastScore()["correctCount"].toNumber() + lastScore()["incorrectCount"].toNumber(), 1);
+    closeWindows();
+}
+
+/// A typed gap, a drop target, a drop-down and a link, with a hint on the first gap.
+constexpr auto Mixed = R"(<orvel><head><link rel="stylesheet" type="text/css" href="exercises.css"/>
+<script id="model" type="application/xml"><questions>
+<GapFillQuestion source="g1"><answer value="return" correct="true"/><hint source="hint-g1"/></GapFillQuestion>
+<GapFillQuestion source="g2"><answer value="platform" correct="true"/></GapFillQuestion>
+<GapFillQuestion source="g3"><answer value="late" correct="true"/></GapFillQuestion>
+<DragQuestion source="t1"><answer source="w-bag" correct="true"/><answer source="w-hat"/></DragQuestion>
+<DropDownQuestion source="d1"><answer source="d1-a" correct="true"/><answer source="d1-b"/></DropDownQuestion>
+</questions><popups><popup click="tip" source="tip-text" title="A tip"/></popups>
+<settings>%1</settings></script></head><body>
+<section id="noscroll"><p><span id="w-bag" draggable="true">bag</span> <span id="w-hat" draggable="true">hat</span></p></section>
+<section id="body"><p>A <input id="g1" type="text"/> ticket from <input id="g2" type="text"/> four.</p>
+<p>The train is <input id="g3" type="text"/>. Pack your <input id="t1" type="droptarget" class="droptarget"/>.</p>
+<p>Check in <select id="d1"><option id="d1-a">after</option><option id="d1-b">before</option></select> two.
+<span id="tip">Tip</span></p></section>
+<section id="feedback"><div id="hint-g1" class="hint"><p>There and back.</p></div>
+<div id="tip-text" class="hint"><p>Read each line twice.</p></div></section></body></orvel>)";
+
+TEST_F(QuestionTypesJourney, AnswersStayAsTheyWereWhenAHintOrAPopUpLinkIsOpened)
+{
+    const QStringList ids{"g1", "g2", "g3", "t1", "w-bag", "d1"};
+    for (const bool delayed : {false, true}) {
+        SCOPED_TRACE(delayed ? "delayed" : "immediate");
+        const QString name = delayed ? "delayed.xml" : "immediate.xml";
+        useOwnExercise(name,
+                       QString(Mixed).arg(delayed ? R"(<param name="delayedMarking" value="true"/>)" : ""));
+        const int start = scoresWritten();
+        open(name);
+        ASSERT_NE(view(), nullptr);
+        answer("g1", "return");
+        closeFeedback();
+        answer("g2", "station");
+        closeFeedback();
+        drag("w-bag", "t1");
+        closeFeedback();
+        choose("d1", "after");
+        closeFeedback();
+        const QStringList before = seen(ids);
+        if (!delayed) {
+            EXPECT_EQ(icon("g1"), "correctIcon.svg");
+        }
+
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::ControlModifier, centreOfGap("g1"));
+        pass();
+        EXPECT_EQ(feedbackText(), "There and back.");
+        closeWindows();
+        tapNode("tip");
+        EXPECT_EQ(feedbackText(), "Read each line twice.");
+        closeWindows();
+        EXPECT_EQ(seen(ids), before);
+
+        // Into and out of each gap: nothing changes, and nothing new is recorded.
+        for (const QString id : {"g1", "g2", "g3"}) {
+            tap(gap(id));
+            pass();
+        }
+        QTest::keyClick(&window, Qt::Key_Return);
+        pass();
+        EXPECT_EQ(seen(ids), before);
+        EXPECT_TRUE(icon("g3").isEmpty());
+
+        mark();
+        EXPECT_EQ(count("correctLabel"), 3);
+        EXPECT_EQ(count("incorrectLabel"), 1);
+        EXPECT_EQ(count("missedLabel"), 1);
+        leave();
+        ASSERT_EQ(scoresWritten() - start, 1);
+        EXPECT_EQ(lastScore()["correctCount"].toNumber(), 3);
+        EXPECT_EQ(lastScore()["incorrectCount"].toNumber(), 1);
+        EXPECT_EQ(lastScore()["missedCount"].toNumber(), 1);
         closeWindows();
     }
 }

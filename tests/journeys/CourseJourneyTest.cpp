@@ -4,6 +4,9 @@
 #include "services/notifications/JXNotifications.h"
 #include "tests/journeys/Road.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include <filesystem>
 
 namespace vindemar::test {
@@ -46,26 +49,6 @@ protected:
     {
         return allOf<T>(window.contentItem()).value(0);
     }
-
-    /// Pictures of the window at each size for a person to look at, when VINDEMAR_SHOTS names a folder.
-    void shootEachSize(const QString& name)
-    {
-        if (qEnvironmentVariable("VINDEMAR_SHOTS").isEmpty())
-            return;
-        const QSize size = window.size();
-        for (const QSize other : {size, QSize(768, 1024), QSize(1280, 800)}) {
-            fitTo(other);
-            shoot(name);
-        }
-        fitTo(size);
-    }
-
-    void fitTo(QSize size)
-    {
-        window.resize(size);
-        player->setSize(size);
-        ScreenDriver::settle();
-    }
 };
 
 TEST_F(CourseJourney, ALearnerOpensACourseMovesBetweenUnitsGoesBackAndOpensAnother)
@@ -105,6 +88,44 @@ TEST_F(CourseJourney, ALearnerOpensACourseMovesBetweenUnitsGoesBackAndOpensAnoth
     }
 }
 
+TEST_F(CourseJourney, ACourseWithNoUnitToOpenSaysWhy)
+{
+    const QString menuPath = folder.filePath("content/harbour/2002/menu.xml");
+    QFile file(menuPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString menu = QString::fromUtf8(file.readAll());
+    file.close();
+    QString locked = menu;
+    locked.replace(R"(<unit id="2200")", R"(<unit id="2200" enabledFlag="9")")
+        .replace(R"(<unit id="2300")", R"(<unit id="2300" enabledFlag="12")");
+    QString none = menu;
+    none.remove(QRegularExpression("<unit .*</unit>", QRegularExpression::DotMatchesEverythingOption));
+    const std::pair<QString, QString> cases[] = {
+        {locked, "None of the units of this course is open to you yet."},
+        {none, "This course has no units yet."},
+    };
+
+    launchPlayer();
+    waitForState("login");
+    logIn();
+    for (const auto& [text, said] : cases) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+        file.close();
+        open(1);
+        ASSERT_EQ(shownText("courseCaptionLabel"), "Business Emails");
+        shootEachSize(locked == text ? "course-locked" : "course-empty");
+        EXPECT_EQ(shownText("emptyCourseLabel"), said);
+        EXPECT_FALSE(shown("unitHeader")) << "no blank header";
+        backToCourses();
+    }
+
+    // A course with a unit to play says nothing of the kind.
+    open(0);
+    EXPECT_FALSE(shown("emptyCourseLabel"));
+    EXPECT_EQ(shownText("unitCaptionLabel"), "At the station");
+}
+
 TEST_F(CourseJourney, UnsavedChangesAreOnlyLostOnceTheLearnerSaysSo)
 {
     launchPlayer();
@@ -112,6 +133,8 @@ TEST_F(CourseJourney, UnsavedChangesAreOnlyLostOnceTheLearnerSaysSo)
     logIn();
     open(0);
     PlayerApplicationFacade::getInstance().send(Notification(JXNotifications::ITEM_DIRTY, "xhtml"));
+    // The one way back asks first; a link that would not, in one language only, is not offered.
+    EXPECT_FALSE(shown("backButton"));
 
     backToCourses();
     EXPECT_EQ(shownText("warningMessage"),

@@ -74,13 +74,120 @@ TEST_F(Journey, AWrongPasswordIsRefusedAndTheRightOneReachesTheTitleScreenAgainA
                             "login", "startSession", "xhtmlLoad"));
 }
 
-TEST_F(Journey, LaunchParametersLogInWithoutShowingTheLoginScreen)
+TEST_F(Journey, LaunchParametersLogInWithoutShowingTheLoginScreenOnceAndLetTheLearnerLeave)
 {
     launch.parameters = {{"email", LearnerEmail}, {"password", LearnerPassword}};
     launchPlayer();
     reachState("title");
     EXPECT_EQ(states, QStringList{"title"});
     EXPECT_EQ(sent("login"), 1);
+
+    tap(find("logoutButton"));
+    waitForState("login");
+    EXPECT_EQ(sent("login"), 1) << "the learner of the launch has left for good";
+    EXPECT_TRUE(shown("loginButton"));
+    EXPECT_EQ(shownText("loginKeyInput"), "");
+}
+
+TEST_F(Journey, ARefusedDirectLoginSaysWhyAndLeavesTheLoginScreenToTryAgain)
+{
+    struct Case {
+        const char* what;
+        LaunchParameters parameters;
+        QString key;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a wrong password",
+         {{"email", LearnerEmail}, {"password", "wrong"}},
+         LearnerEmail,
+         "That password is not right. Please try again."},
+        // Anyone may register with this account, though not on a tablet, which has no form for it.
+        {"an unknown learner",
+         {{"prefix", "Library"}, {"username", "Nobody Known"}, {"password", "x"}},
+         "Someone Else",
+         "We could not find a learner with those details."},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        launch.parameters = row.parameters;
+        launchPlayer();
+        waitForState("login");
+        ASSERT_EQ(shownError(), row.reason);
+        tap(find("closeButton"));
+        pass();
+        EXPECT_EQ(shownError(), "");
+
+        // On the login screen itself, the same answer.
+        typeLogin(row.key, "not-it");
+        pass();
+        EXPECT_EQ(player->currentState(), "login");
+        ASSERT_EQ(shownError(), row.reason);
+        tap(find("closeButton"));
+        pass();
+        EXPECT_TRUE(shown("loginButton"));
+        EXPECT_EQ(sent("addUser"), 0);
+        quitPlayer();
+    }
+}
+
+TEST_F(Journey, WhatIsBeingTypedSurvivesTheProbesAndALogoutLeavesTheSchoolAndAnEmptyForm)
+{
+    launch.parameters = {{"prefix", "Harbour"}};
+    launchPlayer();
+    waitForState("login");
+    const QString school = "Harbour Language School";
+    EXPECT_THAT(shownTexts(), Contains(school));
+    typeInto(find("loginKeyInput"), LearnerEmail);
+    typeInto(find("passwordInput"), "half");
+
+    // Each failed probe logs out, with nobody logged in.
+    stopStandIn();
+    clock.advance(30s);
+    Online::settle();
+    for (int probe = 0; probe < 3; ++probe) {
+        clock.advance(5s);
+        Online::settle();
+        ScreenDriver::settle();
+    }
+    EXPECT_EQ(shownText("loginKeyInput"), LearnerEmail);
+    EXPECT_EQ(shownText("passwordInput"), "half");
+    EXPECT_TRUE(find("passwordInput")->hasActiveFocus());
+    startStandIn();
+    clock.advance(5s);
+    pass();
+
+    find("passwordInput")->setProperty("text", "");
+    typeInto(find("passwordInput"), LearnerPassword);
+    tap(find("loginButton"));
+    waitForState("title");
+    tap(find("logoutButton"));
+    waitForState("login");
+    EXPECT_EQ(shownText("loginKeyInput"), "");
+    EXPECT_EQ(shownText("passwordInput"), "");
+    EXPECT_THAT(shownTexts(), Contains(school));
+    EXPECT_TRUE(find("loginKeyInput")->hasActiveFocus()) << "the first empty field";
+    shootEachSize("login-after-logout");
+}
+
+TEST_F(Journey, WithoutTheAutomaticTimeoutALogoutShowsTheCreditsAndTheWayBackToTheLogin)
+{
+    service.configure("disableAutoTimeout", "false");
+    launchPlayer();
+    waitForState("login");
+    logIn();
+    tap(find("logoutButton"));
+    waitForState("credits");
+    ASSERT_TRUE(shown("creditsView"));
+    ASSERT_TRUE(shown("loginButton"));
+    EXPECT_EQ(shownText("loginButton"), "Log in");
+    shootEachSize("credits");
+
+    tap(find("loginButton"));
+    waitForState("login");
+    EXPECT_TRUE(shown("loginKeyInput"));
+    logIn();
+    EXPECT_EQ(sent("login"), 2);
 }
 
 TEST_F(Journey, AHostPageGivesTheLearnerAndTheCourseToOpen)
@@ -119,6 +226,8 @@ TEST_F(Journey, ARememberedLoginNeedsNoPasswordAfterARestart)
 
 TEST_F(Journey, EachStartUpFailureStopsTheSpinnerAndSaysWhy)
 {
+    std::optional<ScriptHostPage> page;
+    std::optional<HostPage::Override> asCurrent;
     struct Case {
         const char* what;
         std::function<void()> fail;
@@ -131,9 +240,18 @@ TEST_F(Journey, EachStartUpFailureStopsTheSpinnerAndSaysWhy)
              launch.parameters["prefix"] = "Harbour";
              service.answer("getAccountSettings", amf::Value());
          }},
-        {"a refused direct login",
+        // Raised while start-up enters a step, before the notice that it did.
+        {"no host page for a launch from a learning-management system",
          [this] {
-             launch.parameters.insert({{"email", LearnerEmail}, {"password", "wrong"}});
+             launch.parameters.insert({{"prefix", "Campus"}, {"scorm", "true"}});
+         }},
+        {"a host page that cannot open its session",
+         [this, &page, &asCurrent] {
+             page.emplace();
+             page->load(sourcePath("samples/scorm-host.js"));
+             page->evaluate("wendle.SCORM.init = () => false");
+             asCurrent.emplace(*page);
+             launch.parameters.insert({{"prefix", "Campus"}, {"scorm", "true"}});
          }},
     };
     for (const Case& row : cases) {
@@ -155,6 +273,8 @@ TEST_F(Journey, EachStartUpFailureStopsTheSpinnerAndSaysWhy)
         service.restore("getAccountSettings");
         launch.parameters.clear();
         launch.base = standIn->base();
+        asCurrent.reset();
+        page.reset();
     }
 }
 

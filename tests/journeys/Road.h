@@ -232,6 +232,26 @@ protected:
                 QString("%1/%2-%3x%4.png").arg(shots, name).arg(window.width()).arg(window.height()));
     }
 
+    /// Pictures of the window at each size for a person to look at, when VINDEMAR_SHOTS names a folder.
+    void shootEachSize(const QString& name)
+    {
+        if (qEnvironmentVariable("VINDEMAR_SHOTS").isEmpty())
+            return;
+        const QSize size = window.size();
+        for (const QSize other : {size, QSize(768, 1024), QSize(1280, 800)}) {
+            fitTo(other);
+            shoot(name);
+        }
+        fitTo(size);
+    }
+
+    void fitTo(QSize size)
+    {
+        window.resize(size);
+        player->setSize(size);
+        ScreenDriver::settle();
+    }
+
     std::optional<VindemarPlayerDeck> player;
 
 private:

@@ -46,6 +46,8 @@ protected:
         pass(300ms);
     }
 
+    void showTheBlockedWarningOverTheVideo(Device::Tablet tablet);
+
     /// The duration and identifier of the last score written.
     QString lastScore() const
     {
@@ -168,9 +170,19 @@ TEST_F(UnitJourney, TheVideoShowsItsFramesAndItsViewFollowsScrolling)
     EXPECT_EQ(video->viewPort(), QRectF(0, 0, 1, 1)) << "scrolled out of sight";
 }
 
-TEST_F(UnitJourney, OnAnIPadAnExerciseShowsTheBlockedWarningAndTheVideoHidesUnderIt)
+TEST_F(UnitJourney, OnEitherTabletAnExerciseShowsTheBlockedWarningAndTheVideoHidesUnderIt)
 {
-    device = Device::presentedAs(Device::Tablet::iPad);
+    for (const auto tablet : {Device::Tablet::Android, Device::Tablet::iPad}) {
+        SCOPED_TRACE(tablet == Device::Tablet::iPad ? "iPad" : "Android");
+        if (player)
+            quitPlayer();
+        device = Device::presentedAs(tablet);
+        showTheBlockedWarningOverTheVideo(tablet);
+    }
+}
+
+void UnitJourney::showTheBlockedWarningOverTheVideo(Device::Tablet tablet)
+{
     openTheTravelCourse();
     auto* video = qobject_cast<NewWebViewVideoPlayer*>(partOf(widget("1106"), "videoPlayer"));
     scrollerAround(board())->setProperty("contentY", 560);
@@ -192,7 +204,7 @@ TEST_F(UnitJourney, OnAnIPadAnExerciseShowsTheBlockedWarningAndTheVideoHidesUnde
     pass();
     EXPECT_EQ(shownError(), "This exercise cannot be opened on a tablet. Please use a computer to do it.");
     EXPECT_FALSE(video->isWebViewShown()) << "the pop-up stands above the video";
-    shoot("blocked");
+    shoot(tablet == Device::Tablet::iPad ? "blocked-ipad" : "blocked-android");
     tap(find("closeButton"));
     pass();
     EXPECT_EQ(window.activeFocusItem(), pageFocus);

@@ -381,23 +381,31 @@ TEST_F(RichText, ChoosingFromADropDownReachesItsMirrorAtEveryClose)
         settle();
         EXPECT_FALSE(list->property("isOpen").toBool());
     };
-    // Closed before anything was chosen, the wheel has no answer to give.
-    openAndPressOutside([] {});
-    EXPECT_EQ(changes.size(), 0);
-    EXPECT_FALSE(gap->selectedItem());
+    const QStringList options = list->property("model").toStringList();
+    QQuickItem* label = list->findChild<QQuickItem*>("labelDisplay");
+    EXPECT_EQ(label->property("text").toString(), "");
+
+    // Closed before anything was chosen, the wheel takes the row that its band showed.
+    QString inTheBand;
+    openAndPressOutside(
+        [&] { inTheBand = options.value(find("spinner")->property("currentIndex").toInt()); });
+    EXPECT_EQ(inTheBand, options.first());
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(gap->selectedItem().text(), inTheBand);
+    EXPECT_EQ(label->property("text").toString(), inTheBand);
 
     // The row that the wheel comes to is the gap's choice, reported at the close.
     openAndPressOutside([&] {
         tap(find("row1"));
         QTRY_COMPARE_WITH_TIMEOUT(list->property("currentIndex").toInt(), 1, 2000);
     });
-    EXPECT_EQ(changes.size(), 1);
-    EXPECT_EQ(gap->selectedItem().text(), list->property("model").toStringList().at(1));
+    EXPECT_EQ(changes.size(), 2);
+    EXPECT_EQ(gap->selectedItem().text(), options.at(1));
 
     // Opened again, the wheel stands at the choice, and each close reports it.
     openAndPressOutside([&] { EXPECT_EQ(find("spinner")->property("currentIndex").toInt(), 1); });
-    EXPECT_EQ(changes.size(), 2);
-    EXPECT_EQ(gap->selectedItem().text(), list->property("model").toStringList().at(1));
+    EXPECT_EQ(changes.size(), 3);
+    EXPECT_EQ(gap->selectedItem().text(), options.at(1));
 }
 
 TEST_F(RichText, AButtonInputIsLoggedOnceAndTheOtherControlsArePlaced)
@@ -642,6 +650,42 @@ TEST_F(RichText, TheWheelClosesOnItsChosenRowAndMovesOnAnother)
     EXPECT_FALSE(list->findChild<QQuickItem*>("openButton")->isVisible());
 }
 
+TEST_F(RichText, ADropDownNearTheBottomOpensAboveItsGapWithEveryOptionInReach)
+{
+    for (const bool wheel : {true, false}) {
+        SCOPED_TRACE(wheel ? "wheel" : "list");
+        SelectElement::elementFactoryFunction = wheel ? makeSpinnerDropDownList : nullptr;
+        render(documentOf(
+            "",
+            "<p>Pick <select><option>a</option><option>bbb</option><option>ccc</option></select> one.</p>"));
+        SelectElement::elementFactoryFunction = nullptr;
+        host->setY(window.height() - 40);
+        settle();
+        auto gap = first<SelectElement>();
+        QQuickItem* list = gap->getComponent();
+        tap(list);
+        ASSERT_TRUE(list->property("isOpen").toBool());
+        settle();
+        auto* content = list->findChild<QObject*>("dropDown")->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(content, nullptr);
+        const QRectF shown = content->mapRectToScene(content->boundingRect());
+        const QRectF under = list->mapRectToScene(list->boundingRect());
+        EXPECT_GE(shown.top(), 0);
+        EXPECT_LE(shown.bottom(), window.height());
+        EXPECT_LE(shown.bottom(), under.top() + 1) << "over the gap, which it leaves in sight";
+
+        // The last option: the list shows it at once; the wheel comes to it a row at a time.
+        for (int round = 0; round < 5 && list->property("isOpen").toBool(); ++round) {
+            const int at = list->property("currentIndex").toInt();
+            tap(find("row" + QString::number(wheel && at < 2 ? std::max(at, 0) + 1 : 2)));
+            QTest::qWait(wheel ? 400 : 0); // the wheel's own move
+        }
+        EXPECT_FALSE(list->property("isOpen").toBool());
+        EXPECT_EQ(gap->selectedItem().text(), list->property("model").toStringList().at(2));
+    }
+    host->setY(0);
+}
+
 TEST_F(RichText, APlainDropDownReportsAPickAndStaysBrightWhenDisabled)
 {
     render(documentOf("", "<p>Pick <select><option>one</option><option>two</option></select>.</p>"));
@@ -711,6 +755,34 @@ TEST_F(RichText, TypedGapsAndDropTargetsTakeTheSkinOfTheDevice)
         if (!tablet) {
             EXPECT_EQ(typed->state(), "disabled");
             EXPECT_NE(named(typed, "line")->property("color").value<QColor>(), enabledLine) << "grey";
+        }
+    }
+    InputElement::tabletSkin = false;
+}
+
+TEST_F(RichText, AGapShowsItsWholeTextInEverySkin)
+{
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "pointer");
+        InputElement::tabletSkin = tablet;
+        render(documentOf("", "<p>It is <input type='text'/> and <input type='droptarget'/> here.</p>"));
+        for (const auto& gap : host->rootRenderFlow()->textFlow()->elementsOf<InputElement>()) {
+            // Room for exactly the word, as a gap sized by its longest answer has.
+            gap->setValue("large");
+            host->rootRenderFlow()->relayout();
+            settle();
+            QQuickItem* field = gap->getComponent();
+            ASSERT_NE(field, nullptr);
+            QRectF first, last;
+            QMetaObject::invokeMethod(field, "positionToRectangle", Q_RETURN_ARG(QRectF, first),
+                                      Q_ARG(int, 0));
+            QMetaObject::invokeMethod(field, "positionToRectangle", Q_RETURN_ARG(QRectF, last),
+                                      Q_ARG(int, 5));
+            EXPECT_GE(first.left(), 0) << gap->type().toStdString();
+            // A bordered gap keeps its text off the border, which may leave the end a little past it.
+            EXPECT_LE(last.left(), field->width() + 3) << gap->type().toStdString();
+            const QRectF shown = field->mapRectToScene(field->boundingRect());
+            EXPECT_GE(shown.left(), 0);
         }
     }
     InputElement::tabletSkin = false;

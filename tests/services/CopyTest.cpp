@@ -29,6 +29,13 @@ TEST_F(Copy, FillsEachPlaceholderOnceAndLeavesOthers)
     EXPECT_EQ(the<CopyProxy>().getCopyForId("a", {{"x", "{y}"}, {"y", "2"}}), "{y}, {y}, 2, {z}");
 }
 
+TEST_F(Copy, KeepsTheBlanksOfATextAsWritten)
+{
+    loadCopy();
+    EXPECT_EQ(the<CopyProxy>().getCopyForId("loseAnswerWarning1"),
+              "You have answered some questions but not marked them. ");
+}
+
 TEST_F(Copy, AnUnusableAnswerKeepsTheEarlierTextsAndGivesAReason)
 {
     loadCopy();

@@ -72,12 +72,18 @@ TEST_F(Credits, EachPartShowsItsCopyOnceAndTheRichTextTakesTheScreensLook)
     EXPECT_EQ(texts.lookUps, lookUps);
 }
 
-TEST_F(Credits, ThePlayersSkinShowsTheCreditLabelAlone)
+TEST_F(Credits, ThePlayersSkinShowsTheCreditLabelAndAWayBackToTheLogin)
 {
     show(view);
     EXPECT_EQ(textOf("creditLabel"), "Built with care");
     EXPECT_FALSE(view.creditsRichText);
-    EXPECT_EQ(texts.lookUps, 1);
+    EXPECT_EQ(texts.lookUps, 2);
+
+    int requests = 0;
+    QObject::connect(&view, &CreditsView::loginRequested, [&] { ++requests; });
+    EXPECT_EQ(textOf("loginButton"), "loginButton") << "the copy's own text for logging in";
+    tap(find("loginButton"));
+    EXPECT_EQ(requests, 1);
 }
 
 } // namespace vindemar::test

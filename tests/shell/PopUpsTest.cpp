@@ -169,23 +169,27 @@ TEST_F(PopUpsTest, AnErrorWithoutARecordShowsOnlyItsTitleAndDoesNotLogOut)
     EXPECT_TRUE(sent->names.isEmpty());
 }
 
-TEST_F(PopUpsTest, OnAnIPadTheVideoPlayersStepAsideWhileAnErrorIsOpen)
+TEST_F(PopUpsTest, TheVideoPlayersStepAsideWhileAnyModalPopUpIsOpenOnEitherTablet)
 {
     QStringList video;
     VideoOverlayHiding::hideAll = [&] { video << "hidden"; };
     VideoOverlayHiding::showAll = [&] { video << "shown"; };
-    facade.sendNotification(VindemarNotifications::CONTENT_BLOCKED_ON_TABLET,
-                            std::make_shared<OrvelError>(0, "on a tablet", false));
-    settle();
-    tap(find("closeButton"));
-    EXPECT_TRUE(video.isEmpty()) << "not on this platform";
-
-    facade.proxy<ConfigProxy>().getConfig().platform = "iPad";
-    facade.sendNotification(CONFIG_ERROR, std::make_shared<OrvelError>(200, "No such school", false));
-    settle();
-    EXPECT_EQ(video, QStringList{"hidden"});
-    tap(find("closeButton"));
-    EXPECT_EQ(video, (QStringList{"hidden", "shown"}));
+    for (const char* platform : {"android tablet", "iPad tablet"}) {
+        video.clear();
+        facade.proxy<ConfigProxy>().getConfig().platform = platform;
+        facade.sendNotification(VindemarNotifications::CONTENT_BLOCKED_ON_TABLET,
+                                std::make_shared<OrvelError>(0, "on a tablet", false));
+        settle();
+        EXPECT_EQ(video, QStringList{"hidden"}) << platform;
+        // A warning above the error keeps them hidden until both have gone.
+        warn("changes_not_saved", PostponedAction{{}, [] {}});
+        tap(find("noButton"));
+        settle();
+        EXPECT_EQ(video, QStringList{"hidden"}) << platform;
+        tap(find("closeButton"));
+        settle();
+        EXPECT_EQ(video, (QStringList{"hidden", "shown"})) << platform;
+    }
 }
 
 TEST_F(PopUpsTest, EachWarningDoesWhatItsButtonsSay)

@@ -141,6 +141,13 @@ protected:
     {
         showBench();
         follow(&Display::notice(), &Display::added, [this](QQuickItem* item) { onAdded(item); });
+        // A restart clears the selection before it selects the same exercise again, which is then hosted
+        // afresh.
+        auto& orvel = facade().proxy<OrvelProxy>();
+        follow(&orvel, &OrvelProxy::selectedNodeChanged, [this, &orvel] {
+            if (!orvel.selectedNode())
+                m_hostedNode = {};
+        });
         if (!m_file.isEmpty()) {
             useMenu(menuOfOne(QFileInfo(m_file)));
             return;

@@ -27,6 +27,9 @@ Rectangle {
             name: "title"
         },
         State {
+            name: "credits"
+        },
+        State {
             name: "nonetwork"
         }
     ]
@@ -84,6 +87,14 @@ Rectangle {
 
             TitleView {
                 objectName: "titleView"
+            }
+        }
+
+        StateContent {
+            active: skin.state === "credits"
+
+            CreditsView {
+                objectName: "creditsView"
             }
         }
 

@@ -7,8 +7,10 @@ Item {
     id: skin
 
     required property QtObject host
+    // Back from a course is a tap on its tab, which asks first whether changes may be lost.
     property ViewNavigator myCourses: ViewNavigator {
         objectName: "myCoursesViewNavigator"
+        backLink: false
     }
     // Made once the first course has started, and kept from then on.
     property ViewNavigator progress: null

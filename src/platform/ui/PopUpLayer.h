@@ -57,6 +57,7 @@ public:
     /// The pop-ups, bottom first; shades are not among them.
     QList<QQuickItem*> popUps() const;
     bool isTopmost(const QQuickItem* popUp) const;
+    bool hasModalPopUp() const { return topmostModal() != nullptr; }
 
 signals:
     /// A pop-up was added or removed, so which one is on top may have changed.

@@ -49,6 +49,12 @@ void ViewNavigator::setLabel(const QString& label)
     emit labelChanged();
 }
 
+void ViewNavigator::setBackLink(bool hasBackLink)
+{
+    m_hasBackLink = hasBackLink;
+    updateActionBar();
+}
+
 void ViewNavigator::setFirstView(ViewClass viewClass)
 {
     m_firstView = std::move(viewClass);
@@ -227,7 +233,7 @@ void ViewNavigator::updateActionBar()
     actionBar->setTitle(view ? view->title() : QString());
     actionBar->setContent(view ? view->navigationContent() : QList<QQuickItem*>(),
                           view ? view->actionContent() : QList<QQuickItem*>());
-    actionBar->setCanGoBack(m_stack.size() > 1);
+    actionBar->setCanGoBack(m_hasBackLink && m_stack.size() > 1);
 }
 
 void ViewNavigator::layoutViews()

@@ -21,6 +21,9 @@ class ViewNavigator : public SkinnableComponent {
     Q_OBJECT
     Q_PROPERTY(int length READ length NOTIFY lengthChanged)
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
+    /// Whether the action bar offers a link back to the view below; a navigator whose way back asks
+    /// first, as through its tab, has none.
+    Q_PROPERTY(bool backLink READ hasBackLink WRITE setBackLink)
 
 public:
     Part<QQuickItem> contentGroup{this, "contentGroup", Required};
@@ -35,6 +38,9 @@ public:
     /// What its tab says, when a tabbed navigator holds it.
     QString label() const { return m_label; }
     void setLabel(const QString& label);
+
+    bool hasBackLink() const { return m_hasBackLink; }
+    void setBackLink(bool hasBackLink);
 
     const ViewClass& firstView() const { return m_firstView; }
     /// The view the stack starts with; it is made when the navigator first shows.
@@ -95,6 +101,7 @@ private:
     void finishTransition();
 
     QString m_label;
+    bool m_hasBackLink = true;
     ViewClass m_firstView;
     std::vector<Entry> m_stack;
     QPointer<ViewTransition> m_defaultPush;

@@ -3,8 +3,8 @@ import QtQuick.Controls.Basic
 import Vindemar.Ui
 
 // A plain drop-down list in exercise text, for pointers: its open button shows a list of the options
-// under the gap, and picking one reports the change. Disabled, it keeps its full colour and shows a
-// line in place of its open button.
+// under the gap (over it when the window has no room below), and picking one reports the change.
+// Disabled, it keeps its full colour and shows a line in place of its open button.
 Item {
     id: root
     objectName: "dropDownList"
@@ -82,9 +82,16 @@ Item {
         objectName: "dropDown"
         y: root.height
         width: Math.max(root.width, 120)
-        height: Math.min(list.contentHeight, 6 * rowHeight) + 2
+        height: Math.min(root.model.length, 6) * rowHeight + 2
+        // Never past the window's edges; below the gap when there is room, else above it.
+        margins: 0
         padding: 1
         closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnEscape
+        onAboutToShow: {
+            const top = root.mapToItem(null, 0, 0).y;
+            const fitsBelow = top + root.height + height <= root.Window.height;
+            y = fitsBelow || top < height ? root.height : -height;
+        }
         onClosed: root.closed()
 
         readonly property real rowHeight: Math.max(label.font.pixelSize + 12, 28)

@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Vindemar.Ui
 
-// The pointer's control over a typed gap or a drop target: its text and one line under it. Disabled, it
-// keeps its full colour and draws the line grey; focus shows in the line, never as a ring round the
-// text. A drop target shows a drag that it would take by its fill.
+// The pointer's control over a typed gap or a drop target: its text and one line under it. The gap's room
+// is just as wide as its text, so the text starts at the left edge and scrolls only while it is typed in.
+// Disabled, it keeps its full colour and draws the line grey; focus shows in the line, never as a ring
+// round the text. A drop target shows a drag that it would take by its fill.
 TextField {
     id: field
     objectName: "textDisplay"
@@ -12,8 +13,7 @@ TextField {
     property bool dragOver: false
 
     padding: 0
-    leftPadding: 2
-    rightPadding: 2
+    autoScroll: activeFocus
     opacity: 1
     selectByMouse: !readOnly
     Accessible.name: qsTr("Gap")

@@ -3,8 +3,9 @@ import QtQuick.Controls.Basic
 import Vindemar.Ui
 
 // The touch drop-down over a drop-down gap: a tap opens a wheel of every option, standing at the option
-// chosen. The wheel chooses the row it comes to rest on. A tap on the row already chosen closes it, as
-// does a press anywhere outside it, and every close once an option is chosen reports the choice.
+// chosen, or at the first when none is. The wheel chooses the row it comes to rest on, or shows when it
+// closes. A tap on the row already chosen closes it, as does a press anywhere outside it, and every close
+// reports the choice. It opens below the gap, or above it when the window has no room below.
 Item {
     id: root
     objectName: "dropDownList"
@@ -87,10 +88,20 @@ Item {
         y: root.height
         width: Math.max(root.width, 160)
         height: Math.min(5, Math.max(3, root.model.length)) * Theme.touch
+        // Never past the window's edges; below the gap when there is room, else above it.
+        margins: 0
         padding: 0
         closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnEscape
-        onAboutToShow: tumbler.currentIndex = Math.max(0, root.currentIndex)
+        onAboutToShow: {
+            tumbler.currentIndex = Math.max(0, root.currentIndex);
+            const top = root.mapToItem(null, 0, 0).y;
+            const fitsBelow = top + root.height + height <= root.Window.height;
+            y = fitsBelow || top < height ? root.height : -height;
+        }
+        // The band shows the choice: closed without a move, the wheel takes the row it showed.
         onClosed: {
+            if (root.currentIndex < 0 && root.model.length > 0)
+                root.currentIndex = tumbler.currentIndex;
             root.closed();
             if (root.currentIndex >= 0)
                 root.changed();

@@ -106,10 +106,12 @@ bool ConfigProxy::handleResult(const QString& operation, const amf::Value& resul
     if (result.toBoolean()) {
         const auto settings = AccountSettings::fromResult(result);
         m_config.mergeAccountData(settings);
-        if (settings.error || m_config.anyError())
+        if (settings.error || m_config.anyError()) {
             sendNotification(CONFIG_ERROR, m_config.error);
-        else
+        } else {
+            m_schoolName = m_config.account->name();
             sendNotification(ACCOUNT_LOADED);
+        }
     } else if (operation == "getIPMatch") {
         createDummyAccount();
     } else {
@@ -137,6 +139,8 @@ void ConfigProxy::createDummyAccount()
 void ConfigProxy::reset()
 {
     useBlankAccount();
+    // The tablet stays with its school: the next learner sees its name on the login screen.
+    m_config.account->name = m_schoolName;
     m_config.productCode = m_config.configProductCode;
     m_config.paths.menuFilename = m_config.configFilename;
 }

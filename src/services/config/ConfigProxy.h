@@ -76,6 +76,8 @@ private:
     std::optional<UserDetails> developerUser() const;
 
     Config m_config;
+    /// The name of the account that the launch looked up.
+    QString m_schoolName;
 };
 
 } // namespace vindemar

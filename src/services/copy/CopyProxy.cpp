@@ -70,7 +70,10 @@ CopyProxy::Literals CopyProxy::readLiterals(const QString& document)
 {
     Literals literals;
     try {
-        for (const xml::Node& language : xml::parse(document).descendants("language")) {
+        // A text keeps its blanks as written: some are joined to the next one.
+        xml::Settings asWritten = xml::Settings::current();
+        asWritten.ignoreWhitespace = false;
+        for (const xml::Node& language : xml::parse(document, asWritten).descendants("language")) {
             for (const xml::Node& literal : language.descendants("lit"))
                 literals[{language.attribute("code"), literal.attribute("name")}].append(literal);
         }

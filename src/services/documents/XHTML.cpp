@@ -128,7 +128,9 @@ bool XHTML::hasPrintStylesheet() const
 
 void XHTML::loadStyleLinks()
 {
-    if (std::exchange(m_isLoadingStyleLinks, true))
+    // Once the stylesheet is in, there is nothing more to announce: every view of the document that asks
+    // again would otherwise import it anew and lose what the learner has done in it.
+    if (m_externalStyleSheetsLoaded || std::exchange(m_isLoadingStyleLinks, true))
         return;
 
     const xml::NodeList links = stylesheetLinks(false);

@@ -57,7 +57,8 @@ public:
     QStringList styleStrings() const;
     bool hasPrintStylesheet() const;
     /// Fetches the linked stylesheet and turns its `link` into a `style` element. Without one the document
-    /// is ready before this returns; with several it throws. After a failed fetch it may be called again.
+    /// is ready before this returns; with several it throws. After a failed fetch it may be called again;
+    /// once loaded, a call does nothing and announces nothing.
     void loadStyleLinks();
     bool isExternalStylesheetsLoaded() const { return m_externalStyleSheetsLoaded; }
 

@@ -172,7 +172,8 @@ void LoginProxy::onLoginFault(const amf::Fault& fault)
 
     if (isUnknownLearner && config.account->selfRegister() > 0) {
         sendNotification(CONFIRM_NEW_USER);
-    } else if (isUnknownLearner && config.scorm && !m_hasJustRegistered) {
+    } else if (isUnknownLearner && config.scorm && proxy<SCORMProxy>().isConnected()
+               && !m_hasJustRegistered) {
         // Only once: a service that never finds the learner would get a new one in each round.
         sendNotification(ADD_USER, LoginEvent(LoginEvent::ADD_USER, proxy<SCORMProxy>().learner(),
                                               config.account->loginOption(), config.account->isVerified()));

@@ -22,6 +22,8 @@ inline constexpr NotificationName<amf::Value> LOGGED_IN{"logged_in"};
 inline constexpr NotificationName<> LOGOUT{"logout"};
 inline constexpr NotificationName<> LOGGED_OUT{"logged_out"};
 inline constexpr NotificationName<> EXIT{"exit"};
+/// From the credits that end a session, to the login screen for the next learner.
+inline constexpr NotificationName<> LOGIN_AGAIN{"login_again"};
 inline constexpr NotificationName<LoginEvent> ADD_USER{"add_user"};
 inline constexpr NotificationName<UserPtr> ADDED_USER{"added_user"};
 inline constexpr NotificationName<> CONFIRM_NEW_USER{"confirm_new_user"};

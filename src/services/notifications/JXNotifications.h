@@ -83,7 +83,8 @@ inline constexpr NotificationName<ExercisePtr> MARKING_SHOWN{"jx/marking_shown"}
 inline constexpr NotificationName<> ANSWERS_SHOW{"jx/answers_show"};
 inline constexpr NotificationName<FeedbackRequest> FEEDBACK_SHOW{"jx/feedback_show"};
 inline constexpr NotificationName<bool> GOT_QUESTION_FEEDBACK{"jx/got_question_feedback"};
-inline constexpr NotificationName<> FEEDBACK_REMINDER_SHOW{"jx/feedback_reminder_show"};
+/// The text to show.
+inline constexpr NotificationName<QString> FEEDBACK_REMINDER_SHOW{"jx/feedback_reminder_show"};
 inline constexpr NotificationName<HintRequest> HINT_SHOW{"jx/hint_show"};
 
 // The voice recorder

@@ -1,6 +1,7 @@
 #include "shell/credits/CreditsView.h"
 
 #include "platform/textflow/Flow.h"
+#include "services/notifications/CommonNotifications.h"
 
 namespace vindemar {
 
@@ -19,6 +20,10 @@ CreditsView::CreditsView(QQuickItem* parent)
     weWouldLabel.whenAdded([this](Label& label) { label.setText(copy("weWouldLabel")); });
     creditLabel.whenAdded([this](Label& label) { label.setText(copy("creditLabel")); });
     moreButton.whenAdded([this](Button& button) { button.setLabel(copy("moreButton")); });
+    loginButton.whenAdded([this](Button& button) {
+        button.setLabel(copy("loginButton"));
+        button.onClicked(this, [this] { emit loginRequested(); });
+    });
 }
 
 QString CreditsView::copy(const QString& id) const
@@ -34,6 +39,14 @@ void CreditsView::showRichText(textflow::RichEditableText& part, const QString& 
         flow.applyFormat(0, flow.length(), format);
     part.setEditable(false);
     part.setFlow(std::move(flow));
+}
+
+void CreditsMediator::onRegister()
+{
+    OrvelMediator::onRegister();
+    if (auto* credits = viewAs<CreditsView>())
+        follow(credits, &CreditsView::loginRequested,
+               [this] { sendNotification(CommonNotifications::LOGIN_AGAIN); });
 }
 
 } // namespace vindemar

@@ -19,19 +19,28 @@ public:
     Part<Label> weWouldLabel{this, "weWouldLabel", Optional};
     Part<Label> creditLabel{this, "creditLabel", Optional};
     Part<Button> moreButton{this, "moreButton", Optional};
+    Part<Button> loginButton{this, "loginButton", Optional};
 
     explicit CreditsView(QQuickItem* parent = nullptr);
 
     const CopyProvider* getCopyProvider() const { return copyProvider(); }
+
+signals:
+    /// The learner wants the login screen again.
+    void loginRequested();
 
 private:
     QString copy(const QString& id) const;
     void showRichText(textflow::RichEditableText& part, const QString& id, const textflow::Format& format);
 };
 
+/// Takes the learner from the credits back to the login screen.
 class CreditsMediator : public OrvelMediator {
 public:
     using OrvelMediator::OrvelMediator;
+
+protected:
+    void onRegister() override;
 };
 
 } // namespace vindemar

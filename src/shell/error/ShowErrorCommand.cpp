@@ -3,7 +3,6 @@
 #include "platform/core/Guard.h"
 #include "platform/ui/PopUpLayer.h"
 #include "platform/ui/TitleWindow.h"
-#include "services/config/ConfigProxy.h"
 #include "services/notifications/CommonNotifications.h"
 #include "shell/VideoOverlay.h"
 #include "shell/error/ErrorView.h"
@@ -23,26 +22,20 @@ void ShowErrorCommand::execute(const OrvelErrorPtr& error)
     auto* view = new ErrorView;
     view->setError(error);
     window->setContent(view);
+    VideoOverlayHiding::followModalPopUps(*layer);
     layer->addPopUp(window, true);
     layer->centrePopUp(window);
-
-    const auto* config = facade().retrieveProxy<ConfigProxy>();
-    const bool isIPad = config && config->isPlatformiPad();
-    if (isIPad)
-        VideoOverlayHiding::hide();
     window->setCloseButtonVisible(false);
 
     Facade* owner = &facade();
     QObject::connect(
         window, &TitleWindow::closeRequested, owner,
-        [owner, layer = QPointer(layer), window, error, isIPad] {
+        [owner, layer = QPointer(layer), window, error] {
             guarded([&] {
                 // A pop-up without an error record has nothing to say about the session.
                 const bool isFatal = error && error->isFatal();
                 if (layer)
                     layer->removePopUp(window);
-                if (isIPad)
-                    VideoOverlayHiding::show();
                 if (isFatal)
                     owner->sendNotification(CommonNotifications::EXIT);
             });

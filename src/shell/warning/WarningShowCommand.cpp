@@ -3,6 +3,7 @@
 #include "platform/core/Guard.h"
 #include "platform/ui/PopUpLayer.h"
 #include "platform/ui/TitleWindow.h"
+#include "shell/VideoOverlay.h"
 #include "shell/warning/WarningView.h"
 
 namespace vindemar {
@@ -20,6 +21,7 @@ void WarningShowCommand::execute(const Postponed& body, const QString& type)
     view->setType(type);
     view->setBody(body);
     window->setContent(view);
+    VideoOverlayHiding::followModalPopUps(*layer);
     layer->addPopUp(window, true);
     layer->centrePopUp(window);
     window->setCloseButtonVisible(false);

@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Vindemar.Ui
 
-// The tablet's control over a typed gap or a drop target. It takes the gap's room: its text is laid out
-// 4 px wider than the control and 2 px to its left. A typed gap has a border; a drop target has only a
-// line under it, from 2 px left of the control to 1 px short of its right edge, and shows a drag that it
-// would take by its fill. Disabled, it keeps its full colour.
+// The tablet's control over a typed gap or a drop target. It takes the gap's room, which is just as wide
+// as its text: the text starts just inside the left edge, and scrolls only while it is typed in, so that
+// none of it is hidden. A typed gap has a border; a drop target has only a line under it, from 2 px left of the
+// control to 1 px short of its right edge, and shows a drag that it would take by its fill. Disabled, it
+// keeps its full colour.
 TextField {
     id: field
     objectName: "textDisplay"
@@ -13,8 +14,8 @@ TextField {
     property bool dragOver: false
 
     padding: 0
-    leftPadding: -2
-    rightPadding: -2
+    leftPadding: 2
+    autoScroll: activeFocus
     opacity: 1
     selectByMouse: !readOnly
     Accessible.name: qsTr("Gap")

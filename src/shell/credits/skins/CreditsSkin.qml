@@ -59,6 +59,13 @@ Item {
                 font.pixelSize: Theme.bodySize
                 color: Theme.text
             }
+
+            AccentButton {
+                objectName: "loginButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, 280)
+                focus: true
+            }
         }
     }
 }
