@@ -115,14 +115,15 @@ TEST_F(CourseJourney, ACourseWithNoUnitToOpenSaysWhy)
         open(1);
         ASSERT_EQ(shownText("courseCaptionLabel"), "Business Emails");
         shootEachSize(locked == text ? "course-locked" : "course-empty");
-        EXPECT_EQ(shownText("emptyCourseLabel"), said);
+        EXPECT_TRUE(shownTexts().contains(said)) << shownTexts().join(" / ").toStdString();
         EXPECT_FALSE(shown("unitHeader")) << "no blank header";
         backToCourses();
     }
 
     // A course with a unit to play says nothing of the kind.
     open(0);
-    EXPECT_FALSE(shown("emptyCourseLabel"));
+    for (const auto& [text, said] : cases)
+        EXPECT_FALSE(shownTexts().contains(said));
     EXPECT_EQ(shownText("unitCaptionLabel"), "At the station");
 }
 

@@ -124,7 +124,6 @@ Rectangle {
 
         // Why nothing plays: the course has no units, or none is open to the learner yet.
         Text {
-            objectName: "emptyCourseLabel"
             anchors.centerIn: parent
             width: parent.width - Theme.wide * 2
             visible: text !== ""
