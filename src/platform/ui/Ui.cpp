@@ -1,6 +1,7 @@
 #include "platform/ui/Ui.h"
 
 #include "platform/ui/ActionBar.h"
+#include "platform/ui/PictureLimits.h"
 #include "platform/ui/QmlModule.h"
 #include "platform/ui/Skinnable.h"
 #include "platform/ui/StateContent.h"
@@ -21,6 +22,7 @@ void registerUiTypes(QQmlEngine& engine)
             .files("qrc:/ui", {"AccentButton", "Card", "CornerRect", "Field", "LinkButton", "Spinner"});
     });
     SkinnableComponent::setDefaultEngine(&engine);
+    limitPictures(engine);
 }
 
 } // namespace vindemar
