@@ -186,6 +186,18 @@ TEST_F(PublicationSettings, ATeacherGivesAGroupAStartAndAWeeklyIntervalSeesTheUn
     EXPECT_EQ(document->select("script#model[type='application/xml'] > menu > course").size(), 2);
 }
 
+TEST_F(PublicationSettings, ThePickersButtonsSayWhatTheCopySaysAndCancelSetsNoDay)
+{
+    open();
+    tap(find("group Morning A"));
+    tap(find("endDateField"));
+    EXPECT_EQ(find("endDateFieldSet")->property("text").toString(), "setDateButton");
+    EXPECT_EQ(find("endDateFieldCancel")->property("text").toString(), "cancelButton");
+    tap(find("endDateFieldCancel"));
+    EXPECT_FALSE(view.selectedGroup().hasAttribute("endDate"));
+    EXPECT_TRUE(emitted.filter("dirty").isEmpty());
+}
+
 TEST_F(PublicationSettings, BackLeavesTheDocumentAsItWas)
 {
     open(R"(<group id="14" seePastUnits="true" unitInterval="0" startDate="2026-09-01"/>)");
