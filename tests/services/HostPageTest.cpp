@@ -139,9 +139,10 @@ TEST_F(Hosted, TheSuspendDataKeepsTheLatestScoresWithinTheVersionsLimit)
 
 TEST_F(Hosted, ASetThatThePageRefusesIsTracedAsAnError)
 {
-    // Their own part of the suspend data is too long for 1.2 whatever the player lets go.
+    // Their own part of the suspend data fits 1.2 only just, so it cannot hold the player's too,
+    // whatever the player lets go.
     page.evaluate(
-        QString("lms.data = { 'cmi.suspend_data': '{\"theirs\":\"%1\"}' }").arg(QString(5000, 'x')));
+        QString("lms.data = { 'cmi.suspend_data': '{\"theirs\":\"%1\"}' }").arg(QString(4080, 'x')));
     loadAccount();
     facade->takeSent();
     the<SCORMProxy>().writeScore("54.1.2.3", 80);
