@@ -13,20 +13,6 @@
 
 namespace vindemar {
 
-namespace {
-
-void allowEmbeddedPlayersToStart()
-{
-    // The player starts an embedded video itself, which the web engine otherwise allows only after a tap
-    // inside the page.
-    static const QByteArray flag = "--autoplay-policy=no-user-gesture-required";
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains(flag))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags.isEmpty() ? flags : flags + ' ') + flag);
-}
-
-} // namespace
-
 void registerMediaTypes()
 {
     QmlModule::once("Vindemar.Media", [](QmlModule& module) {
@@ -35,8 +21,6 @@ void registerMediaTypes()
         SkinTable::add<MovraVideoPlayer>(QUrl("qrc:/media/skins/VideoPlayerSkin.qml"));
         VideoOverlayHiding::hideAll = &NewWebViewVideoPlayer::hideAllVideo;
         VideoOverlayHiding::showAll = &NewWebViewVideoPlayer::showAllVideo;
-        // Before the first web view starts the web engine, which reads it once.
-        allowEmbeddedPlayersToStart();
     });
 }
 

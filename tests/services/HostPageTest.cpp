@@ -114,7 +114,7 @@ TEST_F(Hosted, TheSuspendDataKeepsTheLatestScoresWithinTheVersionsLimit)
         // A resumed attempt whose scores nearly fill the suspend data.
         page.evaluate(QString(R"(lms.version = '%1';
             const scores = [];
-            while (scores.join(',').length < %2 - 60)
+            for (let length = -1; length < %2 - 60; length += scores[scores.length - 1].length + 1)
                 scores.push('ex:54.1.1.' + scores.length + '|50');
             lms.data = { 'cmi.suspend_data': JSON.stringify({ percentComplete: 10, scoreSoFar: scores.join(',') }) };
         )")
@@ -139,8 +139,8 @@ TEST_F(Hosted, TheSuspendDataKeepsTheLatestScoresWithinTheVersionsLimit)
 
 TEST_F(Hosted, ASetThatThePageRefusesIsTracedAsAnError)
 {
-    // Their own part of the suspend data fits 1.2 only just, so it cannot hold the player's too,
-    // whatever the player lets go.
+    // Their own part of the suspend data just fits 1.2, as the player reads no more, and with the player's
+    // own members it is too long whatever scores the player lets go.
     page.evaluate(
         QString("lms.data = { 'cmi.suspend_data': '{\"theirs\":\"%1\"}' }").arg(QString(4080, 'x')));
     loadAccount();
@@ -203,6 +203,26 @@ TEST_F(Hosted, WhatTheLearningPlatformSaysIsHeldToTheDataModelsSizes)
     for (const QString& line : log.lines())
         EXPECT_LT(line.size(), 1000) << line.left(100);
     EXPECT_THAT(log.lines(), Contains(HasText("gave 50000007 characters; the first 4096 are kept")));
+}
+
+TEST_F(Hosted, EachVersionHoldsWhatItReadsToItsOwnSizes)
+{
+    const struct {
+        const char* version;
+        qsizetype launchData, name, id;
+    } rows[] = {{"1.2", 4096, 255, 255}, {"2004", 4000, 250, 4000}};
+    for (const auto& row : rows) {
+        page.evaluate(QString("lms.version = '%1'; lms.launchData = 'course=' + 'x'.repeat(10000); "
+                              "lms.learner.name = 'N'.repeat(10000); lms.learner.id = 'I'.repeat(10000)")
+                          .arg(row.version));
+        restart();
+        loadAccount();
+        EXPECT_EQ(the<ConfigProxy>().getDirectStart()->courseID.size(), row.launchData - 7) << row.version;
+        EXPECT_EQ(the<SCORMProxy>().learner().name.size(), row.name) << row.version;
+        EXPECT_EQ(the<SCORMProxy>().learner().studentID.size(), row.id) << row.version;
+        the<LoginProxy>().logout();
+        settle();
+    }
 }
 
 TEST_F(Hosted, AnUnknownLearnerIsRegisteredButOnlyOnce)

@@ -59,6 +59,19 @@ void ScreenDriver::typeInto(QQuickItem* item, const QString& text)
     settle();
 }
 
+void ScreenDriver::dragKnob(QQuickItem* slider, double share)
+{
+    ASSERT_NE(slider, nullptr);
+    const auto at = [&](double x) { return slider->mapToScene(QPointF(x, slider->height() / 2)).toPoint(); };
+    const double knob = slider->property("visualPosition").toDouble() * slider->width();
+    const double target = share * slider->width();
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, at(knob));
+    // In steps, as a finger moves, so that the slider takes it for a drag.
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(&window, at(knob + (target - knob) * step / 5), 20);
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, at(target));
+}
+
 void ScreenDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(&window, key, modifiers);
@@ -87,6 +100,28 @@ int coloursIn(QQuickWindow& window, const QRectF& area)
             colours.insert(image.pixel(x, y));
     }
     return int(colours.size());
+}
+
+QQuickItem* scrollerAround(QQuickItem* item)
+{
+    QQuickItem* scroller = item ? item->parentItem() : nullptr;
+    while (scroller && !scroller->inherits("QQuickFlickable"))
+        scroller = scroller->parentItem();
+    EXPECT_NE(scroller, nullptr) << "Nothing scrolls the item";
+    return scroller;
+}
+
+VINDEMAR_WALKS_EVERY_ITEM QStringList textsShownIn(const QQuickItem* root, EmptyTexts empty)
+{
+    QStringList texts;
+    if (!root || !root->isVisible() || root->opacity() == 0)
+        return texts;
+    if (const QVariant text = root->property("text");
+        text.typeId() == QMetaType::QString && (empty == EmptyTexts::Kept || !text.toString().isEmpty()))
+        texts << text.toString();
+    for (const QQuickItem* child : root->childItems())
+        texts << textsShownIn(child, empty);
+    return texts;
 }
 
 } // namespace vindemar::test

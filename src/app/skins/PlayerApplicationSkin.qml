@@ -37,7 +37,6 @@ Rectangle {
     Item {
         id: bodyGroup
 
-        objectName: "bodyGroup"
         anchors.fill: parent
 
         StateContent {

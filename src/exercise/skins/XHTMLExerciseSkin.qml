@@ -68,7 +68,6 @@ Rectangle {
                 visible: false
 
                 ExerciseScroller {
-                    objectName: "readingTextScroller"
                     anchors.fill: parent
                     anchors.margins: Theme.padding
 
@@ -110,7 +109,6 @@ Rectangle {
                     visible: false
 
                     ExerciseScroller {
-                        objectName: "bodyScroller"
                         anchors.fill: parent
                         anchors.margins: Theme.padding
 

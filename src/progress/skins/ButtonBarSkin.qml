@@ -29,7 +29,6 @@ Rectangle {
     Row {
         id: row
 
-        objectName: "dataGroup"
         anchors.centerIn: parent
         spacing: 4
 

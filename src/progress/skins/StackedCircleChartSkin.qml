@@ -25,7 +25,6 @@ Item {
     ]
 
     Shape {
-        objectName: "piechart_gray"
         anchors.fill: parent
         visible: skin.host.emptyPieShow
         layer.enabled: true
@@ -103,7 +102,6 @@ Item {
     }
 
     MouseArea {
-        objectName: "pieArea"
         anchors.fill: parent
         hoverEnabled: true
         function pick(mouse) {
@@ -116,7 +114,6 @@ Item {
     }
 
     Column {
-        objectName: "tip"
         anchors.centerIn: parent
         width: skin.inner * 1.6
         spacing: 2

@@ -72,7 +72,6 @@ Item {
                 }
 
                 Text {
-                    objectName: "errorText"
                     Layout.fillWidth: true
                     visible: text !== ""
                     text: skin.host.errorText
