@@ -31,7 +31,10 @@ void VindemarPlayerDeck::onInitialize()
         Launch::current().parameters.insert("configFile", "android-config.xml");
     else
         throw Error("Unsupported platform - " + version);
-    richtext::setOptions(platform == "IOS" ? "ios" : "android", 4, true);
+    m_richTextOptions = {.medium = platform == "IOS" ? "ios" : "android",
+                         .fontSizeOffset = 4,
+                         .touchDropDowns = true,
+                         .tabletGaps = true};
 
     RemoteDelegate::setShowBusyCursor(false);
     setVersionNumber(QCoreApplication::applicationVersion());
@@ -61,6 +64,9 @@ void VindemarPlayerDeck::onGestureSwipe(double offsetX)
 void VindemarPlayerDeck::onAddedToStage()
 {
     PlayerApplication::onAddedToStage();
+    // Every rich text in the player's window, pop-ups included, is shown as the tablet shows it.
+    if (m_richTextOptions)
+        richtext::RichTextOptions::setFor(*window(), *m_richTextOptions);
     m_swipes.watch(window());
 }
 

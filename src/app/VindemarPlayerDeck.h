@@ -2,6 +2,9 @@
 
 #include "app/PlayerApplication.h"
 #include "platform/ui/Swipe.h"
+#include "richtext/Options.h"
+
+#include <optional>
 
 class QQmlEngine;
 
@@ -15,6 +18,7 @@ public:
     explicit VindemarPlayerDeck(QQuickItem* parent = nullptr);
 
     /// Runs before the application joins the display. Throws for a platform that is not a tablet's.
+    /// Picks the rich-text options, which the player's window takes when the player joins it.
     void onInitialize();
     /// A swipe's horizontal offset: -1, 0 or 1.
     void onGestureSwipe(double offsetX);
@@ -28,6 +32,7 @@ protected:
 
 private:
     SwipeDetector m_swipes;
+    std::optional<richtext::RichTextOptions> m_richTextOptions;
 };
 
 } // namespace vindemar

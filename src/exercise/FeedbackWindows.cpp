@@ -112,13 +112,14 @@ FeedbackSlot::~FeedbackSlot()
         delete m_window.data();
 }
 
-bool FeedbackSlot::make(const QString& title)
+bool FeedbackSlot::make(const QString& title, const QString& closeButtonName)
 {
     if (m_window)
         return false;
     m_window = new TitleWindow;
     m_window->setStyleName("feedbackTitleWindow");
     m_window->setTitle(title);
+    m_window->setCloseButtonName(closeButtonName);
     return true;
 }
 
@@ -289,7 +290,7 @@ void FeedbackWindows::showFeedback(const FeedbackRequest& request)
         }
     }
 
-    feedback.make({});
+    feedback.make({}, copy("closeButton"));
     TitleWindow* window = feedback.window();
     auto* panel = new FeedbackPanel(FeedbackPanel::Kind::Feedback);
     richtext::XHTMLRichText* host = hostFor(document, source, item.width(), item.height());
@@ -327,7 +328,7 @@ void FeedbackWindows::showHint(const HintRequest& request)
     const xml::Node node = request.exercise->getElementById(item.source());
     if (!node)
         return;
-    hint.make(item.title());
+    hint.make(item.title(), copy("closeButton"));
     auto* panel = new FeedbackPanel(FeedbackPanel::Kind::Hint);
     panel->setContent(hostFor(request.exercise, item.source(), item.width(), item.height()));
     replaceContent(hint.window(), panel);
@@ -338,7 +339,7 @@ void FeedbackWindows::showReminder(const QString& text)
 {
     if (reminder.isOnScreen())
         return;
-    reminder.make("Feedback");
+    reminder.make("Feedback", copy("closeButton"));
     auto* panel = new FeedbackPanel(FeedbackPanel::Kind::Reminder);
     panel->setText(text);
     replaceContent(reminder.window(), panel);

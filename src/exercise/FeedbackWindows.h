@@ -57,7 +57,7 @@ public:
 
     TitleWindow* window() const { return m_window; }
     /// Makes the window unless there is one; true when it was made now.
-    bool make(const QString& title);
+    bool make(const QString& title, const QString& closeButtonName);
     /// Shows the window 150 ms from now, unless it is on screen or about to be.
     void showSoon();
     bool isOnScreen() const { return m_isOnScreen; }

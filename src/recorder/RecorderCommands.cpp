@@ -5,6 +5,7 @@
 #include "platform/ui/TitleWindow.h"
 #include "recorder/AudioProxy.h"
 #include "recorder/RecorderView.h"
+#include "services/copy/CopyProxy.h"
 
 namespace vindemar {
 
@@ -38,6 +39,8 @@ void RecorderShowCommand::execute()
     auto* window = new TitleWindow;
     window->setStyleName("RecorderTitleWindow");
     window->setTitle("Recorder");
+    if (const auto* texts = facade().retrieveProxy<CopyProxy>(); texts && texts->isLoaded())
+        window->setCloseButtonName(texts->getCopyForId("closeButton"));
     // The window stays inside the application while it is dragged.
     QObject::connect(window, &TitleWindow::moving, window, [layer = QPointer(layer)](QRectF& bounds) {
         if (!layer)

@@ -99,14 +99,6 @@ private:
     std::weak_ptr<textflow::FlowElement> m_element;
 };
 
-std::function<QQuickItem*(QQmlEngine&)> SelectElement::elementFactoryFunction;
-bool InputElement::tabletSkin = false;
-
-QQuickItem* makeSpinnerDropDownList(QQmlEngine& engine)
-{
-    return makeFromQml(engine, "qrc:/richtext/SpinnerDropDownList.qml");
-}
-
 RenderFlow* IComponentElement::holder()
 {
     auto* root = element().getTextFlow();
@@ -485,8 +477,9 @@ void SelectElement::createComponent(QQmlEngine& engine)
             longest = option.text();
     }
     setText(longest + "____.");
-    QQuickItem* list = elementFactoryFunction ? elementFactoryFunction(engine)
-                                              : makeFromQml(engine, "qrc:/richtext/ExerciseDropDownList.qml");
+    // The wheel reports a choice at every close.
+    QQuickItem* list = makeFromQml(engine, touchWheel ? "qrc:/richtext/SpinnerDropDownList.qml"
+                                                      : "qrc:/richtext/ExerciseDropDownList.qml");
     m_component = list;
     // Shuffled in place: each place from the last down swaps with one at or before it.
     m_shown = options;

@@ -87,9 +87,8 @@ public:
     InputElement();
     QString className() const override { return QStringLiteral("InputElement"); }
 
-    /// Whether typed gaps and drop targets take the tablet's skin rather than the pointer's; false by
-    /// default.
-    static bool tabletSkin;
+    /// The control takes the tablet's skin rather than the pointer's.
+    bool tabletSkin = false;
 
     const QString& type() const { return m_type; }
     /// Once only, to one of the three types; anything else throws.
@@ -155,8 +154,8 @@ private:
 /// random order.
 class SelectElement : public TextComponentElement {
 public:
-    /// Makes the drop-down for every select; a plain one when unset.
-    static std::function<QQuickItem*(QQmlEngine&)> elementFactoryFunction;
+    /// The control is the touch wheel rather than a plain list.
+    bool touchWheel = false;
 
     SelectElement();
     QString className() const override { return QStringLiteral("SelectElement"); }
@@ -171,9 +170,6 @@ public:
 private:
     xml::NodeList m_shown;
 };
-
-/// The touch drop-down: a wheel of every option that reports the choice at every close.
-QQuickItem* makeSpinnerDropDownList(QQmlEngine& engine);
 
 /// A picture-like element that hosts a player.
 class ImageComponentElement : public textflow::FlowElement, public IComponentElement {

@@ -1,16 +1,31 @@
 #include "richtext/Options.h"
 
-#include "richtext/ComponentElements.h"
-#include "richtext/XHTMLImporter.h"
+#include <QQuickWindow>
+#include <QVariant>
+
+Q_DECLARE_METATYPE(vindemar::richtext::RichTextOptions)
 
 namespace vindemar::richtext {
 
-void setOptions(const QString& medium, int fontSizeOffset, bool touchControls)
+namespace {
+
+// Held by the window itself, so that it goes with the window and every window may have its own.
+constexpr auto Property = "vindemarRichTextOptions";
+
+} // namespace
+
+RichTextOptions RichTextOptions::of(const QQuickWindow* window)
 {
-    XHTMLImporter::media = medium;
-    CSSApplicator::fontSizeOffset = fontSizeOffset;
-    SelectElement::elementFactoryFunction = touchControls ? makeSpinnerDropDownList : nullptr;
-    InputElement::tabletSkin = touchControls;
+    if (!window)
+        return {};
+    const QVariant held = window->property(Property);
+    return held.metaType() == QMetaType::fromType<RichTextOptions>() ? held.value<RichTextOptions>()
+                                                                     : RichTextOptions();
+}
+
+void RichTextOptions::setFor(QQuickWindow& window, const RichTextOptions& options)
+{
+    window.setProperty(Property, QVariant::fromValue(options));
 }
 
 } // namespace vindemar::richtext

@@ -15,9 +15,6 @@ using textflow::FlowElement;
 using textflow::FlowElementPtr;
 using Kind = textflow::Element::Kind;
 
-int CSSApplicator::fontSizeOffset = 0;
-QString XHTMLImporter::media;
-
 const QString& XHTMLImporter::defaultStylesheet()
 {
     static const QString sheet = QStringLiteral(R"(
@@ -50,13 +47,13 @@ QString colourText(const css::ComputedValue& value)
     return QStringLiteral("#%1").arg(value.colour & 0xffffff, 6, 16, QChar('0'));
 }
 
-double inheritedFontSize(const FlowElement* element)
+double inheritedFontSize(const FlowElement* element, const CSSApplicator& applicator)
 {
     for (; element; element = element->parent()) {
         if (const QString size = element->format.value("fontSize"); !size.isEmpty())
             return size.toDouble();
     }
-    return CSSApplicator::baseFontSize();
+    return applicator.baseFontSize();
 }
 
 bool isBlank(const QString& text)
@@ -98,10 +95,12 @@ bool isBlockTag(const QString& tag)
 class BlockImporter {
 public:
     BlockImporter(std::shared_ptr<css::Cascade> cascade, FlowElementXmlBiMap& map, QString rootPath,
-                  const Logger& log)
+                  const RichTextOptions& options, const Logger& log)
         : m_css(std::move(cascade))
         , m_map(map)
         , m_rootPath(std::move(rootPath))
+        , m_applicator{options.fontSizeOffset}
+        , m_options(options)
         , m_log(log)
     {
     }
@@ -142,10 +141,10 @@ private:
         copyBox(*flow, style);
         // A box's text takes the character formats of the text around its placeholder, as CSS inherits them.
         const textflow::Format around = job.placeholder ? inheritedAt(*job.placeholder) : textflow::Format();
-        const double size = around.value("fontSize", numberToText(CSSApplicator::baseFontSize())).toDouble();
-        auto resolve = [around, size](const css::ComputedStyle& style) {
+        const double size = around.value("fontSize", numberToText(m_applicator.baseFontSize())).toDouble();
+        auto resolve = [around, size, applicator = m_applicator](const css::ComputedStyle& style) {
             textflow::Format format = around;
-            const textflow::Format own = boxFormat(CSSApplicator::formatOf(style, size), size);
+            const textflow::Format own = boxFormat(applicator.formatOf(style, size), size);
             for (auto it = own.cbegin(); it != own.cend(); ++it)
                 format.insert(it.key(), it.value());
             return format;
@@ -196,8 +195,8 @@ private:
     void stylable(FlowElement& element, const xml::Node& node) const
     {
         element.isFormatResolved = true;
-        element.resolveFormat = [css = m_css, node](const FlowElement& self) {
-            return CSSApplicator::formatOf(css->style(node), inheritedFontSize(self.parent()));
+        element.resolveFormat = [css = m_css, node, applicator = m_applicator](const FlowElement& self) {
+            return applicator.formatOf(css->style(node), inheritedFontSize(self.parent(), applicator));
         };
     }
 
@@ -418,7 +417,8 @@ private:
             }
         }
 
-        const textflow::Format format = CSSApplicator::formatOf(style, inheritedFontSize(&parent));
+        const textflow::Format format =
+            m_applicator.formatOf(style, inheritedFontSize(&parent, m_applicator));
         auto make = [&](Kind kind) {
             auto element = std::make_shared<FlowElement>(kind);
             element->format = format;
@@ -490,6 +490,7 @@ private:
         }
         if (tag == "input") {
             auto input = std::make_shared<InputElement>();
+            input->tabletSkin = m_options.tabletGaps;
             input->format = format;
             stylable(*input, node);
             if (node.hasAttribute("value"))
@@ -512,6 +513,7 @@ private:
         }
         if (tag == "select") {
             auto select = std::make_shared<SelectElement>();
+            select->touchWheel = m_options.touchDropDowns;
             select->format = format;
             stylable(*select, node);
             select->options = node.children("option");
@@ -603,6 +605,8 @@ private:
     std::shared_ptr<css::Cascade> m_css;
     FlowElementXmlBiMap& m_map;
     QString m_rootPath;
+    CSSApplicator m_applicator;
+    const RichTextOptions& m_options;
     const Logger& m_log;
     std::deque<Job> m_jobs;
     RenderFlow* m_current = nullptr;
@@ -617,7 +621,7 @@ private:
 
 } // namespace
 
-textflow::Format CSSApplicator::formatOf(const css::ComputedStyle& style, double inheritedSize)
+textflow::Format CSSApplicator::formatOf(const css::ComputedStyle& style, double inheritedSize) const
 {
     textflow::Format format;
     if (const css::ComputedValue* size = style.value("font-size")) {
@@ -677,11 +681,14 @@ textflow::Format CSSApplicator::formatOf(const css::ComputedStyle& style, double
     return format;
 }
 
-XHTMLImporter::XHTMLImporter() = default;
+XHTMLImporter::XHTMLImporter(RichTextOptions options)
+    : m_options(std::move(options))
+{
+}
 
 RenderFlow* XHTMLImporter::importToRenderFlow(XHTML& document, const xml::Node& node)
 {
-    m_css = std::make_shared<css::Cascade>(media);
+    m_css = std::make_shared<css::Cascade>(m_options.medium);
     m_css->parse(defaultStylesheet());
     for (const QString& text : document.styleStrings())
         m_css->parse(text);
@@ -689,7 +696,7 @@ RenderFlow* XHTMLImporter::importToRenderFlow(XHTML& document, const xml::Node& 
         m_log.error("CSS parsing: {0} ({1})", problem.message, problem.cause);
     for (const css::Problem& problem : m_css->warnings())
         m_log.warn("CSS parsing: {0} ({1})", problem.message, problem.cause);
-    BlockImporter importer(m_css, document.flowElementXmlBiMap(), document.rootPath(), m_log);
+    BlockImporter importer(m_css, document.flowElementXmlBiMap(), document.rootPath(), m_options, m_log);
     return importer.run(node);
 }
 

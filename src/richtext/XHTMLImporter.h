@@ -2,6 +2,7 @@
 
 #include "platform/core/Logger.h"
 #include "platform/css/Cascade.h"
+#include "richtext/Options.h"
 #include "richtext/RenderFlow.h"
 #include "services/documents/XHTML.h"
 
@@ -9,13 +10,13 @@ namespace vindemar::richtext {
 
 /// Copies a computed style onto the formats of a flow element.
 struct CSSApplicator {
-    /// Added to every font size given in pixels; set once at start.
-    static int fontSizeOffset;
+    /// Added to every font size given in pixels.
+    int fontSizeOffset = 0;
     /// The font size of text that no rule sizes.
-    static double baseFontSize() { return 12 + fontSizeOffset; }
+    double baseFontSize() const { return 12 + fontSizeOffset; }
 
     /// `inheritedSize` is what a percentage is taken of.
-    static textflow::Format formatOf(const css::ComputedStyle& style, double inheritedSize);
+    textflow::Format formatOf(const css::ComputedStyle& style, double inheritedSize) const;
 };
 
 /// Turns one node of a document into a tree of render flows, styled by the built-in stylesheet and the
@@ -23,16 +24,15 @@ struct CSSApplicator {
 /// relative position, a block, inline-block, table row or cell, hidden overflow) becomes a render flow
 /// of its own, with an empty img standing for it in its parent's text.
 ///
-/// Every element made is paired with its node in the document's map.
+/// Every element made is paired with its node in the document's map. The options give the medium, the
+/// font-size offset and the controls of the gaps made.
 class XHTMLImporter {
 public:
-    /// The medium that `@media` rules are matched against; set once at start.
-    static QString media;
     static const QString& defaultStylesheet();
     /// Boxes nested deeper than this are laid out as plain text of their parent.
     static constexpr int MaxDepth = 64;
 
-    XHTMLImporter();
+    explicit XHTMLImporter(RichTextOptions options = {});
 
     /// The root render flow of the node; the caller owns it.
     RenderFlow* importToRenderFlow(XHTML& document, const xml::Node& node);
@@ -42,6 +42,7 @@ public:
 
 private:
     Logger m_log{typeid(XHTMLImporter)};
+    RichTextOptions m_options;
     std::shared_ptr<css::Cascade> m_css;
 };
 

@@ -36,6 +36,11 @@ QQmlEngine* XHTMLRichText::engine() const
     return nullptr;
 }
 
+RichTextOptions XHTMLRichText::options() const
+{
+    return m_options ? *m_options : RichTextOptions::of(window());
+}
+
 void XHTMLRichText::setXhtml(XHTMLPtr document)
 {
     if (document == m_document)
@@ -145,7 +150,7 @@ void XHTMLRichText::commit()
     m_documentChanged = m_selectorChanged = false;
     if (!node)
         return;
-    XHTMLImporter importer;
+    XHTMLImporter importer(options());
     RenderFlow* root = importer.importToRenderFlow(*m_document, node);
     m_root = root;
     m_css = importer.getCSS();

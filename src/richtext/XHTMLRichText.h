@@ -2,6 +2,7 @@
 
 #include "platform/css/Cascade.h"
 #include "richtext/Behaviour.h"
+#include "richtext/Options.h"
 #include "richtext/RenderFlow.h"
 
 #include <QPointer>
@@ -18,6 +19,7 @@ namespace vindemar::richtext {
 ///
 /// For the exercise view: give `setBehaviours` before the host joins a window, then the document and
 /// the selector; listen to `cssParsed` for the end of an import and to `renderFlowClick` for taps.
+/// Its options are its window's unless it is given its own.
 class XHTMLRichText : public QQuickItem {
     Q_OBJECT
 
@@ -38,6 +40,10 @@ public:
     /// The stylesheets of the last import; null before one and after the host has left its window.
     const std::shared_ptr<css::Cascade>& css() const { return m_css; }
     RenderFlow* rootRenderFlow() const { return m_root; }
+    /// Options of its own, which hold from the next import on, whatever its window's are.
+    void setOptions(const RichTextOptions& options) { m_options = options; }
+    /// What the next import is made with.
+    RichTextOptions options() const;
     /// The engine that makes the controls over gaps; the host's own when it was made by one.
     QQmlEngine* engine() const;
     void setEngine(QQmlEngine* engine) { m_engine = engine; }
@@ -81,6 +87,7 @@ private:
     std::vector<std::unique_ptr<IXHTMLBehaviour>> m_behaviours;
     bool m_hasBehaviours = false;
     QPointer<QQmlEngine> m_engine;
+    std::optional<RichTextOptions> m_options;
 };
 
 } // namespace vindemar::richtext

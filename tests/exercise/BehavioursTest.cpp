@@ -68,7 +68,7 @@ protected:
     Behaviours()
     {
         // The tablet's drop-down, a wheel, as the player sets it.
-        SelectElement::elementFactoryFunction = makeSpinnerDropDownList;
+        RichTextOptions::setFor(window, {.touchDropDowns = true});
         view = new QQuickItem();
         show(*view);
         QQmlComponent flickable(&engine);
@@ -94,7 +94,6 @@ protected:
     {
         host.reset();
         delete view;
-        SelectElement::elementFactoryFunction = nullptr;
     }
 
     void render(const QString& model, const QString& body)

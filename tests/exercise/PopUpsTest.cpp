@@ -279,6 +279,10 @@ TEST_F(ExercisePopUpsTest, FeedbackTitlesFollowTheAnswerUntilTheExerciseIsMarked
         wait(150ms);
         ASSERT_EQ(windows().size(), 1);
         EXPECT_EQ(windows().first()->title(), row.title);
+        // The close button is named by the copy too, not by the skin.
+        auto* close = windows().first()->findChild<QQuickItem*>("closeButton");
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->property("accessibleName").toString(), "closeButton");
     }
 }
 

@@ -190,6 +190,18 @@ TEST_F(PublicationSettings, ATeacherGivesAGroupAStartAndAWeeklyIntervalSeesTheUn
     EXPECT_EQ(document->select("script#model[type='application/xml'] > menu > course").size(), 2);
 }
 
+TEST_F(PublicationSettings, ThePickersButtonsSayWhatTheCopySaysAndCancelSetsNoDay)
+{
+    open();
+    tap(find("group Morning A"));
+    tap(find("endDateField"));
+    EXPECT_EQ(find("endDateFieldSet")->property("text").toString(), "setDateButton");
+    EXPECT_EQ(find("endDateFieldCancel")->property("text").toString(), "cancelButton");
+    tap(find("endDateFieldCancel"));
+    EXPECT_FALSE(view.selectedGroup().hasAttribute("endDate"));
+    EXPECT_TRUE(emitted.filter("dirty").isEmpty());
+}
+
 TEST_F(PublicationSettings, EveryMarkOfTheCalendarCanBeReadAndTheMonthFitsTheWindow)
 {
     open(QString(R"(<group id="12" unitInterval="0" seePastUnits="true" startDate="%1"/>)").arg(day(0)), 7);

@@ -61,6 +61,15 @@ protected:
     XHTMLRichText* host;
 };
 
+/// Whether the control over the host's first gap of that kind holds an item of that name.
+template <typename Gap>
+bool controlHas(XHTMLRichText& host, const char* name)
+{
+    const auto gaps = host.rootRenderFlow()->textFlow()->elementsOf<Gap>();
+    return !gaps.empty() && gaps.front()->getComponent()
+           && gaps.front()->getComponent()->template findChild<QQuickItem*>(name);
+}
+
 } // namespace
 
 TEST(RichTextCss, StylesFromTheBuiltInSheetAndTheDocumentsOwn)
@@ -68,12 +77,11 @@ TEST(RichTextCss, StylesFromTheBuiltInSheetAndTheDocumentsOwn)
     auto document =
         documentOf("<style>h1 { color: rgb(38, 86, 145) } @media ios { em { font-size: 12px } }</style>",
                    "<h1>T</h1><p><a href='x'>a</a><em>e</em><h4>h</h4></p>");
-    XHTMLImporter::media = "android";
-    XHTMLImporter importer;
+    XHTMLImporter importer({.medium = "android"});
     std::unique_ptr<RenderFlow> root(importer.importToRenderFlow(*document, document->body()));
     const css::Cascade& css = *importer.getCSS();
     auto formatOf = [&](const char* selector) {
-        return CSSApplicator::formatOf(css.style(document->selectOne(selector)), 12);
+        return CSSApplicator().formatOf(css.style(document->selectOne(selector)), 12);
     };
     EXPECT_EQ(formatOf("h1").value("color"), "#265691");
     EXPECT_EQ(formatOf("h1").value("fontWeight"), "bold"); // the built-in rule's other declarations stand
@@ -83,7 +91,6 @@ TEST(RichTextCss, StylesFromTheBuiltInSheetAndTheDocumentsOwn)
     EXPECT_EQ(formatOf("em").value("fontStyle"), "italic");
     EXPECT_FALSE(formatOf("em").contains("fontSize")); // not the medium's rule
     EXPECT_EQ(formatOf("h4").value("color"), "#172f47");
-    XHTMLImporter::media.clear();
 }
 
 TEST(RichTextCss, AddsTheOffsetToSizesInPixelsAndTakesEmsOfTheInheritedSize)
@@ -93,9 +100,9 @@ TEST(RichTextCss, AddsTheOffsetToSizesInPixelsAndTakesEmsOfTheInheritedSize)
                                "<p>x <em>e</em> <b>b</b></p>");
     XHTMLImporter importer;
     std::unique_ptr<RenderFlow> root(importer.importToRenderFlow(*document, document->body()));
-    CSSApplicator::fontSizeOffset = 4;
     auto formatOf = [&](const char* selector) {
-        return CSSApplicator::formatOf(importer.getCSS()->style(document->selectOne(selector)), 16);
+        return CSSApplicator{.fontSizeOffset = 4}.formatOf(
+            importer.getCSS()->style(document->selectOne(selector)), 16);
     };
     const auto format = formatOf("p");
     EXPECT_EQ(format.value("fontSize"), "16");
@@ -103,7 +110,6 @@ TEST(RichTextCss, AddsTheOffsetToSizesInPixelsAndTakesEmsOfTheInheritedSize)
     // The inherited 16 already holds the offset.
     EXPECT_EQ(formatOf("em").value("fontSize"), "24");
     EXPECT_EQ(formatOf("b").value("fontSize"), "16");
-    CSSApplicator::fontSizeOffset = 0;
 }
 
 TEST_F(RichText, ShowsWhatItCanOfBrokenDocumentsAndLogsTheRest)
@@ -364,10 +370,9 @@ TEST_F(RichText, ControlsFollowTheirGapsWhenTheWidthChanges)
 
 TEST_F(RichText, ChoosingFromADropDownReachesItsMirrorAtEveryClose)
 {
-    SelectElement::elementFactoryFunction = makeSpinnerDropDownList;
+    host->setOptions({.touchDropDowns = true});
     render(documentOf(
         "", "<p>Pick <select><option>a</option><option>bbb</option><option>ccc</option></select> one.</p>"));
-    SelectElement::elementFactoryFunction = nullptr;
     auto gap = first<SelectElement>();
     ASSERT_NE(gap, nullptr);
     EXPECT_EQ(gap->text(), "bbb____.");
@@ -615,10 +620,9 @@ TEST_F(RichText, TheKeyboardKeepsRoomBelowTheTextAndTheGapAboveIt)
 
 TEST_F(RichText, TheWheelClosesOnItsChosenRowAndMovesOnAnother)
 {
-    SelectElement::elementFactoryFunction = makeSpinnerDropDownList;
+    host->setOptions({.touchDropDowns = true});
     render(documentOf(
         "", "<p>Pick <select><option>a</option><option>bbb</option><option>ccc</option></select> one.</p>"));
-    SelectElement::elementFactoryFunction = nullptr;
     auto gap = first<SelectElement>();
     QQuickItem* list = gap->getComponent();
     QSignalSpy changes(&gap->mirror, &EventMirror::changed);
@@ -654,11 +658,10 @@ TEST_F(RichText, ADropDownNearTheBottomOpensAboveItsGapWithEveryOptionInReach)
 {
     for (const bool wheel : {true, false}) {
         SCOPED_TRACE(wheel ? "wheel" : "list");
-        SelectElement::elementFactoryFunction = wheel ? makeSpinnerDropDownList : nullptr;
+        host->setOptions({.touchDropDowns = wheel});
         render(documentOf(
             "",
             "<p>Pick <select><option>a</option><option>bbb</option><option>ccc</option></select> one.</p>"));
-        SelectElement::elementFactoryFunction = nullptr;
         host->setY(window.height() - 40);
         settle();
         auto gap = first<SelectElement>();
@@ -715,6 +718,51 @@ TEST_F(RichText, APlainDropDownReportsAPickAndStaysBrightWhenDisabled)
     EXPECT_TRUE(list->findChild<QQuickItem*>("line")->isVisible());
 }
 
+TEST_F(RichText, TwoHostsShowOneDocumentAtOnceEachWithItsOptions)
+{
+    // The window's options, as the player sets them, hold for the host that has none of its own.
+    RichTextOptions::setFor(
+        window, {.medium = "ios", .fontSizeOffset = 4, .touchDropDowns = true, .tabletGaps = true});
+    XHTMLRichText pointer;
+    pointer.setEngine(&engine);
+    pointer.setBehaviours(
+        {[](XHTMLRichText& container) { return std::make_unique<OverlayBehaviour>(container); }});
+    pointer.setOptions({.medium = "android"});
+    pointer.setParentItem(window.contentItem());
+    pointer.setY(300);
+    pointer.setWidth(window.width());
+    auto document = documentOf("<style>p { font-size: 12px } @media ios { em { color: #ff0000 } }</style>",
+                               "<p>Pick <select><option>a</option><option>b</option></select> or type "
+                               "<input type='text'/>, <em>now</em>.</p>");
+    pointer.setXhtml(document);
+    pointer.setNodeId("body");
+    render(document);
+    ASSERT_NE(pointer.rootRenderFlow(), nullptr);
+
+    auto firstOf = [](XHTMLRichText& shown, const QString& typeName) {
+        textflow::FlowElement* found = nullptr;
+        shown.rootRenderFlow()->textFlow()->walk([&](textflow::FlowElement& element) {
+            if (!found && element.typeName() == typeName)
+                found = &element;
+        });
+        return found;
+    };
+    auto formatOf = [&](XHTMLRichText& shown, const char* typeName, const char* name) {
+        textflow::FlowElement* element = firstOf(shown, typeName);
+        return element ? element->format.value(name) : QString("none");
+    };
+    EXPECT_EQ(formatOf(*host, "p", "fontSize"), "16");
+    EXPECT_EQ(formatOf(pointer, "p", "fontSize"), "12");
+    EXPECT_EQ(formatOf(*host, "em", "color"), "#ff0000");
+    EXPECT_EQ(formatOf(pointer, "em", "color"), "");
+    EXPECT_TRUE(controlHas<SelectElement>(*host, "spinner"));
+    EXPECT_FALSE(controlHas<SelectElement>(pointer, "spinner"));
+    EXPECT_TRUE(controlHas<InputElement>(*host, "dropTargetBorder"));
+    EXPECT_FALSE(controlHas<InputElement>(pointer, "dropTargetBorder"));
+    EXPECT_GT(host->rootRenderFlow()->height(), pointer.rootRenderFlow()->height()) << "the larger type";
+    pointer.setParentItem(nullptr);
+}
+
 TEST_F(RichText, TypedGapsAndDropTargetsTakeTheSkinOfTheDevice)
 {
     const auto named = [](QQuickItem* control, const char* name) {
@@ -724,7 +772,7 @@ TEST_F(RichText, TypedGapsAndDropTargetsTakeTheSkinOfTheDevice)
     };
     for (const bool tablet : {false, true}) {
         SCOPED_TRACE(tablet ? "tablet" : "pointer");
-        InputElement::tabletSkin = tablet;
+        host->setOptions({.tabletGaps = tablet});
         render(documentOf("<style>input { gap-after-padding: 5 }</style>",
                           "<p>Type <input type='text'/> or drop <input type='droptarget'/>.</p>"));
         const auto gaps = host->rootRenderFlow()->textFlow()->elementsOf<InputElement>();
@@ -757,14 +805,13 @@ TEST_F(RichText, TypedGapsAndDropTargetsTakeTheSkinOfTheDevice)
             EXPECT_NE(named(typed, "line")->property("color").value<QColor>(), enabledLine) << "grey";
         }
     }
-    InputElement::tabletSkin = false;
 }
 
 TEST_F(RichText, AGapShowsItsWholeTextInEverySkin)
 {
     for (const bool tablet : {false, true}) {
         SCOPED_TRACE(tablet ? "tablet" : "pointer");
-        InputElement::tabletSkin = tablet;
+        host->setOptions({.tabletGaps = tablet});
         render(documentOf("", "<p>It is <input type='text'/> and <input type='droptarget'/> here.</p>"));
         for (const auto& gap : host->rootRenderFlow()->textFlow()->elementsOf<InputElement>()) {
             // Room for exactly the word, as a gap sized by its longest answer has.
@@ -785,7 +832,6 @@ TEST_F(RichText, AGapShowsItsWholeTextInEverySkin)
             EXPECT_GE(shown.left(), 0);
         }
     }
-    InputElement::tabletSkin = false;
 }
 
 TEST_F(RichText, AnAnswerDraggedFromOneGapToAnotherMovesThere)

@@ -208,6 +208,175 @@ void Composition::placeFloat(const Element* leaf, qreal top)
     m_floats.push_back({leaf, QRectF(QPointF(std::max(0.0, x), y), size), left});
 }
 
+/// One paragraph's text as Qt's engine takes it: the characters, their formats, and where its objects
+/// and floats stand in them.
+struct Composition::Runs {
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    std::vector<std::pair<int, const Element*>> objects;
+    std::vector<std::pair<int, const Element*>> floats;
+    /// The largest font's pixel size, which lists, the line rule and markers are measured by.
+    qreal largest = 0;
+};
+
+/// A paragraph's room: what its formats say, in pixels.
+struct Composition::Metrics {
+    qreal indent = 0;
+    qreal endIndent = 0;
+    qreal firstIndent = 0;
+    /// The least height of a line.
+    qreal rule = 0;
+};
+
+Composition::Runs Composition::runsOf(const Block& block, const Style& style)
+{
+    Runs runs;
+    QString& text = runs.text;
+    QList<QTextLayout::FormatRange>& formats = runs.formats;
+    runs.largest = pixelSize(style.font);
+    for (const Element* leaf : block.leaves) {
+        QTextCharFormat format;
+        const QFont font = fontOf(*leaf, style);
+        runs.largest = std::max(runs.largest, pixelSize(font));
+        const QColor own = colour(leaf->resolved(u"color"));
+        format.setForeground(own.isValid() ? own : leaf->link() ? style.linkColor : style.color);
+        if (leaf->resolved(u"textAlpha") == "0")
+            format.setForeground(Qt::transparent);
+        if (const QColor ground = colour(leaf->resolved(u"backgroundColor")); ground.isValid())
+            format.setBackground(ground);
+        const int at = int(text.size());
+        switch (leaf->kind()) {
+        case Kind::Text:
+            if (leaf->resolved(u"breakOpportunity") == "none")
+                text += QString(leaf->text()).replace('\n', ' ').replace('\r', ' ').replace(' ', QChar::Nbsp);
+            else
+                text += QString(leaf->text()).replace('\n', ' ').replace('\r', ' ');
+            break;
+        case Kind::Break:
+            text += QChar::LineSeparator;
+            break;
+        case Kind::Tab:
+            text += '\t';
+            break;
+        default: {
+            QFont wide = font;
+            const qreal room = isFloat(*leaf) ? 0 : leaf->objectSize.width();
+            wide.setLetterSpacing(QFont::AbsoluteSpacing, room - advanceOf(font));
+            wide.setUnderline(false);
+            format.setForeground(Qt::transparent);
+            format.clearBackground();
+            (isFloat(*leaf) ? runs.floats : runs.objects).emplace_back(at, leaf);
+            text += QChar(ObjectCharacter);
+            format.setFont(wide, QTextCharFormat::FontPropertiesAll);
+            formats.append({at, 1, format});
+            continue;
+        }
+        }
+        format.setFont(font, QTextCharFormat::FontPropertiesAll);
+        // Neighbours alike in format make one range, so that the engine shapes longer runs.
+        if (!formats.isEmpty() && formats.back().format == format
+            && formats.back().start + formats.back().length == at)
+            formats.back().length = int(text.size()) - formats.back().start;
+        else
+            formats.append({at, int(text.size()) - at, format});
+    }
+    return runs;
+}
+
+Composition::Metrics Composition::metricsOf(const Element& owner, qreal largest)
+{
+    Metrics metrics;
+    metrics.indent = number(owner.resolved(u"paragraphStartIndent"), 0);
+    for (const Element* above = &owner; above; above = above->parent()) {
+        if (above->kind() == Kind::List)
+            metrics.indent += largest * 1.5;
+    }
+    metrics.endIndent = number(owner.resolved(u"paragraphEndIndent"), 0);
+    metrics.firstIndent = number(owner.resolved(u"textIndent"), 0);
+    const QString lineHeight = owner.resolved(u"lineHeight");
+    metrics.rule = lineHeight.endsWith('%') ? largest * number(lineHeight.chopped(1), 120) / 100
+                                            : number(lineHeight, largest * 1.2);
+    return metrics;
+}
+
+void Composition::prepare(QTextLayout& layout, const Runs& runs, const Element& owner, const Style& style)
+{
+    layout.setText(runs.text);
+    layout.setFont(style.font);
+    layout.setFormats(runs.formats);
+    QTextOption option(alignmentOf(owner.resolved(u"textAlign")));
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    if (const QString stops = owner.resolved(u"tabStops"); !stops.isEmpty())
+        option.setTabs(tabsOf(stops));
+    option.setTextDirection(runs.text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+}
+
+qreal Composition::setLines(Paragraph& paragraph, const Runs& runs, const Metrics& metrics,
+                            const Style& style, qreal y)
+{
+    QTextLayout& layout = *paragraph.layout;
+    const std::vector<int> breaks = breaksOf(runs.text);
+    layout.beginLayout();
+    size_t placed = 0;
+    bool first = true;
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        const qreal lead = first ? metrics.firstIndent : 0;
+        // Floats whose anchors fall in the line are placed at its top, and the line is set again beside
+        // them; each float is placed once, so this ends.
+        qreal leftInset = 0;
+        for (;;) {
+            leftInset = insetAt(true, y, metrics.rule);
+            fitLine(layout, line,
+                    std::max(1.0, m_width - metrics.indent - metrics.endIndent - lead - leftInset
+                                      - insetAt(false, y, metrics.rule)),
+                    breaks);
+            const int end = line.textStart() + std::max(1, line.textLength());
+            bool more = false;
+            for (; placed < runs.floats.size() && runs.floats[placed].first < end; ++placed) {
+                placeFloat(runs.floats[placed].second, y);
+                more = true;
+            }
+            if (!more)
+                break;
+        }
+        qreal ascent = line.ascent();
+        for (const auto& [at, object] : runs.objects) {
+            if (at >= line.textStart() && at < line.textStart() + line.textLength())
+                ascent = std::max(ascent, object->objectSize.height());
+        }
+        const qreal natural = ascent + line.descent();
+        const qreal height = std::max(natural, metrics.rule);
+        const qreal baseline = y + (height - natural) / 2 + ascent;
+        line.setPosition(QPointF(metrics.indent + lead + leftInset, baseline - line.ascent()));
+        paragraph.boxes.emplace_back(y, height);
+        if (first && paragraph.block->listItem)
+            placeMarker(paragraph, style, metrics.indent, runs.largest, baseline);
+        m_contentWidth = std::max(m_contentWidth, metrics.indent + lead + leftInset + line.naturalTextWidth()
+                                                      + metrics.endIndent);
+        y += height;
+        first = false;
+    }
+    layout.endLayout();
+    return y;
+}
+
+void Composition::placeMarker(Paragraph& paragraph, const Style& style, qreal indent, qreal largest,
+                              qreal baseline)
+{
+    const Block& block = *paragraph.block;
+    paragraph.marker = markerOf(*block.listItem);
+    paragraph.markerFont = block.leaves.empty() ? style.font : fontOf(*block.leaves.front(), style);
+    paragraph.markerFont.setUnderline(false);
+    paragraph.markerColor = style.color;
+    const qreal markerWidth = QFontMetricsF(paragraph.markerFont).horizontalAdvance(paragraph.marker);
+    paragraph.markerAt = QPointF(indent - markerWidth - largest * 0.4, baseline);
+}
+
 Composition::Composition(const Flow& flow, const Style& style, qreal width)
     : m_flow(&flow)
     , m_width(width)
@@ -216,136 +385,12 @@ Composition::Composition(const Flow& flow, const Style& style, qreal width)
     qreal y = 0;
     for (const Block& block : flow.blocks()) {
         Paragraph paragraph{&block, std::make_unique<QTextLayout>()};
-        QString text;
-        QList<QTextLayout::FormatRange> formats;
-        std::vector<std::pair<int, const Element*>> objects;
-        std::vector<std::pair<int, const Element*>> floats;
-        qreal largest = pixelSize(style.font);
-        for (const Element* leaf : block.leaves) {
-            QTextCharFormat format;
-            const QFont font = fontOf(*leaf, style);
-            largest = std::max(largest, pixelSize(font));
-            const QColor own = colour(leaf->resolved(u"color"));
-            format.setForeground(own.isValid() ? own : leaf->link() ? style.linkColor : style.color);
-            if (leaf->resolved(u"textAlpha") == "0")
-                format.setForeground(Qt::transparent);
-            if (const QColor ground = colour(leaf->resolved(u"backgroundColor")); ground.isValid())
-                format.setBackground(ground);
-            const int at = int(text.size());
-            switch (leaf->kind()) {
-            case Kind::Text:
-                if (leaf->resolved(u"breakOpportunity") == "none")
-                    text +=
-                        QString(leaf->text()).replace('\n', ' ').replace('\r', ' ').replace(' ', QChar::Nbsp);
-                else
-                    text += QString(leaf->text()).replace('\n', ' ').replace('\r', ' ');
-                break;
-            case Kind::Break:
-                text += QChar::LineSeparator;
-                break;
-            case Kind::Tab:
-                text += '\t';
-                break;
-            default: {
-                QFont wide = font;
-                const qreal room = isFloat(*leaf) ? 0 : leaf->objectSize.width();
-                wide.setLetterSpacing(QFont::AbsoluteSpacing, room - advanceOf(font));
-                wide.setUnderline(false);
-                format.setForeground(Qt::transparent);
-                format.clearBackground();
-                (isFloat(*leaf) ? floats : objects).emplace_back(at, leaf);
-                text += QChar(ObjectCharacter);
-                format.setFont(wide, QTextCharFormat::FontPropertiesAll);
-                formats.append({at, 1, format});
-                continue;
-            }
-            }
-            format.setFont(font, QTextCharFormat::FontPropertiesAll);
-            // Neighbours alike in format make one range, so that the engine shapes longer runs.
-            if (!formats.isEmpty() && formats.back().format == format
-                && formats.back().start + formats.back().length == at)
-                formats.back().length = int(text.size()) - formats.back().start;
-            else
-                formats.append({at, int(text.size()) - at, format});
-        }
-
+        const Runs runs = runsOf(block, style);
         const Element& owner = *block.owner;
-        qreal indent = number(owner.resolved(u"paragraphStartIndent"), 0);
-        for (const Element* above = &owner; above; above = above->parent()) {
-            if (above->kind() == Kind::List)
-                indent += largest * 1.5;
-        }
-        const qreal endIndent = number(owner.resolved(u"paragraphEndIndent"), 0);
-        const qreal firstIndent = number(owner.resolved(u"textIndent"), 0);
-        const QString lineHeight = owner.resolved(u"lineHeight");
-        const qreal rule = lineHeight.endsWith('%') ? largest * number(lineHeight.chopped(1), 120) / 100
-                                                    : number(lineHeight, largest * 1.2);
+        const Metrics metrics = metricsOf(owner, runs.largest);
         y += number(owner.resolved(u"paragraphSpaceBefore"), 0);
-
-        QTextLayout& layout = *paragraph.layout;
-        layout.setText(text);
-        layout.setFont(style.font);
-        layout.setFormats(formats);
-        QTextOption option(alignmentOf(owner.resolved(u"textAlign")));
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        if (const QString stops = owner.resolved(u"tabStops"); !stops.isEmpty())
-            option.setTabs(tabsOf(stops));
-        option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-        layout.setTextOption(option);
-        layout.setCacheEnabled(true);
-        const std::vector<int> breaks = breaksOf(text);
-        layout.beginLayout();
-        size_t placed = 0;
-        bool first = true;
-        while (true) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            const qreal lead = first ? firstIndent : 0;
-            // Floats whose anchors fall in the line are placed at its top, and the line is set again
-            // beside them; each float is placed once, so this ends.
-            qreal leftInset = 0;
-            for (;;) {
-                leftInset = insetAt(true, y, rule);
-                fitLine(
-                    layout, line,
-                    std::max(1.0, width - indent - endIndent - lead - leftInset - insetAt(false, y, rule)),
-                    breaks);
-                const int end = line.textStart() + std::max(1, line.textLength());
-                bool more = false;
-                for (; placed < floats.size() && floats[placed].first < end; ++placed) {
-                    placeFloat(floats[placed].second, y);
-                    more = true;
-                }
-                if (!more)
-                    break;
-            }
-            qreal ascent = line.ascent();
-            for (const auto& [at, object] : objects) {
-                if (at >= line.textStart() && at < line.textStart() + line.textLength())
-                    ascent = std::max(ascent, object->objectSize.height());
-            }
-            const qreal natural = ascent + line.descent();
-            const qreal height = std::max(natural, rule);
-            const qreal baseline = y + (height - natural) / 2 + ascent;
-            line.setPosition(QPointF(indent + lead + leftInset, baseline - line.ascent()));
-            paragraph.boxes.emplace_back(y, height);
-            if (first && block.listItem) {
-                paragraph.marker = markerOf(*block.listItem);
-                paragraph.markerFont =
-                    block.leaves.empty() ? style.font : fontOf(*block.leaves.front(), style);
-                paragraph.markerFont.setUnderline(false);
-                paragraph.markerColor = style.color;
-                const qreal markerWidth =
-                    QFontMetricsF(paragraph.markerFont).horizontalAdvance(paragraph.marker);
-                paragraph.markerAt = QPointF(indent - markerWidth - largest * 0.4, baseline);
-            }
-            m_contentWidth =
-                std::max(m_contentWidth, indent + lead + leftInset + line.naturalTextWidth() + endIndent);
-            y += height;
-            first = false;
-        }
-        layout.endLayout();
+        prepare(*paragraph.layout, runs, owner, style);
+        y = setLines(paragraph, runs, metrics, style, y);
         y += number(owner.resolved(u"paragraphSpaceAfter"), 0);
         m_paragraphs.push_back(std::move(paragraph));
     }

@@ -84,6 +84,21 @@ private:
         bool left;
     };
 
+    struct Runs;
+    struct Metrics;
+
+    /// A paragraph is set in four steps: its runs, its metrics, the layout made ready, then its lines.
+    static Runs runsOf(const Block& block, const Style& style);
+    static Metrics metricsOf(const Element& owner, qreal largest);
+    /// Gives the layout the runs and the paragraph's alignment, tabs and direction.
+    static void prepare(QTextLayout& layout, const Runs& runs, const Element& owner, const Style& style);
+    /// Breaks the paragraph into lines from `y` down, around the floats, and gives the bottom of its last.
+    qreal setLines(Paragraph& paragraph, const Runs& runs, const Metrics& metrics, const Style& style,
+                   qreal y);
+    /// The list item's marker, in the indent before the first line, on its baseline.
+    static void placeMarker(Paragraph& paragraph, const Style& style, qreal indent, qreal largest,
+                            qreal baseline);
+
     /// How far the floats of one side reach into the band [top, top + height).
     qreal insetAt(bool left, qreal top, qreal height) const;
     void placeFloat(const Element* leaf, qreal top);

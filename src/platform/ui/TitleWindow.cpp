@@ -40,6 +40,7 @@ TitleWindow::TitleWindow(QQuickItem* parent)
     contentGroup.whenAdded([this](Element&) { placeContent(); });
     closeButton.whenAdded([this](Button& button) {
         button.setVisible(m_isCloseButtonVisible);
+        button.setAccessibleName(m_closeButtonName);
         button.onClicked(this, [this] { requestClose(); });
     });
     controlBarGroup.whenAdded([this](Element& group) {
@@ -104,6 +105,13 @@ void TitleWindow::setControlBarContent(QQuickItem* content)
             content->setParentItem(controlBarGroup->item());
     }
     invalidateSkinState();
+}
+
+void TitleWindow::setCloseButtonName(const QString& name)
+{
+    m_closeButtonName = name;
+    if (closeButton)
+        closeButton->setAccessibleName(name);
 }
 
 void TitleWindow::setCloseButtonVisible(bool visible)

@@ -56,6 +56,8 @@ public:
 
     void setCloseButtonVisible(bool visible);
     bool isCloseButtonVisible() const { return m_isCloseButtonVisible; }
+    /// What the close button is called to those who cannot see it.
+    void setCloseButtonName(const QString& name);
 
     /// Unset when the frame has no such value.
     QVariant style(const QString& name) const { return m_styles.value(name); }
@@ -108,6 +110,7 @@ private:
     QPointer<QQuickItem> m_controlBarContent;
     std::array<QMetaObject::Connection, 2> m_contentFill;
     bool m_isCloseButtonVisible = true;
+    QString m_closeButtonName;
     QPointer<PopUpLayer> m_layer;
     std::optional<QPointF> m_dragFrom;
 

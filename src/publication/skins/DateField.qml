@@ -11,8 +11,9 @@ Button {
     // The day the picker opens on when the field holds none.
     property var today: new Date()
     property string placeholder: ""
-    property string confirmText: qsTr("Set date")
-    property string cancelText: qsTr("Cancel")
+    // The view gives the picker's button labels from the copy.
+    property string confirmText: ""
+    property string cancelText: ""
     property string accessibleName: ""
 
     signal committed

@@ -6,7 +6,8 @@ import Vindemar.Ui
 Button {
     id: button
 
-    property string accessibleName: qsTr("Close")
+    // Given by the window's owner, in the learner's language.
+    property string accessibleName: ""
 
     implicitWidth: 50
     implicitHeight: 50
