@@ -274,9 +274,9 @@ TEST_F(UnitJourney, AVideoThatComesWhileAPopUpIsUpStaysUnderItUntilItCloses)
     tap(row("courseList", 0));
     passHolding(500ms);
     service.release();
-    ASSERT_TRUE(waitFor([&] { return board() && board()->count() == 7 && shown("errorText"); }));
+    ASSERT_TRUE(waitFor([&] { return board() && board()->count() == 7 && !shownError().isEmpty(); }));
     auto* video = qobject_cast<NewWebViewVideoPlayer*>(partOf(widget("1106"), "videoPlayer"));
-    find("boardScroller")->setProperty("contentY", 560);
+    scrollerAround(board())->setProperty("contentY", 560);
     pass();
     EXPECT_FALSE(video->isWebViewShown()) << "the pop-up stands above the video";
 
