@@ -2,6 +2,7 @@
 #include "tests/journeys/Road.h"
 #include "tests/support/Ear.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -183,6 +184,15 @@ TEST_F(UnitJourney, ATapOnADocumentOpensItAndCountsTwoMinutes)
 
 TEST_F(UnitJourney, WithNoAudioDeviceAClipPlaysNothingAndNothingCrashes)
 {
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    const bool hadServer = qEnvironmentVariableIsSet("PULSE_SERVER");
+    // The sound server comes back for the journeys after this one, however this one ends.
+    const auto restore = qScopeGuard([&] {
+        if (hadServer)
+            qputenv("PULSE_SERVER", server);
+        else
+            qunsetenv("PULSE_SERVER");
+    });
     qputenv("PULSE_SERVER", "unix:/nonexistent/socket");
     openTheTravelCourse();
     playClip("1103");
@@ -192,7 +202,6 @@ TEST_F(UnitJourney, WithNoAudioDeviceAClipPlaysNothingAndNothingCrashes)
     QTest::qWait(500);
     backToCourses();
     EXPECT_EQ(player->currentState(), "title");
-    qunsetenv("PULSE_SERVER");
 }
 
 TEST_F(UnitJourney, TheVideoShowsItsFramesAndItsViewFollowsScrolling)
