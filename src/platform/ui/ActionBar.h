@@ -5,6 +5,7 @@
 #include "platform/ui/ViewTransition.h"
 
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 namespace vindemar {
 
@@ -12,6 +13,7 @@ namespace vindemar {
 /// its action buttons, and a back control while there is a view to go back to.
 class ActionBar : public SkinnableComponent {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY canGoBackChanged)
 

@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 #include <QString>
+#include <QtGlobal>
 
 #include <cstring>
 #include <functional>
@@ -58,3 +59,18 @@ private:
 };
 
 } // namespace vindemar
+
+/// Each folder with skins is a QML module that the build generates from its sources: its QML files, and
+/// the classes whose headers mark them `QML_ELEMENT`. The engine registers a module's types when a file
+/// first imports it. A program that links the folder statically would drop the generated registration,
+/// which nothing names, so the folder names it here.
+
+/// At file scope: the registration of the module whose URI is `id` with underscores for dots.
+#define VINDEMAR_QML_MODULE(id) void qml_register_types_##id();
+
+/// In a function that runs before the first engine loads a skin of the module.
+#define VINDEMAR_KEEP_QML_MODULE(id)                                                                         \
+    do {                                                                                                     \
+        volatile auto registration = &qml_register_types_##id;                                               \
+        Q_UNUSED(registration);                                                                              \
+    } while (false)

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
@@ -117,6 +118,8 @@ private:
 /// on the display, it and the components inside it leave and join again.
 class SkinnableComponent : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A component is made by its own class")
     Q_PROPERTY(QString skinState READ skinState NOTIFY skinStateChanged)
     Q_PROPERTY(QUrl skin READ skin WRITE setSkin NOTIFY skinChanged)
 

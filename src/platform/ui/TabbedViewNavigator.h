@@ -3,6 +3,7 @@
 #include "platform/ui/Skinnable.h"
 
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@ class ViewNavigator;
 /// When it is asked to confirm changes of tab, a change waits for whoever answers `tabChangeRequested`.
 class TabbedViewNavigator : public SkinnableComponent {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QStringList tabLabels READ tabLabels NOTIFY navigatorsChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY tabChanged)
     Q_PROPERTY(bool isTabBarShown READ isTabBarShown NOTIFY tabBarShownChanged)

@@ -6,6 +6,7 @@
 #include "platform/ui/ViewTransition.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 #include <vector>
@@ -19,6 +20,7 @@ class TabbedViewNavigator;
 /// off the display until they are shown again.
 class ViewNavigator : public SkinnableComponent {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(int length READ length NOTIFY lengthChanged)
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
     /// Whether the action bar offers a link back to the view below; a navigator whose way back asks
