@@ -69,8 +69,7 @@ endfunction()
 # Skins and tools find every module of ours under one folder of the build.
 set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 
-# vindemar_add_qml_module(<name> URI <uri> [BASE <folder>] [QML_FILES <file>...] [RESOURCES <file>...]
-#                         [DEPENDENCIES <uri>...])
+# vindemar_add_qml_module(<name> URI <uri> [BASE <folder>] [QML_FILES <file>...] [RESOURCES <file>...])
 #
 # Makes the folder's library the backing target of the QML module <uri>, version 1.0: its QML files are
 # compiled, linted and found under qrc:/<uri as a path>/, less the BASE folder of the sources, and its
@@ -78,7 +77,7 @@ set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 # name, unless two files share the name (the tablet's variant of a skin): those are worn by address, or
 # reached by importing their folder. The module has no plugin: see platform/ui/QmlModule.h.
 function(vindemar_add_qml_module name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI;BASE" "QML_FILES;RESOURCES;DEPENDENCIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI;BASE" "QML_FILES;RESOURCES")
     set(target vindemar_${name})
     set(names)
     foreach(file IN LISTS arg_QML_FILES)
@@ -87,7 +86,7 @@ function(vindemar_add_qml_module name)
     endforeach()
     foreach(file IN LISTS arg_QML_FILES arg_RESOURCES)
         set(alias ${file})
-        if(arg_BASE)
+        if(arg_BASE AND file MATCHES "^${arg_BASE}/")
             cmake_path(RELATIVE_PATH alias BASE_DIRECTORY ${arg_BASE})
         endif()
         set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
@@ -99,6 +98,18 @@ function(vindemar_add_qml_module name)
             set_source_files_properties(${file} PROPERTIES QT_QML_SKIP_QMLDIR_ENTRY TRUE)
         endif()
     endforeach()
+    # The modules of the folders that this one uses, so that the tools know the types it builds on.
+    get_target_property(visible ${target} VISIBLE_FOLDERS)
+    set(dependencies)
+    foreach(folder IN LISTS visible)
+        cmake_path(GET folder FILENAME used)
+        if(TARGET vindemar_${used} AND NOT used STREQUAL name)
+            get_target_property(uri vindemar_${used} QT_QML_MODULE_URI)
+            if(uri)
+                list(APPEND dependencies ${uri})
+            endif()
+        endif()
+    endforeach()
     qt_add_qml_module(${target}
         URI ${arg_URI}
         VERSION 1.0
@@ -106,7 +117,7 @@ function(vindemar_add_qml_module name)
         RESOURCE_PREFIX /
         QML_FILES ${arg_QML_FILES}
         RESOURCES ${arg_RESOURCES}
-        DEPENDENCIES QtQuick ${arg_DEPENDENCIES}
+        DEPENDENCIES QtQuick ${dependencies}
     )
     # The generated registration names headers without their folder.
     get_target_property(sources ${target} SOURCES)
