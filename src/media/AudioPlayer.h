@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 namespace vindemar {
 
@@ -15,6 +16,7 @@ namespace vindemar {
 /// Its skin state is its status and its controls mode, such as "playing_full", or "hidden".
 class AudioPlayer : public SkinnableComponent {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString src READ src WRITE setSrc NOTIFY srcChanged)
     Q_PROPERTY(QString controls READ controls WRITE setControls NOTIFY controlsChanged)
     Q_PROPERTY(bool autoplay READ autoplay WRITE setAutoplay NOTIFY autoplayChanged)

@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+VINDEMAR_QML_MODULE(Vindemar_Media)
+
 namespace vindemar {
 
 namespace {
@@ -29,15 +31,17 @@ void allowEmbeddedPlayersToStart()
 
 void registerMediaTypes()
 {
-    QmlModule::once("Vindemar.Media", [](QmlModule& module) {
-        module.type<AudioPlayer>().type<MovraVideoPlayer>().type<NewWebViewVideoPlayer>().type<MovieLoader>();
-        SkinTable::add<AudioPlayer>(QUrl("qrc:/media/skins/AudioPlayerSkin.qml"));
-        SkinTable::add<MovraVideoPlayer>(QUrl("qrc:/media/skins/VideoPlayerSkin.qml"));
+    VINDEMAR_KEEP_QML_MODULE(Vindemar_Media);
+    static const bool once = [] {
+        SkinTable::add<AudioPlayer>(QUrl("qrc:/Vindemar/Media/skins/AudioPlayerSkin.qml"));
+        SkinTable::add<MovraVideoPlayer>(QUrl("qrc:/Vindemar/Media/skins/VideoPlayerSkin.qml"));
         VideoOverlayHiding::hideAll = &NewWebViewVideoPlayer::hideAllVideo;
         VideoOverlayHiding::showAll = &NewWebViewVideoPlayer::showAllVideo;
         // Before the first web view starts the web engine, which reads it once.
         allowEmbeddedPlayersToStart();
-    });
+        return true;
+    }();
+    Q_UNUSED(once);
 }
 
 void prepareForMedia()
