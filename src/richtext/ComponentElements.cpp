@@ -104,7 +104,7 @@ bool InputElement::tabletSkin = false;
 
 QQuickItem* makeSpinnerDropDownList(QQmlEngine& engine)
 {
-    return makeFromQml(engine, "qrc:/richtext/SpinnerDropDownList.qml");
+    return makeFromQml(engine, "qrc:/Vindemar/RichText/SpinnerDropDownList.qml");
 }
 
 RenderFlow* IComponentElement::holder()
@@ -242,8 +242,9 @@ void InputElement::createComponent(QQmlEngine& engine)
         m_type = TYPE_TEXT;
     if (m_type == TYPE_BUTTON)
         throw Error("Button type not yet implemented");
-    QQuickItem* field = makeFromQml(engine, tabletSkin ? "qrc:/richtext/tablet/ExerciseTextInputSkin.qml"
-                                                       : "qrc:/richtext/ExerciseTextInputSkin.qml");
+    QQuickItem* field =
+        makeFromQml(engine, tabletSkin ? "qrc:/Vindemar/RichText/tablet/ExerciseTextInputSkin.qml"
+                                       : "qrc:/Vindemar/RichText/ExerciseTextInputSkin.qml");
     m_component = field;
     field->setProperty("readOnly", m_type == TYPE_DROPTARGET);
     const std::weak_ptr<FlowElement> self = weak_from_this();
@@ -485,8 +486,9 @@ void SelectElement::createComponent(QQmlEngine& engine)
             longest = option.text();
     }
     setText(longest + "____.");
-    QQuickItem* list = elementFactoryFunction ? elementFactoryFunction(engine)
-                                              : makeFromQml(engine, "qrc:/richtext/ExerciseDropDownList.qml");
+    QQuickItem* list = elementFactoryFunction
+                           ? elementFactoryFunction(engine)
+                           : makeFromQml(engine, "qrc:/Vindemar/RichText/ExerciseDropDownList.qml");
     m_component = list;
     // Shuffled in place: each place from the last down swaps with one at or before it.
     m_shown = options;

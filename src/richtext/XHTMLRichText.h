@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace vindemar::richtext {
 
@@ -20,6 +21,7 @@ namespace vindemar::richtext {
 /// the selector; listen to `cssParsed` for the end of an import and to `renderFlowClick` for taps.
 class XHTMLRichText : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     using BehaviourFactory = std::function<std::unique_ptr<IXHTMLBehaviour>(XHTMLRichText&)>;

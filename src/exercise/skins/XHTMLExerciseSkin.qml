@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vindemar.Ui
-import Vindemar.Exercise
+import Vindemar.RichText
 
 // The exercise screen: the header on a card at the top; below it the reading text in a scroller of its
 // own, the part that stays put, the body in the main scroller, and a column on the right.
