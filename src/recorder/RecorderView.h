@@ -2,6 +2,8 @@
 
 #include "recorder/WaveformView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace vindemar {
 
 /// The recorder window's content: the learner's record panel, on request a compare panel with the
@@ -9,6 +11,7 @@ namespace vindemar {
 /// no microphone.
 class RecorderView : public OrvelView {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
     Q_PROPERTY(double progressValue READ progressValue NOTIFY progressChanged)
     Q_PROPERTY(double progressTotal READ progressTotal NOTIFY progressChanged)
