@@ -3,6 +3,7 @@
 #include "platform/ui/Skinnable.h"
 
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace vindemar {
 
@@ -13,6 +14,7 @@ namespace vindemar {
 /// raises `changed`; a selection made in code raises nothing.
 class ButtonBar : public SkinnableComponent {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
 

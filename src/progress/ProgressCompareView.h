@@ -4,6 +4,8 @@
 #include "platform/ui/Controls.h"
 #include "shell/OrvelView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <optional>
 
 namespace vindemar {
@@ -11,6 +13,7 @@ namespace vindemar {
 /// The learner's average score in each course of the menu beside everyone's, as paired bars.
 class ProgressCompareView : public OrvelView {
     Q_OBJECT
+    QML_ELEMENT
     /// One map per course, in menu order: `caption`, `myAverageScore` and `everyoneAverageScore` as
     /// numbers, `myText` and `everyoneText` as shown, `colour` and `colourDark`.
     Q_PROPERTY(QVariantList bars READ bars NOTIFY barsChanged)

@@ -5,6 +5,8 @@
 #include "progress/ProgressCourseButtonBar.h"
 #include "shell/OrvelView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <memory>
 #include <optional>
 
@@ -14,6 +16,7 @@ namespace vindemar {
 /// average score and a bar of course buttons.
 class ProgressScoreView : public OrvelView {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString courseClass READ courseClass NOTIFY courseClassChanged)
     /// The rows: the course's `score` elements, in the order of the sorted column.
     Q_PROPERTY(QAbstractItemModel* tableDataProvider READ tableDataProvider NOTIFY tableDataProviderChanged)
