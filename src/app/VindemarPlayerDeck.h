@@ -3,6 +3,8 @@
 #include "app/PlayerApplication.h"
 #include "platform/ui/Swipe.h"
 
+#include <QtQml/qqmlregistration.h>
+
 class QQmlEngine;
 
 namespace vindemar {
@@ -10,6 +12,8 @@ namespace vindemar {
 /// The player's main object: it picks the tablet's configuration, sets up the engines and makes the facade.
 class VindemarPlayerDeck : public PlayerApplication {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("There is one player")
 
 public:
     explicit VindemarPlayerDeck(QQuickItem* parent = nullptr);

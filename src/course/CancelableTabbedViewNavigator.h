@@ -2,6 +2,8 @@
 
 #include "platform/ui/TabbedViewNavigator.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <functional>
 
 namespace vindemar {
@@ -11,6 +13,7 @@ namespace vindemar {
 /// nothing.
 class CancelableTabbedViewNavigator : public TabbedViewNavigator {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     using Continuation = std::function<void()>;

@@ -5,6 +5,8 @@
 #include "services/login/LoginEvent.h"
 #include "shell/OrvelView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <optional>
 
 namespace vindemar {
@@ -13,6 +15,7 @@ namespace vindemar {
 /// account decides) and their password.
 class LoginView : public OrvelView, public LoginComponent {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString loginKey_lbl READ loginKeyLabel NOTIFY labelsChanged)
     Q_PROPERTY(QString loginPassword_lbl READ loginPasswordLabel NOTIFY labelsChanged)
     Q_PROPERTY(QString forgotPassword_lbl READ forgotPasswordLabel NOTIFY labelsChanged)

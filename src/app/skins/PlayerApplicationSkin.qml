@@ -1,6 +1,8 @@
 import QtQuick
 import Vindemar.Ui
-import Vindemar.Player
+import Vindemar.Course
+import Vindemar.Login
+import Vindemar.Shell
 
 // The whole screen: each state of the application puts its screen into the body.
 Rectangle {

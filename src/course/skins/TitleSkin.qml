@@ -1,6 +1,6 @@
 import QtQuick
 import Vindemar.Ui
-import Vindemar.Player
+import Vindemar.Course
 
 // The tabs of a learner's work, with the logout control in the top corner.
 Item {

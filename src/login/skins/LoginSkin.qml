@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Vindemar.Player
+import Vindemar.Login
 import Vindemar.Ui
 
 // The login screen: the player's name beside a card with the two fields.
