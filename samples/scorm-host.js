@@ -15,7 +15,9 @@ window.lms = {
 };
 
 window.wendle = (function (lms) {
-    const errors = { 0: "No error", 201: "Not a name of the data model", 301: "Not connected" };
+    const errors = {
+        0: "No error", 201: "Not a name of the data model", 301: "Not connected", 405: "Too long for the data model",
+    };
     let errorCode = 0;
 
     function objectiveCount() {
@@ -40,16 +42,23 @@ window.wendle = (function (lms) {
         });
     }
 
+    // 2004 keeps an objective's status in two elements; 1.2 has one.
     function isWritable(name) {
         const own = lms.version === "2004"
             ? /^cmi\.(location|completion_status|session_time|exit|score\.(raw|min|max))$/
             : /^cmi\.core\.(lesson_location|lesson_status|session_time|exit|score\.(raw|min|max))$/;
-        return own.test(name) || /^cmi\.(suspend_data|objectives\.\d+\.(id|status|score\.raw))$/.test(name);
+        const objective = lms.version === "2004"
+            ? /^cmi\.objectives\.\d+\.(id|score\.raw|success_status|completion_status)$/
+            : /^cmi\.objectives\.\d+\.(id|score\.raw|status)$/;
+        return own.test(name) || objective.test(name) || name === "cmi.suspend_data";
     }
 
+    // The most characters that the suspend data holds.
+    const suspendDataLimit = () => lms.version === "2004" ? 64000 : 4096;
+
     // Notes the outcome of a call for debug.getCode, and says whether the call may go on.
-    function allows(isKnownName) {
-        errorCode = !lms.isConnected ? 301 : isKnownName ? 0 : 201;
+    function allows(isKnownName, fits = true) {
+        errorCode = !lms.isConnected ? 301 : !isKnownName ? 201 : !fits ? 405 : 0;
         return errorCode === 0;
     }
 
@@ -66,7 +75,8 @@ window.wendle = (function (lms) {
                 return allows(name in values || isWritable(name)) && name in values ? String(values[name]) : "";
             },
             set(name, value) {
-                if (allows(isWritable(name)))
+                const fits = name !== "cmi.suspend_data" || String(value).length <= suspendDataLimit();
+                if (allows(isWritable(name), fits))
                     lms.data[name] = value;
                 return errorCode === 0;
             },

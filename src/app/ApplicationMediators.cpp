@@ -4,6 +4,7 @@
 #include "platform/ui/NextFrame.h"
 #include "services/config/ConfigProxy.h"
 #include "services/copy/CopyProxy.h"
+#include "services/course/CourseProxy.h"
 #include "services/notifications/CommonNotifications.h"
 #include "services/notifications/JXNotifications.h"
 #include "services/notifications/JXStates.h"
@@ -173,6 +174,7 @@ void PlayerApplicationMediator::onStateChanged(const State& state)
 void PlayerApplicationMediator::directStart()
 {
     const auto start = facade().proxy<ConfigProxy>().getDirectStart();
+    facade().proxy<CourseProxy>().setDirectStart(start);
     const QString courseID = start ? start->courseID : QString();
     if (courseID.isEmpty())
         return;

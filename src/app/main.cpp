@@ -34,8 +34,11 @@ struct Options {
     std::optional<QString> settings;
     std::optional<QString> hostScript;
     LaunchParameters parameters;
+    /// The text that `--help` asked for, which is all there is to do then.
+    std::optional<QString> help;
 };
 
+/// Needs no application object, so that `--help` and a bad argument need no display.
 Options readOptions(const QStringList& arguments)
 {
     const QCommandLineOption device("device",
@@ -57,10 +60,13 @@ Options readOptions(const QStringList& arguments)
     parser.addPositionalArgument("NAME=VALUE", "A launch parameter.", "[NAME=VALUE ...]");
     if (!parser.parse(arguments))
         throw Error(parser.errorText());
-    if (parser.isSet(help))
-        parser.showHelp();
-
     Options options;
+    if (parser.isSet(help)) {
+        // Without an application object the parser does not know the program's name.
+        options.help = parser.helpText().replace("<executable_name>", "vindemar-player");
+        return options;
+    }
+
     if (parser.value(device) == "ipad")
         options.tablet = Device::Tablet::iPad;
     else if (parser.value(device) != "android")
@@ -146,6 +152,21 @@ int run(int argc, char* argv[])
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    Options options;
+    try {
+        QStringList arguments;
+        for (int index = 0; index < argc; ++index)
+            arguments << QString::fromLocal8Bit(argv[index]);
+        options = readOptions(arguments);
+    } catch (const Error& error) {
+        std::cerr << "vindemar-player: " << error.what() << '\n';
+        return 2;
+    }
+    if (options.help) {
+        std::cout << options.help->toStdString();
+        return 0;
+    }
+
     prepareForMedia();
     QGuiApplication application(argc, argv);
     QCoreApplication::setApplicationName("vindemar-player");
@@ -153,11 +174,9 @@ int run(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(VINDEMAR_VERSION);
     Logger::useConsole();
 
-    Options options;
     std::optional<DeploymentSettings> settings;
     ScriptHostPage hostPage;
     try {
-        options = readOptions(QCoreApplication::arguments());
         if (options.settings)
             settings = DeploymentSettings::fromFile(*options.settings);
         if (options.hostScript)

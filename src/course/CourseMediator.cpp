@@ -49,6 +49,7 @@ void CourseMediator::onRegister()
     });
     follow(view, &CourseView::helpPublish, [this] { sendNotification(HELP_PUBLISH_WINDOW_SHOW); });
     view->setGroup(proxy<LoginProxy>().group());
+    view->setStartingPoint(proxy<CourseProxy>().takeDirectStart());
     follow(&proxy<CourseProxy>(), &CourseProxy::unitCollectionChanged, [this] { showUnits(); });
     showUnits();
 }

@@ -165,20 +165,54 @@ void CourseView::showCaption()
         courseCaptionLabel->setText(course().attribute("caption"));
 }
 
+int CourseView::startingRow() const
+{
+    if (!m_start || !m_units)
+        return -1;
+    for (int row = 0; row < m_units->count(); ++row) {
+        const xml::Node unit = m_units->at(row);
+        if (!m_start->courseID.isEmpty() && unit.parent().attribute("id") != m_start->courseID)
+            continue;
+        if (!m_start->unitID.isEmpty()) {
+            if (unit.attribute("id") == m_start->unitID)
+                return row;
+        } else if (!m_start->exerciseID.isEmpty()) {
+            for (const xml::Node& exercise : unit.descendants("exercise")) {
+                if (exercise.attribute("id") == m_start->exerciseID)
+                    return row;
+            }
+        }
+    }
+    return -1;
+}
+
 void CourseView::startFirstAvailableUnit()
 {
     m_isSelecting = true;
     if (!m_units || !unitList)
         return;
-    for (int row = 0; row < m_units->count(); ++row) {
-        if (isAvailable(m_units->at(row))) {
-            m_selectedRow = row;
-            unitList->setCurrentIndex(row);
-            emit unitSelect(m_units->at(row));
-            return;
-        }
+    const int start = startingRow();
+    m_start.reset();
+    int row = start >= 0 && isAvailable(m_units->at(start)) ? start : 0;
+    while (row < m_units->count() && !isAvailable(m_units->at(row)))
+        ++row;
+    if (row < m_units->count()) {
+        m_selectedRow = row;
+        unitList->setCurrentIndex(row);
+        setEmptyCourseText({});
+        emit unitSelect(m_units->at(row));
+        return;
     }
     unitList->setCurrentIndex(-1);
+    setEmptyCourseText(copy(m_units->count() == 0 ? "courseHasNoUnitsLabel" : "courseUnitsLockedLabel"));
+}
+
+void CourseView::setEmptyCourseText(const QString& text)
+{
+    if (text == m_emptyCourseText)
+        return;
+    m_emptyCourseText = text;
+    emit emptyCourseTextChanged();
 }
 
 void CourseView::onSelectionChanged()

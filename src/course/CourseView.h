@@ -4,6 +4,7 @@
 #include "course/UnitDeleteEvent.h"
 #include "platform/ui/Controls.h"
 #include "platform/xml/ElementList.h"
+#include "services/config/DirectStart.h"
 #include "services/records/Group.h"
 #include "shell/OrvelView.h"
 #include "unit/UnitView.h"
@@ -15,14 +16,16 @@
 namespace vindemar {
 
 /// The open course: its caption and the list of its units. A unit that is not available is listed but
-/// cannot be picked. On its first frame the screen starts the first available unit; a tap on another
-/// row starts that one.
+/// cannot be picked. On its first frame the screen starts the unit of its starting point, or else the
+/// first available unit; a tap on another row starts that one.
 ///
 /// A course builder's skin also offers controls to add, delete and copy units and to publish the course.
 class CourseView : public OrvelView {
     Q_OBJECT
     Q_PROPERTY(bool canPublish READ canPublish NOTIFY publishChangedNotice)
     Q_PROPERTY(bool previewVisible READ isPreviewVisible WRITE setPreviewVisible NOTIFY previewVisibleChanged)
+    /// Why no unit plays, once the screen has found none to start; empty while one does.
+    Q_PROPERTY(QString emptyCourseText READ emptyCourseText NOTIFY emptyCourseTextChanged)
 
 public:
     Part<List> unitList{this, "unitList", Required};
@@ -44,6 +47,10 @@ public:
     /// Whether a unit may be picked: it has no "enabledFlag", or one without the disabled bit.
     static bool isAvailable(const xml::Node& unit);
 
+    /// A unit that it names, directly or by one of its exercises, in this course, starts first if it is
+    /// available.
+    void setStartingPoint(std::optional<DirectStart> start) { m_start = std::move(start); }
+
     ElementList* unitListCollection() const { return m_units; }
     /// The course model's list; the view does not own it.
     void setUnitListCollection(ElementList* units);
@@ -51,6 +58,7 @@ public:
     void setGroup(GroupPtr group) { m_group = std::move(group); }
     void setPreviewVisible(bool visible);
     bool isPreviewVisible() const { return m_isPreviewVisible; }
+    const QString& emptyCourseText() const { return m_emptyCourseText; }
 
     /// The course element of the view's document.
     xml::Node course() const;
@@ -73,6 +81,7 @@ signals:
     void unitDuplicate();
     void publishChangedNotice();
     void previewVisibleChanged();
+    void emptyCourseTextChanged();
 
 protected:
     void updateViewFromXHTML(const XHTMLPtr& xhtml) override;
@@ -84,15 +93,20 @@ protected:
 
 private:
     void startFirstAvailableUnit();
+    /// The row of the starting point's unit, or -1.
+    int startingRow() const;
     void onSelectionChanged();
     void onUnitDelete(const UnitDeleteEvent& event);
     void deleteUnit(const xml::Node& unit, int rows, int index);
     void showCaption();
+    void setEmptyCourseText(const QString& text);
     /// Every tap on the display, once the controls under it have had it: it arms the publish menu or
     /// closes it.
     void onDisplayTap(const QPointF& scenePosition);
 
     QPointer<ElementList> m_units;
+    std::optional<DirectStart> m_start;
+    QString m_emptyCourseText;
     GroupPtr m_group;
     bool m_isPreviewVisible = false;
     /// Set once the first unit has been started; before, the list's own choice of a row starts nothing.

@@ -174,7 +174,9 @@ quint32 AbstractWidget::column() const
 
 quint32 AbstractWidget::ypos() const
 {
-    return toUint32(m_xml.numberAttribute("ypos"));
+    // A top above the board would wrap to one some four billion pixels down.
+    const double top = m_xml.numberAttribute("ypos");
+    return top > 0 ? toUint32(std::min(top, double(FreeUnitLayout::MaximumTop))) : 0;
 }
 
 quint32 AbstractWidget::span() const

@@ -20,7 +20,7 @@ double FreeUnitLayout::layout(const std::vector<IUnitLayoutElement*>& elements, 
         const double elementWidth = span * columnWidth + double(m_horizontalGap * (span - 1));
         element->setLayoutBoundsSize(elementWidth);
         const double x = std::floor(column * columnWidth + double(m_horizontalGap * column));
-        const double y = element->ypos();
+        const double y = clampedTop(element->ypos());
         const double height = element->layoutBoundsHeight();
         contentHeight = std::max({contentHeight, y + height, y + MinimumReservedHeight});
         element->setLayoutBoundsPosition(x, y);

@@ -2,6 +2,7 @@
 
 #include <QSizeF>
 
+#include <algorithm>
 #include <vector>
 
 namespace vindemar {
@@ -41,14 +42,18 @@ public:
     /// Below each widget's top at least this much of the board is kept, so that a short widget near the
     /// bottom can still be reached and dropped on.
     static constexpr double MinimumReservedHeight = 275;
+    /// The lowest top a widget may have: some hundred screens down, far below any that a course places, and
+    /// still a height that the window can draw.
+    static constexpr quint32 MaximumTop = 100000;
 
     /// Lays the elements out in a width and returns the height of the board. A null stands for an item of
     /// the list that has no element to lay out; it counts for the indices only.
     double layout(const std::vector<IUnitLayoutElement*>& elements, double width);
 
-    /// A span and a column that fit the grid.
+    /// A span, a column and a top that fit the board.
     quint32 clampedSpan(quint32 span) const;
     quint32 clampedColumn(quint32 column, quint32 span) const;
+    static quint32 clampedTop(quint32 top) { return std::min(top, MaximumTop); }
 
     int getColumnFromX(double x) const override;
     int getDropIndex(double x, double y) const override;

@@ -4,6 +4,9 @@
 #include "services/notifications/JXNotifications.h"
 #include "tests/journeys/Road.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 #include <filesystem>
 
 namespace vindemar::test {
@@ -83,6 +86,44 @@ TEST_F(CourseJourney, ALearnerOpensACourseMovesBetweenUnitsGoesBackAndOpensAnoth
         EXPECT_EQ(current("unitList"), 2);
         logOut();
     }
+}
+
+TEST_F(CourseJourney, ACourseWithNoUnitToOpenSaysWhy)
+{
+    const QString menuPath = folder.filePath("content/harbour/2002/menu.xml");
+    QFile file(menuPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString menu = QString::fromUtf8(file.readAll());
+    file.close();
+    QString locked = menu;
+    locked.replace(R"(<unit id="2200")", R"(<unit id="2200" enabledFlag="9")")
+        .replace(R"(<unit id="2300")", R"(<unit id="2300" enabledFlag="12")");
+    QString none = menu;
+    none.remove(QRegularExpression("<unit .*</unit>", QRegularExpression::DotMatchesEverythingOption));
+    const std::pair<QString, QString> cases[] = {
+        {locked, "None of the units of this course is open to you yet."},
+        {none, "This course has no units yet."},
+    };
+
+    launchPlayer();
+    waitForState("login");
+    logIn();
+    for (const auto& [text, said] : cases) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+        file.close();
+        open(1);
+        ASSERT_EQ(shownText("courseCaptionLabel"), "Business Emails");
+        shootEachSize(locked == text ? "course-locked" : "course-empty");
+        EXPECT_EQ(shownText("emptyCourseLabel"), said);
+        EXPECT_FALSE(shown("unitHeader")) << "no blank header";
+        backToCourses();
+    }
+
+    // A course with a unit to play says nothing of the kind.
+    open(0);
+    EXPECT_FALSE(shown("emptyCourseLabel"));
+    EXPECT_EQ(shownText("unitCaptionLabel"), "At the station");
 }
 
 TEST_F(CourseJourney, UnsavedChangesAreOnlyLostOnceTheLearnerSaysSo)

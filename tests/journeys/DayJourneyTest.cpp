@@ -106,7 +106,43 @@ TEST_F(DayJourney, ASCORMLaunchScoresBookmarksLogsOutAndResumesAtTheBookmark)
     // The bookmark replaces the launch data, and names the course by its exercise.
     ASSERT_TRUE(waitUntil([&] { return board() && board()->count() > 0; })) << "the course of the bookmark";
     EXPECT_EQ(shownText("courseCaptionLabel"), "English for Travel");
+    EXPECT_EQ(shownText("unitCaptionLabel"), "At the hotel") << "the unit of the bookmark";
     EXPECT_EQ(page.evaluate("lms.isConnected"), "true");
+}
+
+TEST_F(DayJourney, ASCORM2004AttemptResumesInTheBookmarkedUnitAndRecordsInThatVersionsNames)
+{
+    ScriptHostPage page;
+    page.load(sourcePath("samples/scorm-host.js"));
+    const HostPage::Override asCurrent(page);
+    page.evaluate(R"(lms.version = "2004"; lms.data = { "cmi.location": "ex=54.1001.1200.1203",
+        "cmi.suspend_data": '{"percentComplete":10}', "cmi.objectives.0.id": "54.1001.1100.1103" })");
+    launch.parameters = {{"prefix", "Campus"}, {"scorm", "true"}};
+
+    launchPlayer();
+    waitForState("title");
+    ASSERT_TRUE(waitUntil([&] { return board() && board()->count() > 0; })) << "the course of the bookmark";
+    EXPECT_EQ(shownText("unitCaptionLabel"), "At the hotel");
+    EXPECT_EQ(find("unitList")->property("currentIndex").toInt(), 1);
+
+    playClip("1203");
+    pass();
+    EXPECT_EQ(sent("writeScore"), 1);
+    EXPECT_EQ(page.evaluate("lms.data['cmi.objectives.1.id']"), "54.1001.1200.1203");
+    EXPECT_EQ(page.evaluate("lms.data['cmi.objectives.1.completion_status']"), "completed");
+    EXPECT_EQ(page.evaluate("lms.data['cmi.objectives.1.success_status']"), "unknown");
+    EXPECT_EQ(page.evaluate("lms.data['cmi.suspend_data']"), R"({"percentComplete":51})");
+    EXPECT_THAT(log.lines().filter("refused"), IsEmpty());
+
+    // Another unit, tapped, is where the next attempt resumes.
+    startUnit(0);
+    playClip("1103");
+    pass();
+    quitPlayer();
+    launchPlayer();
+    waitForState("title");
+    ASSERT_TRUE(waitUntil([&] { return board() && board()->count() > 0; }));
+    EXPECT_EQ(shownText("unitCaptionLabel"), "At the station");
 }
 
 TEST_F(DayJourney, TheSecondLearnerOnTheTabletSeesNothingOfTheFirst)

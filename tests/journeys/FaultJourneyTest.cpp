@@ -2,9 +2,11 @@
 // window against the stand-in. Each time the player lives, shows nothing as saved that was not, and once
 // the service is back the learner carries on, or has been told why not.
 
+#include "platform/core/ScriptHostPage.h"
 #include "services/menu/OrvelProxy.h"
 #include "services/notifications/CommonNotifications.h"
 #include "tests/journeys/Road.h"
+#include "tests/support/Footprint.h"
 #include "tests/support/QmlWarnings.h"
 
 #include <QRegularExpression>
@@ -316,6 +318,62 @@ TEST_F(FaultJourney, TheServiceDiesInMidCourseAndComesBack)
     const QStringList told = closePopUps();
     EXPECT_EQ(told, QStringList{"Sorry, your progress could not be saved. Please check your connection."});
     carryOn();
+}
+
+TEST_F(FaultJourney, AScoreThatFailsAfterTheLearnerLeftTheCourseIsStillTold)
+{
+    inCourse();
+    service.hold("writeScore");
+    service.fail("writeScore", "1", "The service broke down.");
+    const int calls = sent("writeScore");
+    readIt();
+    ASSERT_TRUE(waitHolding([&] { return sent("writeScore") > calls; })) << "the call was made";
+
+    tap(find("myCoursesViewNavigatorTab"));
+    ASSERT_TRUE(waitHolding([&] { return shown("courseList") && !board(); }))
+        << "the course is closed while the score is written";
+    service.release();
+    pass(2s);
+    EXPECT_EQ(closePopUps(),
+              QStringList{"Sorry, your progress could not be saved. Please check your connection."});
+    EXPECT_EQ(player->currentState(), "title");
+}
+
+TEST_F(FaultJourney, AHostPageThatHangsIsInterruptedAndTheLearnerIsToldWhy)
+{
+    ScriptHostPage page(std::chrono::milliseconds(1500));
+    page.load(sourcePath("samples/scorm-host.js"));
+    page.evaluate("wendle.SCORM.isAvailable = () => { for (;;) {} }");
+    const HostPage::Override asCurrent(page);
+    launch.parameters = {{"prefix", "Campus"}, {"scorm", "true"}};
+
+    const Footprint footprint;
+    launchPlayer();
+    ASSERT_TRUE(waitUntil([&] { return shown("errorText") != nullptr; }));
+    EXPECT_LT(footprint.milliseconds(), 10'000 * Footprint::slack());
+    EXPECT_THAT(shownText("errorText"), HasText("The host page did not answer within 1.5 seconds."));
+    shoot("host-page-hangs");
+    EXPECT_THAT(closePopUps(), Not(IsEmpty()));
+    EXPECT_FALSE(page.isAvailable());
+    EXPECT_EQ(sent("login"), 0);
+}
+
+TEST_F(FaultJourney, FiftyMegabytesOfLaunchDataStillOpenTheCourse)
+{
+    ScriptHostPage page;
+    page.load(sourcePath("samples/scorm-host.js"));
+    page.evaluate("lms.launchData = 'course=1001,' + 'x'.repeat(50 * 1000 * 1000)");
+    const HostPage::Override asCurrent(page);
+    launch.parameters = {{"prefix", "Campus"}, {"scorm", "true"}};
+
+    const Footprint footprint;
+    launchPlayer();
+    reachState("title");
+    EXPECT_LT(footprint.peakGrowthMiB(), 400 * Footprint::slack());
+    EXPECT_EQ(sent("xhtmlLoad"), 2) << "the course's menu and the course list";
+    for (const QString& line : log.lines())
+        EXPECT_LT(line.size(), 1000) << line.left(100);
+    EXPECT_TRUE(shown("courseList") || board()) << "the player goes on";
 }
 
 } // namespace vindemar::test

@@ -1,4 +1,8 @@
 #include "tests/services/Services.h"
+#include "tests/support/Footprint.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
 
 namespace vindemar::test {
 
@@ -145,6 +149,48 @@ TEST_F(DocumentLoading, WhatIsNoDocumentIsReportedAndNotKept)
     EXPECT_THAT(facade->last(ORVEL_ERROR)->errorContext(),
                 HasText("1001/menu.xml could not be read. Line 1"));
     EXPECT_FALSE(the<XHTMLProxy>().hasLoadedResource(menu));
+}
+
+TEST_F(DocumentLoading, AMenuBehindDeclarationsIsRefusedAtOnceAndTheRealOneLoadsAfter)
+{
+    QString declarations;
+    for (int index = 0; index < 40'000; ++index)
+        declarations += QString("<!ATTLIST z a%1 CDATA \"v\">").arg(index);
+    service.answer("xhtmlLoad", "<!DOCTYPE orvel [" + declarations + "]><orvel><body>"
+                                    + QString("<q/>").repeated(250'000) + "</body></orvel>");
+    const HrefPtr menu = menuHref();
+    const Footprint footprint;
+    EXPECT_THAT(load(menu), ElementsAre("orvel_error"));
+    EXPECT_LT(footprint.milliseconds(), 3000 * Footprint::slack());
+    EXPECT_LT(footprint.peakGrowthMiB(), 200 * Footprint::slack());
+    EXPECT_THAT(
+        facade->last(ORVEL_ERROR)->errorContext(),
+        HasText("1001/menu.xml could not be read. A document may not declare entities or attributes"));
+
+    service.restore("xhtmlLoad");
+    EXPECT_THAT(load(menuHref()), ElementsAre("jx/menu_xhtml_loaded", "jx/xhtml_loaded"));
+}
+
+TEST_F(DocumentLoading, ADocumentThatDripsInFailsAtTheDeadlineAsASilentOneDoes)
+{
+    // A byte every five seconds from a bare socket on loopback, never a silence long enough to end it.
+    QTcpServer drip;
+    drip.listen(QHostAddress::LocalHost);
+    const QString host = QString("http://127.0.0.1:%1").arg(drip.serverPort());
+    the<XHTMLProxy>().loadXHTML(std::make_shared<Href>(Href::XHTML, "page.xml", host, false));
+    ASSERT_TRUE(waitUntil([&] { return drip.hasPendingConnections(); }));
+    QTcpSocket& socket = *drip.nextPendingConnection();
+    socket.write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n<orvel>");
+    for (auto passed = 0s; passed < HttpClient::DeadlineLimit; passed += 5s) {
+        clock.advance(5s);
+        socket.write("x");
+        socket.waitForBytesWritten(1000);
+        QTest::qWait(10);
+    }
+
+    EXPECT_THAT(outcome(), ElementsAre("jx/xhtml_load_ioerror", "jx/menu_xhtml_not_loaded"));
+    EXPECT_EQ(log.count("The server did not answer (" + host + "/page.xml)"), 1);
+    EXPECT_THAT(load(menuHref()), ElementsAre("jx/menu_xhtml_loaded", "jx/xhtml_loaded"));
 }
 
 TEST_F(DocumentLoading, AMissingFileCanBeAskedForAgainButNotFromItsOwnFailure)

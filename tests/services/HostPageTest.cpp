@@ -1,6 +1,7 @@
 #include "platform/core/ScriptHostPage.h"
 #include "services/host/SCORMProxy.h"
 #include "tests/services/Services.h"
+#include "tests/support/Footprint.h"
 
 namespace vindemar::test {
 
@@ -32,7 +33,7 @@ protected:
         });
     }
 
-    ScriptHostPage page;
+    ScriptHostPage page{1500ms};
     HostPage::Override asCurrent{page};
 };
 
@@ -84,6 +85,73 @@ TEST_F(Hosted, ResultsContinueAResumedAttemptAndOneWithoutQuestionsHasNoScore)
     EXPECT_EQ(stored("cmi.core.session_time"), "01:02:05.00");
 }
 
+TEST_F(Hosted, EachVersionRecordsAnObjectiveInItsOwnNames)
+{
+    const struct {
+        const char* version;
+        std::map<QString, QString> written;
+    } cases[] = {
+        {"1.2", {{"status", "completed"}, {"completion_status", ""}, {"success_status", ""}}},
+        {"2004", {{"status", ""}, {"completion_status", "completed"}, {"success_status", "unknown"}}},
+    };
+    for (const auto& [version, written] : cases) {
+        page.evaluate(QString("lms.version = '%1'; lms.data = {}").arg(version));
+        restart();
+        loadAccount();
+        the<SCORMProxy>().writeScore("54.1.2.3", 80);
+        for (const auto& [name, value] : written)
+            EXPECT_EQ(stored("cmi.objectives.0." + name), value) << version << " " << name.toStdString();
+        EXPECT_EQ(stored("cmi.objectives.0.score.raw"), "80") << version;
+        EXPECT_THAT(facade->takeSent(), Not(Contains("trace_error"))) << version;
+        the<LoginProxy>().logout();
+        settle();
+    }
+}
+
+TEST_F(Hosted, TheSuspendDataKeepsTheLatestScoresWithinTheVersionsLimit)
+{
+    for (const auto& [version, limit] : {std::pair("1.2", 4096), {"2004", 64000}}) {
+        // A resumed attempt whose scores nearly fill the suspend data.
+        page.evaluate(QString(R"(lms.version = '%1';
+            const scores = [];
+            while (scores.join(',').length < %2 - 60)
+                scores.push('ex:54.1.1.' + scores.length + '|50');
+            lms.data = { 'cmi.suspend_data': JSON.stringify({ percentComplete: 10, scoreSoFar: scores.join(',') }) };
+        )")
+                          .arg(version)
+                          .arg(limit));
+        restart();
+        loadAccount();
+        for (int result = 0; result < 5; ++result)
+            the<SCORMProxy>().writeScore(QString("54.1.2.%1").arg(result), 75);
+
+        const QString data = stored("cmi.suspend_data");
+        EXPECT_LE(data.size(), limit) << version;
+        EXPECT_GT(data.size(), limit - 40) << version << ": only as many go as must";
+        EXPECT_THAT(data, HasText(R"(,ex:54.1.2.4|75")")) << "the latest stays";
+        EXPECT_THAT(data, HasText(R"("scoreSoFar":"ex:54.1.1.)")) << "the oldest go first";
+        EXPECT_THAT(data, Not(HasText("ex:54.1.1.0|"))) << "the oldest goes";
+        EXPECT_THAT(facade->takeSent(), Not(Contains("trace_error"))) << version;
+        the<LoginProxy>().logout();
+        settle();
+    }
+}
+
+TEST_F(Hosted, ASetThatThePageRefusesIsTracedAsAnError)
+{
+    // Their own part of the suspend data is too long for 1.2 whatever the player lets go.
+    page.evaluate(
+        QString("lms.data = { 'cmi.suspend_data': '{\"theirs\":\"%1\"}' }").arg(QString(5000, 'x')));
+    loadAccount();
+    facade->takeSent();
+    the<SCORMProxy>().writeScore("54.1.2.3", 80);
+
+    EXPECT_THAT(facade->takeSent(), ElementsAre("trace_error"));
+    EXPECT_THAT(facade->last(TRACE_ERROR), HasText("refused cmi.suspend_data"));
+    EXPECT_THAT(facade->last(TRACE_ERROR), HasText("error 405, Too long for the data model"));
+    EXPECT_EQ(stored("cmi.core.lesson_location"), "ex=54.1.2.3") << "the rest is written";
+}
+
 TEST_F(Hosted, SuspendDataOfAnotherFormCountsAsEmpty)
 {
     page.evaluate("lms.data['cmi.suspend_data'] = '[1, 2]'");
@@ -105,6 +173,35 @@ TEST_F(Hosted, ARefusedConnectionStopsTheAccountLoad)
                 Contains(HasText("init() failed. \nError code: 301\nError info: Not connected")));
     EXPECT_THAT(service.operations(), ElementsAre("getCopy"));
     EXPECT_EQ(SCORM().diagnosticInfo(301), "Not connected");
+}
+
+TEST_F(Hosted, AHostPageThatHangsCountsAsUnavailableAndSaysWhy)
+{
+    page.evaluate("wendle.SCORM.isAvailable = () => { for (;;) {} }");
+    loadCopy();
+    const Footprint footprint;
+    the<ConfigProxy>().getApplicationParameters();
+
+    EXPECT_LT(footprint.milliseconds(), 5000 * Footprint::slack());
+    EXPECT_THAT(outcome(), ElementsAre("orvel_error"));
+    EXPECT_THAT(facade->last(ORVEL_ERROR)->errorContext(),
+                HasText("The host page did not answer within 1.5 seconds."));
+    EXPECT_THAT(service.operations(), ElementsAre("getCopy"));
+}
+
+TEST_F(Hosted, WhatTheLearningPlatformSaysIsHeldToTheDataModelsSizes)
+{
+    page.evaluate(
+        "lms.launchData = 'course=' + 'x'.repeat(50 * 1000 * 1000); lms.learner.name = 'N'.repeat(100000)");
+    const Footprint footprint;
+    loadAccount();
+
+    EXPECT_EQ(the<ConfigProxy>().getDirectStart()->courseID.size(), 4096 - 7);
+    EXPECT_EQ(the<SCORMProxy>().learner().name.size(), 255);
+    EXPECT_LT(footprint.peakGrowthMiB(), 400 * Footprint::slack());
+    for (const QString& line : log.lines())
+        EXPECT_LT(line.size(), 1000) << line.left(100);
+    EXPECT_THAT(log.lines(), Contains(HasText("gave 50000007 characters; the first 4096 are kept")));
 }
 
 TEST_F(Hosted, AnUnknownLearnerIsRegisteredButOnlyOnce)

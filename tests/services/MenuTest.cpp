@@ -77,7 +77,22 @@ TEST(ProgressSummary, TotalsUnitsAndThenTheCourseFromItsSums)
                                   "duration=181 averageScore=62 averageDuration=90 coverage=33");
     EXPECT_THAT(valuesOf(units[1]), HasText("averageScore=0 averageDuration=0 coverage=0"));
     EXPECT_THAT(valuesOf(units[0].parent()), HasText("of=100 count=29 totalDone=31"));
-    EXPECT_THAT(valuesOf(units[0].parent()), HasText("averageScore=62 averageDuration=90 coverage=29"));
+    EXPECT_THAT(valuesOf(units[0].parent()), HasText("averageScore=62 averageDuration=90 coverage=28"));
+}
+
+TEST(ProgressSummary, CoverageTakesTheShareBeforeTheHundredAndRoundsDown)
+{
+    const struct {
+        int done;
+        int of;
+        int coverage;
+    } cases[] = {{29, 100, 28}, {57, 100, 56}, {29, 50, 57}, {1, 3, 33}, {2, 3, 66}, {3, 3, 100}};
+    for (const auto& [done, of, coverage] : cases) {
+        const xml::Node root = menuOf("<course><unit>" + QString("<exercise done='1'/>").repeated(done)
+                                      + QString("<exercise/>").repeated(of - done) + "</unit></course>");
+        ProgressSummaryTransform().transform(root);
+        EXPECT_EQ(root.descendants("unit")[0].numberAttribute("coverage"), coverage) << done << " of " << of;
+    }
 }
 
 TEST(DirectStartTransform, EnablesItsTargetAndDisablesTheRest)

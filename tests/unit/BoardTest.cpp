@@ -1,6 +1,7 @@
 #include "app/Skins.h"
 #include "media/AudioPlayer.h"
 #include "platform/xml/Parser.h"
+#include "tests/support/Footprint.h"
 #include "tests/support/QmlWarnings.h"
 #include "tests/support/Screen.h"
 #include "unit/UnitView.h"
@@ -8,6 +9,8 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <cmath>
@@ -119,6 +122,23 @@ TEST_F(Board, AStillBoardDrawsNothingAndScrollingLaysNothingOut)
     EXPECT_EQ(passes, 0);
     EXPECT_EQ(text->compositionCount(), compositions) << "the text is not set into lines again";
     EXPECT_EQ(widgetOf("1")->height(), textHeight);
+}
+
+TEST_F(Board, ATopAboveOrFarBelowTheBoardIsKeptOnIt)
+{
+    for (const xml::Node& element : unit.children()) {
+        if (element.attribute("id") == "5")
+            element.setAttribute("ypos", "-40");
+        else if (element.attribute("id") == "7")
+            element.setAttribute("ypos", "1e12");
+    }
+    showUnit();
+
+    EXPECT_EQ(widgetOf("5")->y(), 0) << "at the top, not four billion pixels down";
+    EXPECT_EQ(widgetOf("7")->y(), FreeUnitLayout::MaximumTop);
+    const double height = find("boardScroller")->property("contentHeight").toDouble();
+    EXPECT_GE(height, FreeUnitLayout::MaximumTop + FreeUnitLayout::MinimumReservedHeight);
+    EXPECT_LT(height, FreeUnitLayout::MaximumTop + 2000);
 }
 
 TEST_F(Board, AnEditableBoardDragsAWidgetByItsHandleOnly)
@@ -304,6 +324,44 @@ TEST_F(Board, ChangingUnitsWhilePicturesLoadLeavesTheLastUnitOnly)
     lists.erase(lists.begin(), lists.end() - 1);
     settle();
     EXPECT_EQ(view.widgetList->count(), 6);
+}
+
+TEST_F(Board, APictureTooLargeToFetchShowsAsUnavailable)
+{
+    // Eight hundred megabytes on loopback, sent for as long as the player reads them.
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    unit.childElements().at(1).setAttribute("src",
+                                            QString("http://127.0.0.1:%1/hall.png").arg(server.serverPort()));
+    const auto unavailable = [this] {
+        for (const QQuickItem* item : widgetOf("2")->findChildren<QQuickItem*>()) {
+            if (item->property("text") == "Picture unavailable" && item->isVisible())
+                return true;
+        }
+        return false;
+    };
+    const Footprint footprint;
+    showUnit();
+    QTcpSocket* socket = nullptr;
+    const QByteArray megabyte(1024 * 1024, 'x');
+    qint64 sent = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        if (!socket && server.hasPendingConnections()) {
+            socket = server.nextPendingConnection();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\n\r\n");
+        }
+        if (socket && socket->state() == QTcpSocket::ConnectedState
+            && socket->bytesToWrite() < 4 * megabyte.size() && sent < 800 * megabyte.size())
+            sent += socket->write(megabyte);
+        return unavailable();
+    }));
+    settle();
+
+    EXPECT_LT(sent, 200 * megabyte.size());
+    EXPECT_LT(footprint.peakGrowthMiB(), 400 * Footprint::slack());
+    EXPECT_EQ(view.widgetList->count(), 6) << "the rest of the unit is shown";
+    if (const QString shots = qEnvironmentVariable("VINDEMAR_SHOTS"); !shots.isEmpty())
+        window.grabWindow().save(shots + "/picture-unavailable.png");
 }
 
 } // namespace vindemar::test

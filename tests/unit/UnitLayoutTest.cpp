@@ -85,6 +85,7 @@ TEST(FreeUnitLayout, TheBoardIsAsHighAsItsLowestWidgetOrTheRoomKeptBelowATop)
         {{tile(0, 1, 40, 120)}, 315},
         {{tile(0, 1, 0, 400)}, 400},
         {{tile(0, 1, 0, 100), tile(1, 2, 500, 300)}, 800},
+        {{tile(0, 1, 4294967256u, 100)}, FreeUnitLayout::MaximumTop + 275},
     };
     for (Case test : cases) {
         FreeUnitLayout layout;

@@ -105,9 +105,11 @@ Rectangle {
             objectName: "unitHeader"
             width: parent.width
             height: implicitHeight
+            visible: skin.host.emptyCourseText === ""
         }
 
         Rectangle {
+            visible: header.visible
             x: Theme.wide
             y: header.height - 1
             width: parent.width - Theme.wide * 2
@@ -117,9 +119,25 @@ Rectangle {
 
         UnitView {
             objectName: "unitView"
+            visible: header.visible
             y: header.height
             width: parent.width
             height: parent.height - y
+        }
+
+        // Why nothing plays: the course has no units, or none is open to the learner yet.
+        Text {
+            objectName: "emptyCourseLabel"
+            anchors.centerIn: parent
+            width: parent.width - Theme.wide * 2
+            visible: text !== ""
+            text: skin.host.emptyCourseText
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodySize
+            color: Theme.mutedText
         }
     }
 }

@@ -13,7 +13,8 @@ public:
     virtual ~Browser() = default;
 
     /// Opens an http, https or mailto address in a new window. Any other is logged and refused, since
-    /// addresses come from courses and the system would open a file or start a program just as readily.
+    /// addresses come from courses and the system would open a file or start a program just as readily. A
+    /// mail address keeps its subject, body, cc and bcc, and loses any other field.
     bool open(const QString& address);
 
 protected:

@@ -19,6 +19,8 @@ public:
     virtual ~HostPage() = default;
 
     virtual bool isAvailable() const = 0;
+    /// Why a page that was there has stopped counting as available; empty while all is well.
+    virtual QString problem() const { return {}; }
 
     /// Calls the function with this dotted name and gives its answer as text; null when there is none.
     virtual QString call(const QString& function, const QStringList& args = {}) = 0;

@@ -53,9 +53,12 @@ void Logger::write(QtMsgType level, const QString& message, const QStringList& a
     const QString line = fillPlaceholders(message, [&args](QStringView name) -> std::optional<QString> {
         bool isIndex = false;
         const int index = name.toInt(&isIndex);
-        if (isIndex && index >= 0 && index < args.size())
-            return args[index];
-        return std::nullopt;
+        if (!isIndex || index < 0 || index >= args.size())
+            return std::nullopt;
+        const QString& fill = args[index];
+        if (fill.size() <= MaxFill)
+            return fill;
+        return fill.left(MaxFill) + QString("… (%1 characters in all)").arg(fill.size());
     });
     qt_message_output(level, QMessageLogContext(nullptr, 0, nullptr, m_category->categoryName()), line);
 }

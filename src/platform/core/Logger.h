@@ -14,8 +14,11 @@ namespace vindemar {
 /// Writes the messages of one category to Qt's log, filling their "{0}", "{1}" placeholders.
 ///
 /// A class logs under its own qualified name, so `QT_LOGGING_RULES="vindemar.XHTMLProxy=false"` silences it.
+/// What fills a placeholder often comes from outside, so each is cut to `MaxFill` characters.
 class Logger {
 public:
+    static constexpr qsizetype MaxFill = 300;
+
     explicit Logger(const QString& category);
     explicit Logger(const std::type_info& type);
 

@@ -42,7 +42,8 @@ private:
     QByteArray m_bytes;
 };
 
-/// Gives up on a reply that falls silent or grows too large, and lives as long as that reply.
+/// Gives up on a reply that falls silent, takes too long in all or grows too large, and lives as long as
+/// that reply.
 class Watchdog : public QObject {
 public:
     explicit Watchdog(QNetworkReply& reply)
@@ -58,6 +59,7 @@ public:
                 abort("The answer is too large");
         });
         m_silence.start();
+        m_deadline.start();
     }
 
     HttpResponse response() const
@@ -102,6 +104,9 @@ private:
     QString m_reason;
     Timer m_silence{Timer::Mode::Once, HttpClient::SilenceLimit,
                     [this] { abort("The server did not answer"); }};
+    /// A byte now and then would otherwise hold a call open for ever.
+    Timer m_deadline{Timer::Mode::Once, HttpClient::DeadlineLimit,
+                     [this] { abort("The server did not answer"); }};
 };
 
 } // namespace

@@ -45,6 +45,8 @@ public:
     using Handler = std::function<void(const HttpResponse&)>;
 
     static constexpr std::chrono::seconds SilenceLimit{30};
+    /// However steadily an answer trickles in, the call ends as a silent one would after this long.
+    static constexpr std::chrono::seconds DeadlineLimit{90};
     static constexpr qint64 MaxResponseSize = 64 * 1024 * 1024;
 
     static HttpClient& system();

@@ -17,6 +17,9 @@ namespace {
 
 using Kind = Element::Kind;
 
+// Runs longer than this between two chances to break a line are set by a cheaper rule, see `fitLine`.
+constexpr int LongRun = 256;
+
 // An object takes the room of a character that allows a line break on both sides, widened to its width
 // and drawn in no colour.
 constexpr char16_t ObjectCharacter = u'\u4e00';
@@ -127,6 +130,37 @@ QList<QTextOption::Tab> tabsOf(const QString& stops)
         tabs.append(QTextOption::Tab(at, type, type == QTextOption::DelimiterTab ? QChar('.') : QChar()));
     }
     return tabs;
+}
+
+/// Where the text allows a line break, in order.
+std::vector<int> breaksOf(const QString& text)
+{
+    std::vector<int> breaks;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = finder.toNextBoundary(); at >= 0; at = finder.toNextBoundary())
+        breaks.push_back(int(at));
+    return breaks;
+}
+
+/// Sets a line at a width. Qt measures a whole word before it looks for a break inside it, once for each
+/// line, so a word of many thousand characters would cost its length squared. A line that starts in a
+/// long run is therefore broken anywhere, and set again by words only when the run ends within it, which
+/// gives the lines that breaking at words or else anywhere would, in time in proportion to the text.
+void fitLine(QTextLayout& layout, QTextLine& line, qreal width, const std::vector<int>& breaks)
+{
+    QTextOption option = layout.textOption();
+    const int start = line.textStart();
+    const auto next = std::upper_bound(breaks.begin(), breaks.end(), start);
+    const int runEnd = next == breaks.end() ? int(layout.text().size()) : *next;
+    const bool isLong = runEnd - start > LongRun;
+    option.setWrapMode(isLong ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    line.setLineWidth(width);
+    if (isLong && line.textStart() + line.textLength() > runEnd) {
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        line.setLineWidth(width);
+    }
 }
 
 bool isFloat(const Element& leaf)
@@ -259,6 +293,7 @@ Composition::Composition(const Flow& flow, const Style& style, qreal width)
         option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
         layout.setTextOption(option);
         layout.setCacheEnabled(true);
+        const std::vector<int> breaks = breaksOf(text);
         layout.beginLayout();
         size_t placed = 0;
         bool first = true;
@@ -272,8 +307,10 @@ Composition::Composition(const Flow& flow, const Style& style, qreal width)
             qreal leftInset = 0;
             for (;;) {
                 leftInset = insetAt(true, y, rule);
-                line.setLineWidth(
-                    std::max(1.0, width - indent - endIndent - lead - leftInset - insetAt(false, y, rule)));
+                fitLine(
+                    layout, line,
+                    std::max(1.0, width - indent - endIndent - lead - leftInset - insetAt(false, y, rule)),
+                    breaks);
                 const int end = line.textStart() + std::max(1, line.textLength());
                 bool more = false;
                 for (; placed < floats.size() && floats[placed].first < end; ++placed) {

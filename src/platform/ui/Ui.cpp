@@ -1,5 +1,6 @@
 #include "platform/ui/Ui.h"
 
+#include "platform/ui/PictureLimits.h"
 #include "platform/ui/QmlModule.h"
 #include "platform/ui/Skinnable.h"
 
@@ -15,6 +16,7 @@ void registerUiTypes(QQmlEngine& engine)
     // Where every folder's module lies in the resources.
     engine.addImportPath(QStringLiteral("qrc:/"));
     SkinnableComponent::setDefaultEngine(&engine);
+    limitPictures(engine);
 }
 
 } // namespace vindemar

@@ -4,30 +4,73 @@
 #include "platform/xml/NodeData.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace vindemar::xml {
 
 namespace {
 
-/// The reader expands entities out of our sight, where a few that refer to each other keep it busy for
-/// ever. So an entity may only stand for a short plain text, and that is checked before it sees one.
-void refuseElaborateEntities(const QString& text)
+/// Parts of a document whose text is not markup.
+const std::pair<QStringView, QStringView> opaque[] = {
+    {u"<!--", u"-->"}, {u"<![CDATA[", u"]]>"}, {u"<?", u"?>"}};
+
+/// Returns where the opaque part at `index` ends, -1 if it runs to the end, or `index` itself if none
+/// begins there.
+qsizetype skipOpaque(QStringView text, qsizetype index)
 {
-    static const QRegularExpression elaborate(
-        R"(<!ENTITY(?!\s+[^\s%"']+\s+(["'])(?:[^"'&%<]|&#(?!0*(?:38|60);|x0*(?:26|3[cC]);)\w+;){0,64}\1))");
-    if (text.contains(u"<!ENTITY") && text.contains(elaborate))
-        throw ParseError("An entity may only stand for a short, plain text.");
+    for (const auto& [opening, closing] : opaque) {
+        if (text.sliced(index).startsWith(opening)) {
+            const qsizetype end = text.indexOf(closing, index + opening.size());
+            return end < 0 ? -1 : end + closing.size() - 1;
+        }
+    }
+    return index;
+}
+
+/// The reader expands entities out of our sight, where a few that refer to each other keep it busy for
+/// ever, and it sets each declared attribute list against every element, which takes minutes for a few
+/// megabytes of them. Our documents declare neither, so a declaration of the document type that does is
+/// refused before the reader sees it. Everything else in it is passed over as markup and quoted text.
+void refuseDeclarations(QStringView text)
+{
+    static const QStringView declarations[] = {u"<!ENTITY", u"<!ATTLIST"};
+
+    for (qsizetype index = text.indexOf(u'<'); index >= 0 && index < text.size();
+         index = text.indexOf(u'<', index + 1)) {
+        if (const qsizetype end = skipOpaque(text, index); end != index) {
+            if (end < 0)
+                return;
+            index = end;
+            continue;
+        }
+        if (!text.sliced(index).startsWith(u"<!DOCTYPE"))
+            continue;
+        bool inSubset = false;
+        for (index += 9; index < text.size(); ++index) {
+            const QChar character = text[index];
+            if (character == u'>' && !inSubset)
+                break;
+            if (character == u'[' || character == u']') {
+                inSubset = character == u'[';
+            } else if (character == u'"' || character == u'\'') {
+                index = text.indexOf(character, index + 1);
+            } else if (character == u'<') {
+                for (const QStringView declaration : declarations) {
+                    if (text.sliced(index).startsWith(declaration))
+                        throw ParseError("A document may not declare entities or attributes of its own.");
+                }
+                index = skipOpaque(text, index);
+            }
+            if (index < 0)
+                return;
+        }
+    }
 }
 
 /// The reader compares each attribute with every other one of its element, so that a few megabytes of
 /// them would keep it busy for minutes. So they are counted first, as the "=" signs inside each tag.
 void refuseCrowdedElements(QStringView text)
 {
-    static const std::pair<QStringView, QStringView> opaque[] = {
-        {u"<!--", u"-->"}, {u"<![CDATA[", u"]]>"}, {u"<?", u"?>"}};
-
     int signs = 0;
     for (qsizetype index = text.indexOf(u'<'); index >= 0 && index < text.size(); ++index) {
         const QChar character = text[index];
@@ -213,7 +256,7 @@ private:
 
 Node parse(const QString& text, const Settings& settings)
 {
-    refuseElaborateEntities(text);
+    refuseDeclarations(text);
     refuseCrowdedElements(text);
     return TreeBuilder(text, settings).build();
 }

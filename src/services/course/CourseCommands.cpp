@@ -4,7 +4,6 @@
 #include "services/documents/XHTMLProxy.h"
 #include "services/menu/OrvelProxy.h"
 #include "services/notifications/JXNotifications.h"
-#include "services/sessions/ProgressProxy.h"
 
 namespace vindemar {
 
@@ -29,8 +28,9 @@ void UnitStartCommand::execute(const xml::Node& unit)
 
 void CourseResetCommand::execute()
 {
+    // The score writes still under way go on: the learner who tapped away from the course is still here,
+    // and must hear of one that fails.
     proxy<CourseProxy>().courseEnd();
-    proxy<ProgressProxy>().reset();
     proxy<OrvelProxy>().reset();
     proxy<XHTMLProxy>().reset();
     proxy<CourseProxy>().reset();

@@ -3,6 +3,7 @@
 #include "platform/core/Timer.h"
 #include "platform/xml/ElementList.h"
 #include "services/ServiceProxy.h"
+#include "services/config/DirectStart.h"
 #include "services/course/XMLChangeWatcher.h"
 #include "services/documents/Href.h"
 
@@ -28,6 +29,10 @@ public:
 
     /// Nothing to forget: the lists last until the next course and unit start.
     void reset() {}
+
+    /// Where a direct start puts the learner: the first course screen after it starts there.
+    void setDirectStart(std::optional<DirectStart> start) { m_directStart = std::move(start); }
+    std::optional<DirectStart> takeDirectStart() { return std::exchange(m_directStart, std::nullopt); }
 
     /// The menu that `OrvelProxy` holds, or null.
     const std::shared_ptr<XHTML>& currentCourse() const;
@@ -84,6 +89,7 @@ private:
     std::unique_ptr<ElementList> m_widgetCollection;
     XMLChangeWatcher m_watcher;
     Timer m_sessionTimer;
+    std::optional<DirectStart> m_directStart;
 };
 
 } // namespace vindemar

@@ -35,10 +35,27 @@ const QHash<QString, DataModelNames>& dataModel()
         {"objective.count", {"cmi.objectives._count"}},
         {"objective.id", {"cmi.objectives.#.id"}},
         {"objective.score", {"cmi.objectives.#.score.raw"}},
-        {"objective.status", {"cmi.objectives.#.status"}},
+        // 2004 splits the one status of 1.2 in two.
+        {"objective.status", {"cmi.objectives.#.status", "cmi.objectives.#.completion_status"}},
+        {"objective.success", {"cmi.objectives.#.status", "cmi.objectives.#.success_status"}},
         {"rubbish", {"cmi.rubbish"}},
     };
     return names;
+}
+
+/// The data model's longest value of a name, in characters, whichever version the page speaks. A page
+/// may hand over anything, and what it says ends up in file names, calls to the service and the log.
+qsizetype maxLengthOf(const QString& name, const QString& version)
+{
+    if (name.endsWith(u".suspend_data"))
+        return version == "2004" ? 64000 : 4096;
+    if (name.endsWith(u".launch_data"))
+        return 4096;
+    if (name == u"cmi.location")
+        return 1000;
+    if (name.endsWith(u"_id") || name.endsWith(u".id"))
+        return 4000;
+    return 255;
 }
 
 Logger logger()
@@ -84,6 +101,8 @@ SCORM::SCORM()
         report += "The bridge to the host page is not available; the player's runtime may be out of date.  "
                   "Course cannot load.";
     }
+    if (const QString problem = HostPage::current().problem(); !problem.isEmpty())
+        report += ' ' + problem;
     diagnose(report);
 }
 
@@ -136,6 +155,13 @@ QString SCORM::get(const QString& name)
     QString value = "";
     if (m_isConnectionActive) {
         value += ask("get", {name});
+        if (const qsizetype most = maxLengthOf(name, version); value.size() > most) {
+            diagnose(QString("wendle.SCORM.get(%1) gave %2 characters; the first %3 are kept.")
+                         .arg(name)
+                         .arg(value.size())
+                         .arg(most));
+            value.truncate(most);
+        }
         if (const qint32 code = lastErrorCode(); value.isEmpty() && code != 0)
             diagnoseFailure("get(" + name + ")", code);
     } else {
@@ -147,13 +173,26 @@ QString SCORM::get(const QString& name)
 
 bool SCORM::set(const QString& name, const QString& value)
 {
-    if (!m_isConnectionActive)
+    lastRefusal.clear();
+    if (!m_isConnectionActive) {
         diagnose("wendle.SCORM.set(" + name + ") failed: connection is inactive.");
-    else if (succeeds("set", {name, value}))
+    } else if (succeeds("set", {name, value})) {
         return true;
-    else
-        diagnoseFailure("set(" + name + ")", lastErrorCode());
+    } else {
+        const qint32 code = lastErrorCode();
+        diagnoseFailure("set(" + name + ")", code);
+        lastRefusal = QString("The learning-management system refused %1 (%2 characters): error %3, %4")
+                          .arg(name)
+                          .arg(value.size())
+                          .arg(code)
+                          .arg(ask("debug.getInfo", {QString::number(code)}));
+    }
     return false;
+}
+
+qsizetype SCORM::suspendDataLimit() const
+{
+    return is2004() ? 64000 : 4096;
 }
 
 QString SCORM::getParameter(const QString& logicalName, quint32 index)
@@ -180,16 +219,18 @@ QString SCORM::getCMIName(const QString& logicalName, quint32 index) const
     }
     if (logicalName == "studentName")
         logger().debug("CMI names from version {0}", version);
-    return QString(version == "2004" ? names->scorm2004 : names->scorm12)
-        .replace(u'#', QString::number(index));
+    return QString(is2004() ? names->scorm2004 : names->scorm12).replace(u'#', QString::number(index));
 }
 
 void SCORM::diagnose(const QString& message) const
 {
-    if (debugMode) {
-        logger().debug("{0}", message);
-        HostPage::current().call("wendle.UTILS.trace", {message});
-    }
+    if (!debugMode)
+        return;
+    // A diagnostic often holds what the page said, and the page may write it to the log as it stands.
+    const QString shown =
+        message.size() <= Logger::MaxFill ? message : message.left(Logger::MaxFill) + QString("…");
+    logger().debug("{0}", shown);
+    HostPage::current().call("wendle.UTILS.trace", {shown});
 }
 
 void SCORM::diagnoseFailure(const QString& call, qint32 errorCode) const

@@ -23,6 +23,7 @@ public:
 
     /// By a name of the SCORM data model.
     QString get(const QString& name);
+    /// A refusal of the page, though the connection is open, is kept in `lastRefusal`.
     bool set(const QString& name, const QString& value);
 
     /// By one of the player's own names, such as "bookmark", whichever version the page speaks. The index
@@ -35,6 +36,11 @@ public:
 
     /// "2004" selects the names of SCORM 2004, and anything else those of 1.2.
     QString version;
+    bool is2004() const { return version == "2004"; }
+    /// The most characters that the version's data model holds in the suspend data.
+    qsizetype suspendDataLimit() const;
+    /// Why the page refused the last `set`; empty when it did not.
+    QString lastRefusal;
     QString studentName;
     QString studentID;
     QString studentLanguage;

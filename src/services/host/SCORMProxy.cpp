@@ -1,6 +1,7 @@
 #include "services/host/SCORMProxy.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/HostPage.h"
 #include "services/config/ConfigProxy.h"
 #include "services/copy/CopyProxy.h"
 #include "services/notifications/CommonNotifications.h"
@@ -25,13 +26,35 @@ QStringList scoresSoFar(const QJsonObject& suspendData)
     return suspendData["scoreSoFar"].toString().split(u',', Qt::SkipEmptyParts);
 }
 
-QString withResult(const QString& suspendData, const QString& uid, qint32 score)
+QString textOf(const QJsonObject& data)
+{
+    return QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
+}
+
+/// Within `limit` characters, the oldest scores giving way to the newest: past the limit the page refuses
+/// the whole text, and every later result would be lost.
+QString withResult(const QString& suspendData, const QString& uid, qint32 score, qsizetype limit)
 {
     QJsonObject data = parseSuspendData(suspendData);
+    QStringList scores = scoresSoFar(data);
     if (score >= 0)
-        data["scoreSoFar"] = (scoresSoFar(data) << "ex:" + uid + u'|' + QString::number(score)).join(u',');
+        scores << "ex:" + uid + u'|' + QString::number(score);
     data["percentComplete"] = isSet(data.value("percentComplete").toVariant().toDouble()) ? 51 : 10;
-    return QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
+    if (score >= 0)
+        data["scoreSoFar"] = scores.join(u',');
+    QString text = textOf(data);
+    while (text.size() > limit && !scores.isEmpty()) {
+        // Most entries are alike in length, so the first guess is close.
+        const qsizetype excess = text.size() - limit;
+        qsizetype dropped = 0;
+        qsizetype count = 0;
+        while (count < scores.size() && dropped < excess)
+            dropped += scores[count++].size() + 1;
+        scores.remove(0, count);
+        data["scoreSoFar"] = scores.join(u',');
+        text = textOf(data);
+    }
+    return text;
 }
 
 double averageScore(const QString& suspendData)
@@ -85,9 +108,14 @@ bool SCORMProxy::initialise()
     m_scorm = std::make_unique<SCORM>();
     SCORM& lms = *m_scorm;
     if (!lms.connect()) {
+        const CopyProxy& copy = proxy<CopyProxy>();
+        const QString id = "SCORMcantInitialize";
+        QString told = copy.getCopyForId(id, {{"errorCode", "100"}, {"errorMessage", "SCORMError"}});
+        // A page that stopped answering says so after the general account.
+        if (const QString problem = HostPage::current().problem(); !problem.isEmpty())
+            told += ' ' + problem;
         sendNotification(CommonNotifications::ORVEL_ERROR,
-                         proxy<CopyProxy>().getOrvelErrorForId(
-                             "SCORMcantInitialize", {{"errorCode", "100"}, {"errorMessage", "SCORMError"}}));
+                         std::make_shared<OrvelError>(copy.getCodeForId(id), told));
         return false;
     }
 
@@ -141,15 +169,24 @@ bool SCORMProxy::writeScore(const QString& uid, qint32 score)
 
     SCORM& lms = *m_scorm;
     const quint32 index = lms.objectiveCount++;
-    lms.setParameter("objective.id", uid, index);
-    lms.setParameter("objective.status", "completed", index);
+    store("objective.id", uid, index);
+    store("objective.status", "completed", index);
+    // Nothing says whether the learner passed.
+    if (lms.is2004())
+        store("objective.success", "unknown", index);
     if (score >= 0)
-        lms.setParameter("objective.score", QString::number(score), index);
+        store("objective.score", QString::number(score), index);
 
-    lms.suspendData = withResult(lms.suspendData, uid, score);
-    lms.setParameter("suspendData", lms.suspendData);
-    lms.setParameter("bookmark", "ex=" + uid);
+    lms.suspendData = withResult(lms.suspendData, uid, score, lms.suspendDataLimit());
+    store("suspendData", lms.suspendData);
+    store("bookmark", "ex=" + uid);
     return true;
+}
+
+void SCORMProxy::store(const QString& logicalName, const QString& value, quint32 index)
+{
+    if (!m_scorm->setParameter(logicalName, value, index) && !m_scorm->lastRefusal.isEmpty())
+        sendNotification(CommonNotifications::TRACE_ERROR, m_scorm->lastRefusal);
 }
 
 void SCORMProxy::completeSCO()
@@ -157,9 +194,9 @@ void SCORMProxy::completeSCO()
     if (!m_scorm)
         return;
     m_scorm->complete = true;
-    m_scorm->setParameter("lessonStatus", "completed");
-    m_scorm->setParameter("rawScore", numberToText(averageScore(m_scorm->suspendData)));
-    m_scorm->setParameter("sessionTime", timeSince(proxy<ConfigProxy>().getConfig().sessionStartTime));
+    store("lessonStatus", "completed");
+    store("rawScore", numberToText(averageScore(m_scorm->suspendData)));
+    store("sessionTime", timeSince(proxy<ConfigProxy>().getConfig().sessionStartTime));
 }
 
 void SCORMProxy::unfinishedSCO()
@@ -167,7 +204,7 @@ void SCORMProxy::unfinishedSCO()
     if (!m_scorm)
         return;
     m_scorm->complete = false;
-    m_scorm->setParameter("lessonStatus", "incomplete");
+    store("lessonStatus", "incomplete");
 }
 
 } // namespace vindemar

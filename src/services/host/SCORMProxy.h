@@ -33,7 +33,8 @@ public:
     std::optional<DirectStart> getBookmark();
 
     /// Records a completed objective and bookmarks it. A negative score means that there was nothing to
-    /// score. Always true, since the learning-management system's refusals are only diagnostics.
+    /// score. The suspend data keeps the latest scores that fit the version's limit. Always true, since
+    /// the learning-management system's refusals are only diagnostics and traced errors.
     bool writeScore(const QString& uid, qint32 score);
 
     /// Reports the attempt complete, with the average score and the time spent.
@@ -41,6 +42,9 @@ public:
     void unfinishedSCO();
 
 private:
+    /// Sets a value through the bridge; a refusal of the page is traced as an error.
+    void store(const QString& logicalName, const QString& value, quint32 index = 0);
+
     std::unique_ptr<SCORM> m_scorm;
 };
 

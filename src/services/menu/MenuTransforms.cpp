@@ -56,7 +56,9 @@ struct Totals {
         node.setAttribute("duration", duration);
         node.setAttribute("averageScore", share(totalScore, scoredCount));
         node.setAttribute("averageDuration", share(duration, durationCount));
-        node.setAttribute("coverage", share(100 * count, of));
+        // The share comes first and the hundred after, as the service works it out: 29 of 100 is 28, and the
+        // figure does not change when the player sums the menu again after a score.
+        node.setAttribute("coverage", of == 0 ? 0 : std::floor(count / of * 100));
     }
 
     double of = 0;

@@ -20,7 +20,7 @@ public:
     /// Ends in `SCORE_WRITTEN` or an error for the learner. A score that was not written is not tried again.
     void writeScore(const ExerciseMarkPtr& mark);
 
-    /// The answers still to come belong to the learner who has gone, and are dropped.
+    /// At a logout: the answers still to come belong to the learner who has gone, and are dropped.
     void reset() { ++m_login; }
 
     void onDelegateFault(const QString& operation, const amf::Fault& fault) override;

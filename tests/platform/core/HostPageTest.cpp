@@ -1,4 +1,5 @@
 #include "platform/core/ScriptHostPage.h"
+#include "tests/support/Footprint.h"
 #include "tests/support/Sandbox.h"
 
 namespace vindemar::test {
@@ -40,6 +41,27 @@ TEST_F(HostScript, AScriptThatCannotRunIsAnError)
     EXPECT_THAT([&] { page.load(folder.filePath("none.js")); }, FailsWith("Cannot read the host script"));
     EXPECT_THAT([&] { page.load(writeFile("bad.js", "\nfunction (")); }, FailsWith("bad.js:2"));
     EXPECT_THAT([&] { page.evaluate("throw 'no'"); }, FailsWith("no"));
+}
+
+TEST_F(HostScript, ACallThatRunsTooLongIsInterruptedAndThePageIsThenUnavailable)
+{
+    using namespace std::chrono_literals;
+    for (const QString endless : {"for (;;) {}", "for (;;) { try { while (true) {} } catch (e) {} }"}) {
+        ScriptHostPage page(300ms);
+        page.evaluate("window.quick = () => 'yes'; window.spin = () => { " + endless + " }");
+        EXPECT_EQ(page.call("quick"), "yes");
+
+        const Footprint footprint;
+        EXPECT_TRUE(page.call("spin").isNull());
+        EXPECT_LT(footprint.milliseconds(), 2000 * Footprint::slack());
+        EXPECT_GE(footprint.milliseconds(), 300);
+        EXPECT_FALSE(page.isAvailable());
+        EXPECT_EQ(page.problem(), "The host page did not answer within 0.3 seconds.");
+        EXPECT_TRUE(page.call("quick").isNull()) << "a page that hung once is not asked again";
+    }
+
+    ScriptHostPage page(300ms);
+    EXPECT_THAT([&] { page.load(writeFile("endless.js", "while (true) {}")); }, FailsWith("did not answer"));
 }
 
 } // namespace vindemar::test

@@ -14,6 +14,16 @@ TEST_F(Logging, ShowsLevelAndClassAndFillsEachPlaceholderOnce)
     EXPECT_THAT(log.lines(), ElementsAre("[WARN] vindemar.test.ManualClock 2.5 of a{1} {2} {name} {a{1}}"));
 }
 
+TEST_F(Logging, ALineCarriesOnlyTheStartOfALongText)
+{
+    const QString huge(50'000'000, u'x');
+    Logger(typeid(ManualClock)).warn("got {0} and {1}", huge, "end");
+
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_EQ(log.lines().front(), "[WARN] vindemar.test.ManualClock got " + QString(Logger::MaxFill, u'x')
+                                       + "… (50000000 characters in all) and end");
+}
+
 TEST_F(Logging, AnExceptionStopsAtTheEventLoopAndTheRunGoesOn)
 {
     expectsUncaughtErrors = true;

@@ -18,6 +18,20 @@ TEST_F(Seams, OnlyWebAndMailAddressesReachTheBrowser)
                                            "https://school.example/player/media/my%20guide.pdf"));
 }
 
+TEST_F(Seams, AMailAddressKeepsOnlyWhatThePersonWritingSees)
+{
+    for (const QString address : {
+             "mailto:help@a.example?attach=/etc/passwd&Subject=Hi%20there&body=a%26b&cc=c@a.example"
+             "&ATTACHMENT=file:///etc/shadow&bcc=d@a.example&from=me#x",
+             "mailto:help@a.example?attach=%2Fetc%2Fpasswd",
+         })
+        EXPECT_TRUE(browser.open(address)) << address;
+    EXPECT_THAT(
+        browser.shown,
+        ElementsAre("mailto:help@a.example?subject=Hi%20there&body=a%26b&cc=c@a.example&bcc=d@a.example",
+                    "mailto:help@a.example"));
+}
+
 TEST_F(Seams, AStoredValueIsOnDiskAtOnce)
 {
     EXPECT_TRUE(localStore.value("languageCode").isNull());

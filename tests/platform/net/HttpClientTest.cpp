@@ -121,6 +121,31 @@ TEST_F(Http, ThirtySecondsOfSilenceFailATransferButASlowOneGoesOn)
     EXPECT_THAT(outcome().errorText, HasText("did not answer"));
 }
 
+TEST_F(Http, AnAnswerThatDripsEndsAtTheDeadlineAsASilentOneDoes)
+{
+    http.get("drip", &http, keep());
+    QTcpSocket& socket = accept();
+    socket.write("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n");
+    auto dripped = 0s;
+    for (; dripped + 5s < HttpClient::DeadlineLimit && !response; dripped += 5s) {
+        clock.advance(5s);
+        socket.write("x");
+        ASSERT_TRUE(socket.waitForBytesWritten(1000));
+        QTest::qWait(20);
+    }
+    EXPECT_FALSE(response) << "a steady trickle is no silence";
+
+    clock.advance(5s);
+    EXPECT_THAT(outcome().errorText, HasText("did not answer"));
+    EXPECT_EQ(response->failure, Failure::Io);
+    EXPECT_GE(dripped, HttpClient::DeadlineLimit - 5s);
+
+    // The client goes on with the next call.
+    http.get("next", &http, keep());
+    reply(accept(), "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    EXPECT_EQ(outcome().text(), "ok");
+}
+
 TEST_F(Http, AnAnswerThatOutgrowsTheLimitIsCutOffWhateverItsHeaderSays)
 {
     http.get("huge", &http, keep());

@@ -1,6 +1,7 @@
 #include "platform/textflow/Composition.h"
 
 #include "tests/support/Expectations.h"
+#include "tests/support/Footprint.h"
 
 #include <QGuiApplication>
 
@@ -103,6 +104,29 @@ TEST_F(CompositionTest, FindsElementsWordsAndPositionsUnderAPoint)
         EXPECT_EQ(composition.positionAt(composition.caretRect(position).center()), position) << position;
     EXPECT_EQ(composition.positionAt(QPointF(-10, -10)), 0);
     EXPECT_EQ(composition.positionAt(QPointF(2000, 2000)), flow.length());
+}
+
+TEST_F(CompositionTest, BreaksARunTooLongForALineAnywhereInTimeInProportionToIt)
+{
+    const Flow flow = Flow::fromMarkup("<r><p><span>ab cd </span><span fontSize=\"72\">"
+                                       + QString(200'000, u'W') + "</span><span> ef gh</span></p></r>");
+    const vindemar::test::Footprint footprint;
+    const Composition composition(flow, style, 600);
+    EXPECT_LT(footprint.milliseconds(), 3000 * vindemar::test::Footprint::slack());
+
+    // Every line holds something and fits; the words beside the run keep to lines of their own.
+    ASSERT_GT(composition.lineCount(), 2);
+    for (int i = 0; i < composition.lineCount(); ++i) {
+        EXPECT_LE(composition.lineRect(i).width(), 600) << i;
+        EXPECT_GT(composition.lineRect(i).width(), 0) << i;
+    }
+    EXPECT_EQ(composition.lineBounds(0), std::make_pair(0, 5));
+    EXPECT_EQ(composition.lineBounds(6).first, 6);
+    EXPECT_EQ(composition.lineBounds(flow.length()).second, flow.length());
+
+    // A shorter run that fits is left whole.
+    const Flow fits = Flow::fromMarkup("<r><p><span>ab " + QString(20, u'W') + " cd</span></p></r>");
+    EXPECT_EQ(Composition(fits, style, 600).lineCount(), 1);
 }
 
 TEST_F(CompositionTest, ShapesAnyScript)

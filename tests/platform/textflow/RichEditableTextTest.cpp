@@ -1,5 +1,6 @@
 #include "platform/textflow/RichEditableText.h"
 
+#include "tests/support/Footprint.h"
 #include "tests/support/Screen.h"
 
 #include <QInputMethodEvent>
@@ -154,6 +155,24 @@ TEST_F(RichText, ReadOnlyTextTakesNoKeysAndNoCaret)
     settle();
     EXPECT_EQ(text->text(), "fixed");
     EXPECT_EQ(text->activePosition(), -1);
+}
+
+TEST_F(RichText, AWordTooLongForALineIsShownAcrossLinesAtOnce)
+{
+    const Footprint footprint;
+    showMarkup("<r><p><span fontSize=\"72\">" + QString(200'000, u'W') + "</span></p></r>");
+    EXPECT_LT(footprint.milliseconds(), 5000 * Footprint::slack());
+
+    // Ink in each of the first rows of the box, none of them wider than the box.
+    const QRectF box(text->mapToScene(QPointF(0, 0)), text->size());
+    const qreal row = text->composition().lineRect(1).top();
+    ASSERT_GT(row, 0);
+    for (int line = 0; line < 3; ++line)
+        EXPECT_GT(coloursIn(window, QRectF(box.left(), box.top() + line * row, box.width(), row)), 1) << line;
+    EXPECT_LE(text->composition().contentWidth(), 400);
+
+    showMarkup("<r><p><span>after</span></p></r>");
+    EXPECT_EQ(text->text(), "after");
 }
 
 TEST_F(RichText, AFlickOverALinkScrollsAndOpensNothing)

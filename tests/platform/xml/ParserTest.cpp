@@ -1,5 +1,6 @@
 #include "platform/xml/Parser.h"
 
+#include "tests/support/Footprint.h"
 #include "tests/support/Sandbox.h"
 
 namespace vindemar::test {
@@ -107,7 +108,42 @@ TEST_F(XmlText, RefusesWhatIsNotWellFormedOrNotSelfContained)
         EXPECT_THROW(xml::parse(document), xml::ParseError) << document.left(80);
 
     EXPECT_THAT([] { xml::parse("<a>\n<b></a>"); }, FailsWith("Line 2"));
-    EXPECT_EQ(xml::parse("<!DOCTYPE a [<!ENTITY me 'Zo&#235;'>]><a>&me;</a>").text(), "Zoë");
+}
+
+TEST_F(XmlText, ADocumentTypeMayNotDeclareEntitiesOrAttributes)
+{
+    QString defaults;
+    for (int index = 0; index <= xml::MaxAttributes; ++index)
+        defaults += QString(" b%1 CDATA \"v\"").arg(index);
+    const QString hidden[] = {
+        "<!DOCTYPE a [<!ENTITY me 'Zo&#235;'>]><a>&me;</a>",
+        "<!DOCTYPE r [<!ATTLIST a" + defaults + ">]><r><a/></r>",
+        "<!-- x --><?pi?><!DOCTYPE a SYSTEM \"<!--\" [<!NOTATION n SYSTEM '>]'> <!ATTLIST a b CDATA "
+        "'v'>]><a/>",
+        "<!DOCTYPE a [<!-- ] --><!ENTITY e 'x'>]><a>&e;</a>",
+        "<!DOCTYPE a [<?pi ]> ?><!ATTLIST a b CDATA 'v'>]><a/>",
+    };
+    for (const QString& document : hidden)
+        EXPECT_THAT([&] { xml::parse(document); }, FailsWith("may not declare entities or attributes"))
+            << document.left(80);
+
+    // What only speaks of declarations is read as it stands.
+    EXPECT_EQ(
+        xml::parse("<!DOCTYPE a [<!-- <!ENTITY e 'x'> --><!ELEMENT a ANY>]><a><![CDATA[<!ATTLIST>]]></a>")
+            .text(),
+        "<!ATTLIST>");
+    EXPECT_EQ(xml::parse("<!DOCTYPE a SYSTEM 'a.dtd'><a b='&lt;!ENTITY'/>").attribute("b"), "<!ENTITY");
+
+    // A menu behind forty thousand declarations is refused at once and in little memory.
+    QString declarations;
+    for (int index = 0; index < 40'000; ++index)
+        declarations += QString("<!ATTLIST z a%1 CDATA \"v\">").arg(index);
+    const QString menu =
+        "<!DOCTYPE menu [" + declarations + "]><menu>" + QString("<q/>").repeated(250'000) + "</menu>";
+    const Footprint footprint;
+    EXPECT_THROW(xml::parse(menu), xml::ParseError);
+    EXPECT_LT(footprint.milliseconds(), 200 * Footprint::slack());
+    EXPECT_LT(footprint.peakGrowthMiB(), 16 * Footprint::slack());
 }
 
 TEST_F(XmlText, TheDeepestTreeCanBeWalkedCopiedAndWritten)
