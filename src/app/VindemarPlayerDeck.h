@@ -10,7 +10,7 @@ class QQmlEngine;
 namespace vindemar {
 
 /// The player's main object: it picks the tablet's configuration, sets up the engines and makes the facade.
-class VindemarPlayerDeck : public PlayerApplication {
+class VindemarPlayerDeck : public vindemar::PlayerApplication {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("There is one player")

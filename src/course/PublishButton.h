@@ -8,7 +8,7 @@
 namespace vindemar {
 
 /// A button of the publish menu: a label, and beside it a second text that says more.
-class PublishButton : public SkinnableComponent {
+class PublishButton : public vindemar::SkinnableComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)

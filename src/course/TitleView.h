@@ -11,7 +11,7 @@ namespace vindemar {
 
 /// The frame that a learner works in once logged in: the my-courses tab, with the course list and then
 /// the open course, the progress tab once a course is open, and the logout control.
-class TitleView : public OrvelView {
+class TitleView : public vindemar::OrvelView {
     Q_OBJECT
     QML_ELEMENT
 

@@ -13,7 +13,7 @@ namespace vindemar {
 
 /// The screen where a learner types their login key (a name, a student ID or an e-mail address, as the
 /// account decides) and their password.
-class LoginView : public OrvelView, public LoginComponent {
+class LoginView : public vindemar::OrvelView, public LoginComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString loginKey_lbl READ loginKeyLabel NOTIFY labelsChanged)

@@ -14,7 +14,7 @@ namespace vindemar {
 /// whole application, and the player that is silenced shows that its clip has been played.
 ///
 /// Its skin state is its status and its controls mode, such as "playing_full", or "hidden".
-class AudioPlayer : public SkinnableComponent {
+class AudioPlayer : public vindemar::SkinnableComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString src READ src WRITE setSrc NOTIFY srcChanged)

@@ -15,7 +15,7 @@ namespace vindemar {
 ///
 /// Its skin state is "stopped", "playing", "paused" or "unavailable". Leaving the display ends its
 /// playback for good, unless the learner has just asked for full screen, which moves it between windows.
-class MovraVideoPlayer : public SkinnableComponent, public IVideoPlayer {
+class MovraVideoPlayer : public vindemar::SkinnableComponent, public IVideoPlayer {
     Q_OBJECT
     QML_ELEMENT
     Q_INTERFACES(vindemar::IVideoPlayer)

@@ -12,7 +12,7 @@ namespace vindemar {
 ///
 /// Each item is a map with at least a `label`. Only a learner's tap on a button that was not selected
 /// raises `changed`; a selection made in code raises nothing.
-class ButtonBar : public SkinnableComponent {
+class ButtonBar : public vindemar::SkinnableComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged)

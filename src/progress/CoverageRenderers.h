@@ -11,7 +11,7 @@
 namespace vindemar {
 
 /// A unit's caption over one cell per exercise, each marked done, not done or blocked.
-class CoverageUnitRenderer : public SkinnableComponent {
+class CoverageUnitRenderer : public vindemar::SkinnableComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vindemar::ListedElement element READ element WRITE setElement NOTIFY elementChanged)
@@ -45,7 +45,7 @@ private:
 
 /// A unit's caption over one row per exercise group of its course, each row with one indicator per
 /// exercise of that group in the unit.
-class CoverageGroupRenderer : public SkinnableComponent {
+class CoverageGroupRenderer : public vindemar::SkinnableComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vindemar::ListedElement element READ element WRITE setElement NOTIFY elementChanged)

@@ -8,7 +8,7 @@
 namespace vindemar {
 
 /// Where the learner's time went: a doughnut of the units, a legend of every unit, and the total.
-class ProgressAnalysisView : public OrvelView {
+class ProgressAnalysisView : public vindemar::OrvelView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged)

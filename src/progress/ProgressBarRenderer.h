@@ -15,7 +15,7 @@ namespace vindemar {
 /// A labelled percentage bar: "label value%" over a track whose fill grows to the value.
 ///
 /// The label and the value may be set in either order; one commit shows both and starts one tween.
-class ProgressBarRenderer : public SkinnableComponent {
+class ProgressBarRenderer : public vindemar::SkinnableComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double fillPercent READ fillPercent NOTIFY fillPercentChanged)

@@ -11,7 +11,7 @@
 namespace vindemar {
 
 /// The learner's average score in each course of the menu beside everyone's, as paired bars.
-class ProgressCompareView : public OrvelView {
+class ProgressCompareView : public vindemar::OrvelView {
     Q_OBJECT
     QML_ELEMENT
     /// One map per course, in menu order: `caption`, `myAverageScore` and `everyoneAverageScore` as

@@ -11,7 +11,7 @@ namespace vindemar {
 
 /// One button per course of the menu, named from the copy by the course's class, with that class's icon;
 /// the button of the course shown stays selected.
-class ProgressCourseButtonBar : public ButtonBar {
+class ProgressCourseButtonBar : public vindemar::ButtonBar {
     Q_OBJECT
     QML_ELEMENT
 

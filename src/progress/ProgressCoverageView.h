@@ -16,7 +16,7 @@ namespace vindemar {
 /// each exercise marked done or not done.
 ///
 /// The course shown is the one of the course class; a change of class is shown once the menu is there.
-class ProgressCoverageView : public OrvelView {
+class ProgressCoverageView : public vindemar::OrvelView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(

@@ -14,7 +14,7 @@ namespace vindemar {
 
 /// Every score of one course in a grid that sorts by a tap on a header, under a bar with the course's
 /// average score and a bar of course buttons.
-class ProgressScoreView : public OrvelView {
+class ProgressScoreView : public vindemar::OrvelView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString courseClass READ courseClass NOTIFY courseClassChanged)

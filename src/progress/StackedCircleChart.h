@@ -23,7 +23,7 @@ public:
 ///
 /// The elements are read, never written: an element of a minute or less gets no slice. A slice under the
 /// pointer or the finger opens the tip, which names it.
-class StackedCircleChart : public SkinnableComponent, public IStackedChart {
+class StackedCircleChart : public vindemar::SkinnableComponent, public IStackedChart {
     Q_OBJECT
     QML_ELEMENT
     /// One map per slice: `caption`, `minutes`, `start` and `sweep` in degrees clockwise from the top,

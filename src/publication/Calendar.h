@@ -24,7 +24,7 @@ struct CalendarCell {
 
 /// A month as six weeks of seven days, Sunday first, under the weekday names and a title with buttons
 /// to the months before and after. Each day shows the labels of the items that fall on it.
-class Calendar : public SkinnableComponent {
+class Calendar : public vindemar::SkinnableComponent {
     Q_OBJECT
     QML_ELEMENT
 

@@ -14,7 +14,7 @@ namespace vindemar {
 /// ends; for the course its notification e-mails and the texts that learners read about it.
 ///
 /// Every edit goes to a copy of the course element of the menu document; only Save merges the copy back.
-class SettingsView : public OrvelView {
+class SettingsView : public vindemar::OrvelView {
     Q_OBJECT
     QML_ELEMENT
 

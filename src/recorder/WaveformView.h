@@ -11,7 +11,7 @@ namespace vindemar {
 
 /// One panel of the recorder: the waveform of one audio proxy's recording, its buttons, its size and
 /// length, a gain slider at full size and, on a panel that records, the input level.
-class WaveformView : public OrvelView {
+class WaveformView : public vindemar::OrvelView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(

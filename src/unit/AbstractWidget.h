@@ -17,7 +17,7 @@ namespace vindemar {
 ///
 /// It reads all it shows from its element, and turns every change of an attribute into a signal, so that
 /// the skin and the board follow the element. The kinds add what they show and what a tap does.
-class AbstractWidget : public SkinnableComponent, public IUnitLayoutElement {
+class AbstractWidget : public vindemar::SkinnableComponent, public IUnitLayoutElement {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Widgets are made by the board")

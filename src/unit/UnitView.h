@@ -11,7 +11,7 @@
 namespace vindemar {
 
 /// The board of the unit on show: its skin's widget list shows the unit's widgets.
-class UnitView : public OrvelView {
+class UnitView : public vindemar::OrvelView {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(vindemar::ElementList* widgetCollection READ widgetCollection NOTIFY widgetCollectionChanged)
@@ -34,7 +34,7 @@ private:
 };
 
 /// The caption of the unit on show above its board; the course builder also renames the unit there.
-class UnitHeaderView : public OrvelView {
+class UnitHeaderView : public vindemar::OrvelView {
     Q_OBJECT
     QML_ELEMENT
 

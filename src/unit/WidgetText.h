@@ -16,7 +16,7 @@ class AbstractWidget;
 ///
 /// The prompt stands in for the given flow and is never an edit: nothing is committed for it, and
 /// `text` is empty while it shows.
-class PromptingRichEditableText : public textflow::RichEditableText {
+class PromptingRichEditableText : public vindemar::textflow::RichEditableText {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A widget text makes its own")

@@ -6,7 +6,7 @@ import Vindemar.Course
 Item {
     id: skin
 
-    required property QtObject host
+    required property TitleView host
     // Back from a course is a tap on its tab, which asks first whether changes may be lost.
     property ViewNavigator myCourses: ViewNavigator {
         objectName: "myCoursesViewNavigator"

@@ -2,13 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Vindemar.Ui
 import Vindemar.RichText
+import Vindemar.Exercise
 
 // The exercise screen: the header on a card at the top; below it the reading text in a scroller of its
 // own, the part that stays put, the body in the main scroller, and a column on the right.
 Rectangle {
     id: skin
 
-    required property QtObject host
+    required property XHTMLExerciseView host
     property real courseColorDark: 0
 
     color: Theme.ground

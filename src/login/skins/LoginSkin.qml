@@ -7,7 +7,7 @@ import Vindemar.Ui
 Rectangle {
     id: skin
 
-    required property QtObject host
+    required property LoginView host
     readonly property bool narrow: width < height || width < 900
 
     color: Theme.ground

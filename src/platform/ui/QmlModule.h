@@ -64,6 +64,9 @@ private:
 /// the classes whose headers mark them `QML_ELEMENT`. The engine registers a module's types when a file
 /// first imports it. A program that links the folder statically would drop the generated registration,
 /// which nothing names, so the folder names it here.
+///
+/// Qt 6.4's registrar knows a base class only by its full name, so a registered class names its base with
+/// the namespace, even where the namespace is its own.
 
 /// At file scope: the registration of the module whose URI is `id` with underscores for dots.
 #define VINDEMAR_QML_MODULE(id) void qml_register_types_##id();

@@ -18,7 +18,7 @@ class TabbedViewNavigator;
 /// A stack of views of which the top one is shown in the content area, under an action bar when the
 /// skin has one. Views are made by their class when they are pushed; the views below the top are kept
 /// off the display until they are shown again.
-class ViewNavigator : public SkinnableComponent {
+class ViewNavigator : public vindemar::SkinnableComponent {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int length READ length NOTIFY lengthChanged)

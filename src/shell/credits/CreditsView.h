@@ -10,7 +10,7 @@
 namespace vindemar {
 
 /// Credit and thank-you texts from the copy. Each text is looked up once, when the skin adds its part.
-class CreditsView : public OrvelView {
+class CreditsView : public vindemar::OrvelView {
     Q_OBJECT
     QML_ELEMENT
 

@@ -8,7 +8,7 @@
 namespace vindemar {
 
 /// The screen that the application skin keeps for a lost network. It has nothing of its own to show.
-class NoNetworkView : public OrvelView {
+class NoNetworkView : public vindemar::OrvelView {
     Q_OBJECT
     QML_ELEMENT
 
