@@ -51,7 +51,11 @@ void CourseMediator::onRegister()
     view->setGroup(proxy<LoginProxy>().group());
     view->setStartingPoint(proxy<CourseProxy>().takeDirectStart());
     follow(&proxy<CourseProxy>(), &CourseProxy::unitCollectionChanged, [this] { showUnits(); });
+    // Back from a screen pushed over the course, such as its publication settings, the unit that was on
+    // show starts again: leaving the display took it away.
+    const int row = view->selectedRow();
     showUnits();
+    view->restartUnit(row);
 }
 
 void CourseMediator::onRemove()

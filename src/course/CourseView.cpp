@@ -215,6 +215,19 @@ void CourseView::setEmptyCourseText(const QString& text)
     emit emptyCourseTextChanged();
 }
 
+void CourseView::restartUnit(int row)
+{
+    if (!m_isSelecting || !m_units || !unitList)
+        return;
+    if (row < 0 || row >= m_units->count() || !isAvailable(m_units->at(row))) {
+        startFirstAvailableUnit();
+        return;
+    }
+    m_selectedRow = row;
+    unitList->setCurrentIndex(row);
+    emit unitSelect(m_units->at(row));
+}
+
 void CourseView::onSelectionChanged()
 {
     if (!m_isSelecting || !unitList || !m_units)

@@ -71,6 +71,11 @@ public:
     bool canPasteFromTarget(const QObject* target) const;
     /// The unit of the selected row; null without one.
     xml::Node selectedUnit() const;
+    int selectedRow() const { return m_selectedRow; }
+    /// Starts the unit of that row again, or the first available one when it has none. The screen comes
+    /// back so from one pushed over it, which took the unit away; before the first frame it does nothing,
+    /// since that frame starts a unit anyway.
+    void restartUnit(int row);
 
     /// Publishes the course at once for the learner's group, from `today` for a year.
     void publishNow(const QDate& today = QDate::currentDate());

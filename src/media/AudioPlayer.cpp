@@ -40,11 +40,13 @@ AudioPlayer::AudioPlayer(QQuickItem* parent)
 {
     m_scrubBarTimer.setInterval(500);
     connect(&m_scrubBarTimer, &QTimer::timeout, this, &AudioPlayer::showPosition);
+    connect(&m_length, &ClipLength::estimated, this, &AudioPlayer::showEstimate);
 
     playComponent.whenAdded([this](Button& button) {
         button.onClicked(this, [this] {
             play();
-            emit playClicked();
+            // The press counts once the clip is heard.
+            m_playPressed = m_status == PLAYING;
         });
     });
     pauseComponent.whenAdded([this](Button& button) { button.onClicked(this, [this] { pause(); }); });
@@ -156,21 +158,41 @@ void AudioPlayer::onAddedToStage()
         return;
     }
     QQmlEngine* engine = skinRoot() ? qmlEngine(skinRoot()) : defaultEngine();
-    // Owned by the engine rather than by this player, so that it can sound on when the player goes.
-    m_sound = engine ? Playback::create(*engine, engine) : nullptr;
-    if (!m_sound) {
+    if (!engine) {
         becomeUnavailable();
         return;
     }
-    connect(m_sound, &Playback::durationChanged, this, &AudioPlayer::showDuration);
-    connect(m_sound, &Playback::failed, this, &AudioPlayer::becomeUnavailable);
-    connect(m_sound, &Playback::reachedEnd, this, [this] {
-        if (s_channel.owner == this && s_channel.playback == m_sound)
-            completed();
-    });
-    m_sound->setSource(QUrl(m_src));
+    if (!openSound(*engine))
+        return;
+    m_length.load(QUrl(m_src));
     if (m_autoplay && m_playComponentEnable)
         play();
+}
+
+bool AudioPlayer::openSound(QQmlEngine& engine)
+{
+    // Owned by the engine rather than by this player, so that it can sound on when the player goes.
+    Playback* sound = Playback::create(engine, &engine);
+    if (!sound) {
+        becomeUnavailable();
+        return false;
+    }
+    connect(sound, &Playback::durationChanged, this, &AudioPlayer::showDuration);
+    connect(sound, &Playback::failed, this, &AudioPlayer::becomeUnavailable);
+    connect(sound, &Playback::started, this, [this] {
+        if (std::exchange(m_playPressed, false) && m_status == PLAYING)
+            emit playClicked();
+    });
+    connect(sound, &Playback::reachedEnd, this, [this, sound] {
+        if (s_channel.owner == this && s_channel.playback == sound)
+            completed();
+    });
+    sound->setSource(QUrl(m_src));
+    if (m_sound)
+        m_sound->deleteLater();
+    m_sound = sound;
+    m_soundStarted = false;
+    return true;
 }
 
 void AudioPlayer::play()
@@ -179,8 +201,18 @@ void AudioPlayer::play()
     stop();
     if (m_unavailable || !m_sound)
         return;
-    m_sound->setPosition(start);
-    m_sound->play();
+    // The media backend plays nothing for a clip that it is asked to play again after a stop or a pause
+    // that came before it knew the clip's length, so each play after the first has a playback of its own.
+    if (m_soundStarted) {
+        auto* engine = qobject_cast<QQmlEngine*>(m_sound->parent());
+        if (!engine || !openSound(*engine))
+            return;
+    }
+    m_soundStarted = true;
+    m_sound->start(start);
+    // The bar shows where the clip starts at once, not where it last stood.
+    if (scrubBar && double(start) / 1000 < scrubBar->maximum())
+        scrubBar->setValue(double(start) / 1000);
     s_channel = {this, m_sound};
     m_played = true;
     m_scrubBarTimer.start();
@@ -194,6 +226,7 @@ void AudioPlayer::pause()
         m_pausePosition = m_sound->position();
         m_sound->pause();
     }
+    m_playPressed = false;
     m_scrubBarTimer.stop();
     setStatus(PAUSED);
 }
@@ -211,6 +244,7 @@ void AudioPlayer::stop()
 
 void AudioPlayer::completed()
 {
+    m_playPressed = false;
     m_scrubBarTimer.stop();
     setStatus(m_played ? PLAYED : STOPPED);
 }
@@ -246,8 +280,17 @@ void AudioPlayer::showPosition()
 
 void AudioPlayer::showDuration()
 {
-    if (scrubBar && m_sound && m_sound->duration() > 0)
+    if (!m_sound || m_sound->duration() <= 0)
+        return;
+    m_length.cancel();
+    if (scrubBar)
         scrubBar->setMaximum(double(m_sound->duration()) / 1000);
+}
+
+void AudioPlayer::showEstimate(double seconds)
+{
+    if (scrubBar && m_sound && m_sound->duration() <= 0)
+        scrubBar->setMaximum(seconds);
 }
 
 void AudioPlayer::becomeUnavailable()

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "media/ClipLength.h"
 #include "media/Playback.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Skinnable.h"
 
 #include <QPointer>
+#include <QQmlEngine>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
@@ -68,6 +70,7 @@ signals:
     void unavailableChanged();
     /// Each time the clip starts, with its address.
     void playStarted(const QString& src);
+    /// A press on play whose clip then began to sound; a press whose clip never sounds counts for nothing.
     void playClicked();
 
 protected:
@@ -84,7 +87,10 @@ private:
     void setStatus(const char* status);
     void showPosition();
     void showDuration();
+    void showEstimate(double seconds);
     void becomeUnavailable();
+    /// A playback of the clip in place of the one there was; false when there can be none.
+    bool openSound(QQmlEngine& engine);
 
     QString m_src;
     QString m_controls;
@@ -94,9 +100,13 @@ private:
     bool m_played = false;
     bool m_unavailable = false;
     bool m_wasShown = false;
+    /// The learner pressed play, and the clip has not yet been heard.
+    bool m_playPressed = false;
     qint64 m_pausePosition = 0;
     QTimer m_scrubBarTimer;
     QPointer<Playback> m_sound;
+    bool m_soundStarted = false;
+    ClipLength m_length;
 };
 
 } // namespace vindemar

@@ -15,20 +15,6 @@ VINDEMAR_QML_MODULE(Vindemar_Media)
 
 namespace vindemar {
 
-namespace {
-
-void allowEmbeddedPlayersToStart()
-{
-    // The player starts an embedded video itself, which the web engine otherwise allows only after a tap
-    // inside the page.
-    static const QByteArray flag = "--autoplay-policy=no-user-gesture-required";
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains(flag))
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags.isEmpty() ? flags : flags + ' ') + flag);
-}
-
-} // namespace
-
 void registerMediaTypes()
 {
     VINDEMAR_KEEP_QML_MODULE(Vindemar_Media);
@@ -37,8 +23,6 @@ void registerMediaTypes()
         SkinTable::add<MovraVideoPlayer>(QUrl("qrc:/Vindemar/Media/skins/VideoPlayerSkin.qml"));
         VideoOverlayHiding::hideAll = &NewWebViewVideoPlayer::hideAllVideo;
         VideoOverlayHiding::showAll = &NewWebViewVideoPlayer::showAllVideo;
-        // Before the first web view starts the web engine, which reads it once.
-        allowEmbeddedPlayersToStart();
         return true;
     }();
     Q_UNUSED(once);

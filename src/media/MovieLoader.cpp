@@ -115,6 +115,8 @@ void MovieLoader::showPlayer()
     m_page = engine ? WebSurface::create(*engine, this) : nullptr;
     if (!m_page)
         return becomeUnavailable();
+    // The player page is started by the one who shows it, as a rich text's video that plays by itself.
+    m_page->setPlaysWithoutTap(true);
     m_content = m_page->item();
     m_content->setParentItem(this);
     connect(m_page, &WebSurface::loaded, this, [this] {

@@ -22,6 +22,13 @@ QList<QPointer<NewWebViewVideoPlayer>>& videoPlayers()
     return players;
 }
 
+/// Set while a pop-up has put the videos out of its way: one that comes meanwhile stays hidden too.
+bool& isHiddenUnderPopUp()
+{
+    static bool hidden = false;
+    return hidden;
+}
+
 /// Web views are drawn above everything that the window draws, as on a tablet.
 constexpr double AboveEverything = 1e6;
 
@@ -46,6 +53,7 @@ NewWebViewVideoPlayer::~NewWebViewVideoPlayer()
 
 void NewWebViewVideoPlayer::hideAllVideo()
 {
+    isHiddenUnderPopUp() = true;
     for (const auto& player : videoPlayers()) {
         if (player)
             player->setVisible(false);
@@ -54,6 +62,7 @@ void NewWebViewVideoPlayer::hideAllVideo()
 
 void NewWebViewVideoPlayer::showAllVideo()
 {
+    isHiddenUnderPopUp() = false;
     for (const auto& player : videoPlayers()) {
         if (player)
             player->setVisible(true);
@@ -70,12 +79,11 @@ QString NewWebViewVideoPlayer::sourceToHtml(const QString& source)
 {
     static const QRegularExpression split(R"(^([A-Za-z0-9_]+):?(.*)$)");
     const QRegularExpressionMatch match = split.match(source);
-    if (!match.hasMatch() || source.contains('\n') || source.contains('\r'))
-        return source;
-    const QString scheme = match.captured(1);
-    const QString remainder = match.captured(2);
-    if (scheme != "youtube")
+    // The page is drawn above everything, so what a course names is never run as a page of its own.
+    const bool oneLine = !source.contains('\n') && !source.contains('\r');
+    if (!match.hasMatch() || !oneLine || match.captured(1) != "youtube")
         return "Unsupported source: " + source.toHtmlEscaped();
+    const QString remainder = match.captured(2);
 
     const QString identifier = QString::fromLatin1(QUrl::toPercentEncoding(remainder));
     const QString address = "http://" + webHost() + "/embed/" + identifier + "?rel=0&fs=1";
@@ -90,6 +98,20 @@ QString NewWebViewVideoPlayer::sourceToHtml(const QString& source)
                        "</body>",
                        "</html>"}
         .join(QString());
+}
+
+std::optional<QString> NewWebViewVideoPlayer::videoFilePage(const QString& address)
+{
+    static const QStringList videoFiles{"mp4", "m4v", "mov", "webm", "ogv"};
+    const QUrl url(address);
+    const QString path = url.path();
+    if (!WebSurface::isWebAddress(address) || !videoFiles.contains(path.section('.', -1).toLower()))
+        return {};
+    return "<!DOCTYPE html><html><body style='margin:0;background:#000;overflow:hidden;'>"
+           "<video src=\""
+           + url.toString(QUrl::FullyEncoded).toHtmlEscaped()
+           + "\" controls playsinline preload='metadata' style='width:100%;height:100vh;display:block;'>"
+             "</video></body></html>";
 }
 
 void NewWebViewVideoPlayer::setSource(const QVariant& source)
@@ -142,6 +164,8 @@ void NewWebViewVideoPlayer::addedToDisplay()
     videoPlayers().removeAll(nullptr);
     if (!videoPlayers().contains(this))
         videoPlayers().append(this);
+    if (isHiddenUnderPopUp())
+        setVisible(false);
     m_dpiScaleFactor = RetinaRuntimeDPIProvider::runtimeDPI() / 160.0;
 
     if (!m_web) {
@@ -182,7 +206,9 @@ void NewWebViewVideoPlayer::load()
         log().debug("SOURCE SET TO NULL???");
         return;
     }
-    if (WebSurface::isWebAddress(source))
+    if (const std::optional<QString> page = videoFilePage(source))
+        m_web->loadHtml(*page);
+    else if (WebSurface::isWebAddress(source))
         m_web->loadUrl(QUrl(source));
     else
         m_web->loadHtml(sourceToHtml(source));

@@ -33,6 +33,10 @@ public:
 
     /// The page shown for a source that is not a web address.
     static QString sourceToHtml(const QString& source);
+    /// A page that holds a video file at a web address, stopped until the learner starts it with its
+    /// controls; none for an address that names no video file. The web engine would play such a file,
+    /// with its sound, as soon as it was shown on its own.
+    static std::optional<QString> videoFilePage(const QString& address);
     /// Where the outside video service's pages come from, such as "video.example.org".
     static QString webHost();
 

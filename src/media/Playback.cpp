@@ -43,6 +43,8 @@ Playback::Playback(QObject* player, QObject* parent)
     player->setParent(this);
     QQmlEngine::setObjectOwnership(player, QQmlEngine::CppOwnership);
     relay("positionChanged", SIGNAL(positionChanged()));
+    relay("positionChanged", SLOT(onPositionChanged()));
+    relay("seekableChanged", SLOT(onSeekableChanged()));
     relay("durationChanged", SIGNAL(durationChanged()));
     relay("playbackStateChanged", SIGNAL(playingChanged()));
     relay("mediaStatusChanged", SLOT(onStatusChanged()));
@@ -69,6 +71,8 @@ void Playback::relay(const char* signal, const char* target)
 void Playback::setSource(const QUrl& source)
 {
     m_failed = false;
+    m_starting = false;
+    m_pendingSeek.reset();
     if (m_player)
         m_player->setProperty("source", source);
 }
@@ -91,20 +95,43 @@ void Playback::play()
         QMetaObject::invokeMethod(m_player, "play");
 }
 
+void Playback::start(qint64 milliseconds)
+{
+    if (!m_player || m_failed)
+        return;
+    m_starting = true;
+    m_startPosition = milliseconds;
+    m_pendingSeek.reset();
+    if (milliseconds > 0) {
+        if (m_player->property("seekable").toBool())
+            setPosition(milliseconds);
+        else
+            m_pendingSeek = milliseconds;
+    }
+    QMetaObject::invokeMethod(m_player, "play");
+}
+
 void Playback::pause()
 {
+    m_starting = false;
+    if (m_pendingSeek)
+        m_startPosition = *std::exchange(m_pendingSeek, std::nullopt);
     if (m_player)
         QMetaObject::invokeMethod(m_player, "pause");
 }
 
 void Playback::stop()
 {
+    m_starting = false;
+    m_pendingSeek.reset();
     if (m_player)
         QMetaObject::invokeMethod(m_player, "stop");
 }
 
 qint64 Playback::position() const
 {
+    if (m_pendingSeek)
+        return *m_pendingSeek;
     return m_player ? m_player->property("position").toLongLong() : 0;
 }
 
@@ -162,6 +189,22 @@ void Playback::onStatusChanged()
     default:
         break;
     }
+}
+
+void Playback::onPositionChanged()
+{
+    if (!m_starting || m_pendingSeek || !isPlaying() || status() == EndOfMedia)
+        return;
+    if (m_player->property("position").toLongLong() == m_startPosition)
+        return;
+    m_starting = false;
+    emit started();
+}
+
+void Playback::onSeekableChanged()
+{
+    if (m_pendingSeek && m_player && m_player->property("seekable").toBool())
+        setPosition(*std::exchange(m_pendingSeek, std::nullopt));
 }
 
 void Playback::onErrorChanged()

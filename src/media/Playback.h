@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <optional>
+
 class QQmlEngine;
 
 namespace vindemar {
@@ -26,6 +28,8 @@ public:
     void setVideoOutput(QObject* output);
 
     void play();
+    /// Plays from that point, which is reached as soon as the clip can seek.
+    void start(qint64 milliseconds);
     void pause();
     void stop();
     /// In milliseconds.
@@ -45,12 +49,16 @@ signals:
     void durationChanged();
     void playingChanged();
     void reachedEnd();
+    /// The position moves after a `start`: the clip sounds.
+    void started();
     void ready();
     void failed();
 
 private slots:
     void onStatusChanged();
     void onErrorChanged();
+    void onPositionChanged();
+    void onSeekableChanged();
 
 private:
     explicit Playback(QObject* player, QObject* parent);
@@ -60,6 +68,9 @@ private:
     QPointer<QObject> m_player;
     QPointer<QObject> m_output;
     bool m_failed = false;
+    bool m_starting = false;
+    std::optional<qint64> m_pendingSeek;
+    qint64 m_startPosition = 0;
 };
 
 } // namespace vindemar

@@ -112,6 +112,7 @@ WebSurface::WebSurface(QQuickItem* view, QObject* parent)
     , m_view(view)
 {
     QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
+    setPlaysWithoutTap(false);
     connect(view, SIGNAL(urlChanged()), this, SLOT(onUrlChanged()));
     connect(view, SIGNAL(loadingChanged(QQuickWebViewLoadRequest*)), this, SLOT(onLoadingChanged()));
 }
@@ -141,6 +142,18 @@ void WebSurface::loadHtml(const QString& html)
     // No base address: the page has an origin of its own that reaches no file and no other page.
     if (m_view)
         QMetaObject::invokeMethod(m_view, "loadHtml", Q_ARG(QString, html), Q_ARG(QUrl, QUrl()));
+}
+
+void WebSurface::setPlaysWithoutTap(bool allowed)
+{
+    if (!m_view)
+        return;
+    // The desktop's web view draws through an engine view of its own, whose settings hold the rule.
+    for (QQuickItem* engineView : m_view->childItems()) {
+        auto* settings = engineView->property("settings").value<QObject*>();
+        if (settings)
+            settings->setProperty("playbackRequiresUserGesture", !allowed);
+    }
 }
 
 void WebSurface::runScript(const QString& script, QObject* receiver,

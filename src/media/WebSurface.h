@@ -27,6 +27,9 @@ public:
     QQuickItem* item() const { return m_view; }
     void loadUrl(const QUrl& url);
     void loadHtml(const QString& html);
+    /// Whether the page may start sound or video without a tap inside it; it may not unless allowed.
+    /// Only the desktop's web engine is told; a tablet's own web view keeps its own rule.
+    void setPlaysWithoutTap(bool allowed);
     /// Runs a script in the page and hands its result back, for as long as `receiver` lives.
     void runScript(const QString& script, QObject* receiver, std::function<void(const QVariant&)> done);
 

@@ -39,8 +39,11 @@ void SettingsMediator::onRegister()
     follow(settings, &SettingsView::dirty,
            [this] { sendNotification(JXNotifications::ITEM_DIRTY, QStringLiteral("settings")); });
     follow(settings, &SettingsView::saveCourse, [this] {
-        if (auto* courses = facade().retrieveProxy<CourseProxy>())
+        if (auto* courses = facade().retrieveProxy<CourseProxy>()) {
+            // The merge put a new course element into the menu: the course screen lists its units.
+            courses->updateCurrentCourse();
             courses->courseSave();
+        }
     });
     follow(settings, &SettingsView::back, [this] {
         if (auto* screen = viewAs<SettingsView>(); screen && screen->navigator())

@@ -101,8 +101,8 @@ void WaveformMediator::onRegister()
         if (proxy->isRecordEnabled()) {
             view->setMicrophoneName(proxy->getMicrophoneName());
             view->setAudioStatus(proxy->audioStatus);
+            view->setRecording(proxy->isRecording());
         }
-        view->setRecording(proxy->isRecording());
     }
     view->setSampleRate(AudioProxy::SAMPLE_RATE);
     const auto* config = facade().retrieveProxy<ConfigProxy>();

@@ -36,8 +36,10 @@ WaveformView::WaveformView(QQuickItem* parent)
         renderer.setData(m_samples);
         renderer.setSampleRate(m_sampleRate);
         renderer.setPlaybackGain(m_gain);
-        // A window opened while a recording runs draws it as a recording.
-        renderer.setRecording(m_isRecording);
+        // A window opened while a recording runs draws it as a recording, and a learner's recording made
+        // before keeps its colour; a panel that only plays is never told, and keeps the model's colour.
+        if (m_isRecordingKnown)
+            renderer.setRecording(m_isRecording);
         connect(&renderer, &WaveformRenderer::select, this, [this](double left, double right) {
             const bool enabled = left < right;
             if (enabled != m_isCutEnabled) {
@@ -86,6 +88,7 @@ void WaveformView::setMinimized(bool minimized)
 void WaveformView::setRecording(bool recording)
 {
     m_isRecording = recording;
+    m_isRecordingKnown = true;
     emit panelChanged();
     if (waveformRenderer)
         waveformRenderer->setRecording(recording);

@@ -111,6 +111,8 @@ private:
     bool m_isRecordEnabled = false;
     bool m_minimized = false;
     bool m_isRecording = false;
+    /// Whether the panel has been told whether its proxy records: a panel that only plays never is.
+    bool m_isRecordingKnown = false;
     bool m_isCompareEnabled = false;
     bool m_isSaveEnabled = false;
     bool m_isTransportEnabled = true;

@@ -1,5 +1,7 @@
 #include "unit/WidgetChrome.h"
 
+#include <QTextLayout>
+
 namespace vindemar {
 
 WidgetChrome::WidgetChrome(QQuickItem* parent)
@@ -73,6 +75,33 @@ void WidgetChrome::toggleMenu()
         emit menuShow();
     else
         emit menuHide();
+}
+
+int WidgetChrome::captionPixelSize(const QString& caption, const QFont& font, double width, int largest,
+                                   int smallest, int lines)
+{
+    if (caption.isEmpty() || width <= 0)
+        return largest;
+    for (int size = largest; size > smallest; --size) {
+        QFont sized = font;
+        sized.setPixelSize(size);
+        QTextLayout layout(caption, sized);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int count = 0;
+        bool fits = true;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            // A word wider than the line runs over it.
+            fits = fits && line.naturalTextWidth() <= width && ++count <= lines;
+        }
+        layout.endLayout();
+        if (fits)
+            return size;
+    }
+    return smallest;
 }
 
 } // namespace vindemar

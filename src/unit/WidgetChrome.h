@@ -2,6 +2,7 @@
 
 #include "platform/ui/Controls.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -47,6 +48,11 @@ public:
 
     /// Opens the widget menu when it is closed, and closes it when it is open.
     Q_INVOKABLE void toggleMenu();
+
+    /// The largest pixel size, from `largest` down to `smallest`, at which the caption fits in `lines`
+    /// lines of that width without breaking a word; `smallest` when none does.
+    Q_INVOKABLE static int captionPixelSize(const QString& caption, const QFont& font, double width,
+                                            int largest, int smallest, int lines);
 
 signals:
     void iconChanged();

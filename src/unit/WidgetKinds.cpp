@@ -99,6 +99,10 @@ VideoWidget::VideoWidget(QQuickItem* parent)
         if (!isVisible())
             stop();
     });
+    connect(this, &AbstractWidget::mediaFolderChanged, this, [this] {
+        if (videoPlayer)
+            reload();
+    });
     videoHolder.whenAdded([this](QQuickItem& holder) {
         connect(&holder, &QQuickItem::heightChanged, this, &VideoWidget::placePlayer);
         connect(&holder, &QQuickItem::widthChanged, this, &VideoWidget::placePlayer);
@@ -149,7 +153,15 @@ void VideoWidget::reload()
             kinetLoader->load(address);
     }
     if (IVideoPlayer* shown = player())
-        shown->setSource(src());
+        shown->setSource(tabletSource(src()));
+}
+
+QString VideoWidget::tabletSource(const QString& source) const
+{
+    // A name with a scheme of its own, such as a clip of the video service, goes to the player as it is;
+    // any other names a file of the media folder.
+    static const QRegularExpression scheme(QStringLiteral("^\\w+:"));
+    return scheme.match(source).hasMatch() ? source : mediaAddress(source);
 }
 
 void VideoWidget::setLayoutBoundsSize(double width)

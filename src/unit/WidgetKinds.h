@@ -95,6 +95,8 @@ public:
     /// The outside video service's player for a source "scheme:identifier"; empty when the source does
     /// not begin with a word.
     static QUrl moviePlayerAddress(const QString& source);
+    /// What the tablet's player is given for a source: a file of the media folder by its address.
+    QString tabletSource(const QString& source) const;
 
     void setLayoutBoundsSize(double width) override;
 

@@ -85,9 +85,21 @@ protected:
         auto menu = std::make_shared<XHTML>(
             xml::parse(QString::fromUtf8(text)),
             std::make_shared<Href>(Href::MENU_XHTML, "menu.xml", QUrl::fromLocalFile(folder).toString()));
+        listAtTheStandIn(*menu, text);
         auto& orvel = facade().proxy<OrvelProxy>();
         orvel.setMenuXHTML({});
         orvel.setMenuXHTML(menu);
+    }
+
+    /// The stand-in takes scores only for the courses of the learner's school.
+    void listAtTheStandIn(const XHTML& menu, const QByteArray& text)
+    {
+        const QString id = menu.menu().child("course").attribute("id");
+        writeFile("content/harbour/" + id + "/menu.xml", text);
+        QByteArray list = readFile(folder.filePath("content/harbour/courses.xml"));
+        list.replace("</courses>",
+                     QString(R"(<course id="%1" href="%1/menu.xml"/></courses>)").arg(id).toUtf8());
+        writeFile("content/harbour/courses.xml", list);
     }
 
     /// Selects the exercise of the menu with that file and lays its host over the player.
@@ -110,8 +122,9 @@ protected:
                 richtext::XHTMLRichText* body = view() ? view()->richTextOf("body") : nullptr;
                 return (body && body->rootRenderFlow()) || !PopUpLayer::of(&*player)->popUps().isEmpty();
             },
-            10000);
-        EXPECT_TRUE(settled) << file.toStdString();
+            // Generous, for a machine that runs many journeys at once.
+            30000);
+        ASSERT_TRUE(settled) << file.toStdString();
         pass();
     }
 

@@ -1,7 +1,7 @@
 #include "media/NewWebViewVideoPlayer.h"
 #include "tests/journeys/Road.h"
+#include "tests/support/Ear.h"
 
-#include <QProcess>
 #include <QTest>
 
 #include <cmath>
@@ -10,20 +10,9 @@ namespace vindemar::test {
 
 namespace {
 
-/// The streams of this program that the sound server is mixing right now; -1 when there is no server.
 int soundingStreams()
 {
-    QProcess pactl;
-    pactl.start("pactl", {"list", "sink-inputs"});
-    if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0)
-        return -1;
-    const QString ours = QString("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
-    int streams = 0;
-    for (const QString& stream : QString::fromUtf8(pactl.readAllStandardOutput()).split("Sink Input #")) {
-        if (stream.contains(ours) && stream.contains("Corked: no"))
-            ++streams;
-    }
-    return streams;
+    return Ear::soundingStreams();
 }
 
 } // namespace
@@ -47,6 +36,18 @@ protected:
     }
 
     void showTheBlockedWarningOverTheVideo(Device::Tablet tablet);
+
+    /// Drags the knob of a clip's position bar to that share of its length.
+    void dragBar(const QString& id, double share)
+    {
+        dragKnob(partOf(widget(id), "scrubBar"), share);
+        pass(100ms);
+    }
+    /// Where a clip's bar shows it, in seconds.
+    double barPosition(const QString& id)
+    {
+        return partOf(widget(id), "scrubBar")->property("value").toDouble();
+    }
 
     /// The duration and identifier of the last score written.
     QString lastScore() const
@@ -82,6 +83,14 @@ TEST_F(UnitJourney, WidgetsStandWhereTheLayoutPutsThemAtEachWindowSize)
                 EXPECT_NEAR(shown->width(), span * column + 2 * (span - 1), 1e-6);
                 EXPECT_GE(shown->height(), 80);
                 places.emplace_back(shown->position(), shown->size());
+                QQuickItem* caption = partOf(shown, "widgetCaptionLabel");
+                ASSERT_TRUE(caption);
+                EXPECT_FALSE(caption->property("truncated").toBool())
+                    << "the caption shows whole: " << caption->property("text").toString().toStdString();
+                EXPECT_LE(caption->property("lineCount").toInt(), 2);
+                if (QQuickItem* bar = partOf(shown, "scrubBar")) {
+                    EXPECT_GE(bar->width(), 2 * 44) << "a finger can move the bar";
+                }
             }
             for (size_t a = 0; a < places.size(); ++a) {
                 for (size_t b = a + 1; b < places.size(); ++b)
@@ -103,7 +112,7 @@ TEST_F(UnitJourney, AClipSoundsAndCountsAMinuteASecondSilencesItAndLeavingTheCou
 
     playClip("1103");
     EXPECT_TRUE(waitFor([] { return soundingStreams() == 1; }));
-    EXPECT_EQ(sent("writeScore"), scores + 1);
+    EXPECT_TRUE(waitFor([&] { return sent("writeScore") == scores + 1; })) << "once the clip sounds";
     EXPECT_EQ(lastScore(), "60 s 54.1001.1100.1103");
 
     auto* first = qobject_cast<AudioPlayer*>(partOf(widget("1103"), "audioPlayer"));
@@ -111,11 +120,48 @@ TEST_F(UnitJourney, AClipSoundsAndCountsAMinuteASecondSilencesItAndLeavingTheCou
     EXPECT_EQ(first->soundStatus(), "played");
     QTest::qWait(500);
     EXPECT_EQ(soundingStreams(), 1) << "one clip at a time";
+    EXPECT_TRUE(waitFor([&] { return sent("writeScore") == scores + 2; }));
     EXPECT_EQ(lastScore(), "60 s 54.1001.1100.1104");
 
     backToCourses();
     EXPECT_TRUE(waitFor([] { return soundingStreams() == 0; }));
     EXPECT_EQ(sent("writeScore"), scores + 2);
+}
+
+TEST_F(UnitJourney, ALearnerPausesAClipPlaysAnotherComesBackAndDragsTheBarAndHearsEach)
+{
+    Ear ear;
+    if (!ear.canHear())
+        GTEST_SKIP() << "No sound server to listen to";
+    openTheTravelCourse();
+    const int scores = sent("writeScore");
+
+    // Tapping from one clip to the next before either has played to its end.
+    playClip("1103");
+    EXPECT_TRUE(ear.hearsSound()) << "An announcement";
+    playClip("1104");
+    EXPECT_TRUE(ear.hearsSound()) << "At the window";
+    playClip("1103");
+    EXPECT_TRUE(ear.hearsSound()) << "An announcement again";
+    tap(partOf(widget("1103"), "pauseComponent"));
+    EXPECT_TRUE(ear.hearsSilence()) << "paused";
+    playClip("1104");
+    EXPECT_TRUE(ear.hearsSound()) << "At the window";
+    playClip("1103");
+    EXPECT_LT(barPosition("1103"), 0.5) << "from the beginning, as another clip played in between";
+    EXPECT_TRUE(ear.hearsSound()) << "An announcement after the pause";
+    EXPECT_TRUE(waitFor([&] { return barPosition("1103") > 0.4; })) << "its bar moves";
+
+    dragBar("1103", 0.5);
+    EXPECT_TRUE(ear.hearsSound()) << "from the middle";
+    EXPECT_TRUE(waitFor([&] { return barPosition("1103") > 2.5; })) << "the bar spans the whole clip";
+
+    EXPECT_TRUE(waitFor([&] { return sent("writeScore") == scores + 5; }))
+        << "one score for each press on play";
+    EXPECT_EQ(lastScore(), "60 s 54.1001.1100.1103");
+    backToCourses();
+    EXPECT_TRUE(ear.hearsSilence());
+    EXPECT_EQ(sent("writeScore"), scores + 5);
 }
 
 TEST_F(UnitJourney, ATapOnADocumentOpensItAndCountsTwoMinutes)
@@ -213,6 +259,32 @@ void UnitJourney::showTheBlockedWarningOverTheVideo(Device::Tablet tablet)
     EXPECT_TRUE(video->isWebViewShown());
     EXPECT_TRUE(browser.shown.isEmpty());
     EXPECT_EQ(sent("writeScore"), 0);
+}
+
+TEST_F(UnitJourney, AVideoThatComesWhileAPopUpIsUpStaysUnderItUntilItCloses)
+{
+    openTheTravelCourse();
+    tapUnit(1);
+    // A score that fails once the learner has gone on to open the course again.
+    service.hold("writeScore");
+    service.fail("writeScore", "1", "The service broke down.");
+    playClip("1203");
+    ASSERT_TRUE(waitHolding([&] { return sent("writeScore") == 1; }));
+    tap(find("myCoursesViewNavigatorTab"));
+    ASSERT_TRUE(waitHolding([&] { return shown("courseList") && !board(); }));
+    service.hold("xhtmlLoad");
+    tap(row("courseList", 0));
+    passHolding(500ms);
+    service.release();
+    ASSERT_TRUE(waitFor([&] { return board() && board()->count() == 7 && shown("errorText"); }));
+    auto* video = qobject_cast<NewWebViewVideoPlayer*>(partOf(widget("1106"), "videoPlayer"));
+    find("boardScroller")->setProperty("contentY", 560);
+    pass();
+    EXPECT_FALSE(video->isWebViewShown()) << "the pop-up stands above the video";
+
+    tap(find("closeButton"));
+    pass();
+    EXPECT_TRUE(video->isWebViewShown());
 }
 
 TEST_F(UnitJourney, ChangingUnitsWhileMediaLoadAndPlayIsSafe)

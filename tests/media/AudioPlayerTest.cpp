@@ -1,8 +1,14 @@
 #include "media/AudioPlayer.h"
 
 #include "tests/media/MediaFixture.h"
+#include "tests/support/Ear.h"
+#include "tools/service/StandIn.h"
 
+#include <QFile>
 #include <QQmlComponent>
+#include <QScopeGuard>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 namespace vindemar::test {
 
@@ -63,8 +69,8 @@ TEST_F(AudioPlayerTest, ATapOnPlayMakesSoundReachTheSoundServer)
 
     tap(find("playComponent"));
 
-    EXPECT_EQ(handled, 1);
     EXPECT_TRUE(waitForSound(1));
+    EXPECT_TRUE(waitFor([&] { return handled == 1; })) << "the press counts once the clip sounds";
     EXPECT_EQ(player.skinState(), "playing_full");
     EXPECT_TRUE(waitFor([&] { return find("scrubBar")->property("to").toDouble() > 5; }))
         << "the bar spans the clip's six seconds";
@@ -230,17 +236,199 @@ TEST_F(AudioPlayerTest, AClipThatCannotLoadIsUnavailableAndTheOthersPlay)
     EXPECT_FALSE(good.isUnavailable());
 }
 
-TEST_F(AudioPlayerTest, WithNoAudioDeviceNothingCrashes)
+TEST_F(AudioPlayerTest, WithNoAudioDeviceNothingCrashesAndTheClipDoesNotSeemToPlayWhileStuck)
 {
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    const bool hadServer = qEnvironmentVariableIsSet("PULSE_SERVER");
+    auto restore = qScopeGuard([&] {
+        if (hadServer)
+            qputenv("PULSE_SERVER", server);
+        else
+            qunsetenv("PULSE_SERVER");
+    });
     qputenv("PULSE_SERVER", "unix:/nonexistent/socket");
-    Player player(sample("welcome.mp3"));
+    {
+        Player player(sample("welcome.mp3"));
+        showAll({&player});
+
+        tap(find("playComponent"));
+        // The backend either refuses the clip or plays it into a sink of its own choosing.
+        EXPECT_TRUE(waitFor([&] {
+            return player.isUnavailable() || find("scrubBar")->property("value").toDouble() > 0.4;
+        })) << "a clip that neither plays nor fails shows as playing though nothing happens";
+        AudioPlayer::stopAllAudio();
+        settle();
+        EXPECT_NE(player.skinState(), "playing_full");
+    }
+
+    restore.dismiss();
+    if (hadServer)
+        qputenv("PULSE_SERVER", server);
+    else
+        qunsetenv("PULSE_SERVER");
+    if (soundingStreams() >= 0) {
+        Player after(sample("gulls.mp3"));
+        showAll({&after});
+        after.play();
+        EXPECT_TRUE(waitForSound(1)) << "the sound device is back for the tests that follow";
+    }
+}
+
+/// The learner's fingers on one of several players, and what comes out of the speaker.
+class AudioPlayerHeard : public AudioPlayerTest {
+protected:
+    void SetUp() override
+    {
+        if (!ear.canHear())
+            GTEST_SKIP() << "No sound server to listen to";
+    }
+
+    QQuickItem* partOf(Player& player, const char* name)
+    {
+        return itemNamed(player.skinRoot(), QString(name), Among::ShownItems);
+    }
+    void press(Player& player, const char* name)
+    {
+        QQuickItem* control = partOf(player, name);
+        ASSERT_NE(control, nullptr) << name << " is not shown";
+        tap(control);
+    }
+    /// Drags the knob of the player's bar to that share of its length.
+    void drag(Player& player, double share)
+    {
+        dragKnob(partOf(player, "scrubBar"), share);
+        settle();
+    }
+    /// The bar's position, in seconds, as the learner sees it.
+    double shownPosition(Player& player)
+    {
+        QQuickItem* bar = partOf(player, "scrubBar");
+        return bar ? bar->property("value").toDouble() : -1;
+    }
+    /// Waits until the bar shows the clip past that point.
+    bool movesPast(Player& player, double seconds)
+    {
+        return waitFor([&] { return shownPosition(player) > seconds; }, 8000);
+    }
+
+    /// A clip of the sample courses, streamed as the content server streams it.
+    QUrl served(const QString& name) const
+    {
+        return standIn.base().resolved(QUrl("/Content/harbour/media/" + name));
+    }
+
+    Ear ear;
+    standin::StandIn standIn{
+        {.contentFolder = sourcePath("samples/content"), .dataFolder = folder.filePath("data")}};
+};
+
+TEST_F(AudioPlayerHeard, AClipSoundsAgainAfterEachWayOfStoppingIt)
+{
+    Player first(served("platform-four.mp3"));
+    Player second(served("return-ticket.mp3"));
+    int starts = 0;
+    QObject::connect(&first, &AudioPlayer::playClicked, [&] { ++starts; });
+    showAll({&first, &second});
+
+    // As a learner who taps through the clips before any has played to its end.
+    press(first, "playComponent");
+    EXPECT_TRUE(ear.hearsSound());
+    press(second, "playComponent");
+    EXPECT_TRUE(ear.hearsSound());
+    EXPECT_EQ(first.soundStatus(), "played");
+    press(first, "playComponent");
+    EXPECT_TRUE(ear.hearsSound()) << "silenced by another clip, then played again";
+    EXPECT_TRUE(movesPast(first, 0.4));
+    press(first, "pauseComponent");
+    EXPECT_TRUE(ear.hearsSilence());
+    const double pausedAt = shownPosition(first);
+
+    press(first, "playComponent");
+    EXPECT_TRUE(ear.hearsSound()) << "resumed";
+    EXPECT_TRUE(movesPast(first, pausedAt + 0.4));
+    EXPECT_GE(shownPosition(first), pausedAt) << "from where it was paused";
+
+    press(second, "playComponent");
+    EXPECT_TRUE(ear.hearsSound());
+    EXPECT_EQ(first.soundStatus(), "played");
+
+    press(first, "playComponent");
+    EXPECT_TRUE(ear.hearsSound()) << "silenced by another clip, then played again";
+    EXPECT_TRUE(waitFor([&] { return shownPosition(first) < 1; })) << "from the beginning";
+    EXPECT_TRUE(movesPast(first, 0.4));
+
+    drag(first, 0.5);
+    EXPECT_TRUE(ear.hearsSound()) << "moved on its bar";
+    EXPECT_TRUE(movesPast(first, 2.5)) << "the drag reaches the middle of the six seconds";
+
+    AudioPlayer::stopAllAudio();
+    EXPECT_TRUE(ear.hearsSilence());
+    press(first, "playComponent");
+    EXPECT_TRUE(ear.hearsSound()) << "stopped, then played again";
+    EXPECT_EQ(starts, 5) << "each press on play whose clip sounded";
+}
+
+TEST_F(AudioPlayerTest, WhileAClipStillArrivesTheBarSpansTheWholeClip)
+{
+    // A server that sends the first quarter of the clip at once and holds the rest back.
+    QFile file(sourcePath("samples/content/harbour/media/platform-four.mp3"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray clip = file.readAll();
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    std::vector<QPointer<QTcpSocket>> clients;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket* client = server.nextPendingConnection();
+        clients.emplace_back(client);
+        QObject::connect(client, &QTcpSocket::readyRead, client, [client, &clip] {
+            client->readAll();
+            client->write("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nContent-Length: "
+                          + QByteArray::number(clip.size()) + "\r\n\r\n" + clip.left(clip.size() / 4));
+        });
+    });
+    Player player(QUrl(QString("http://127.0.0.1:%1/platform-four.mp3").arg(server.serverPort())));
     showAll({&player});
 
-    tap(find("playComponent"));
-    QTest::qWait(1500);
-    AudioPlayer::stopAllAudio();
+    QQuickItem* bar = find("scrubBar");
+    EXPECT_TRUE(waitFor([&] { return bar->property("to").toDouble() > 5; }, 3000))
+        << "an estimate from the part that has arrived";
+    EXPECT_NEAR(bar->property("to").toDouble(), 5.64, 0.3);
 
-    EXPECT_NE(player.soundStatus(), "playing");
+    for (const QPointer<QTcpSocket>& client : clients) {
+        if (client)
+            client->write(clip.mid(clip.size() / 4));
+    }
+    tap(find("playComponent"));
+    EXPECT_TRUE(waitFor([&] { return bar->property("value").toDouble() > 1.5; }))
+        << "the knob moves past 1 s";
+    AudioPlayer::stopAllAudio();
+}
+
+TEST_F(AudioPlayerHeard, ADragWhileStoppedMakesTheNextPlayStartThere)
+{
+    Player player(served("platform-four.mp3"));
+    showAll({&player});
+    press(player, "playComponent");
+    ASSERT_TRUE(ear.hearsSound());
+    press(player, "pauseComponent");
+
+    drag(player, 0.6);
+    EXPECT_TRUE(ear.hearsSilence());
+    EXPECT_EQ(player.soundStatus(), "paused");
+    press(player, "playComponent");
+    EXPECT_TRUE(ear.hearsSound());
+    EXPECT_TRUE(movesPast(player, 3.3));
+}
+
+TEST_F(AudioPlayerHeard, ACompactPlayerStoppedAtOnceSoundsOnTheNextTap)
+{
+    Player player(served("platform-four.mp3"), "compact");
+    showAll({&player});
+    press(player, "compactComponent");
+    press(player, "compactComponent");
+    EXPECT_TRUE(ear.hearsSilence());
+    press(player, "compactComponent");
+    EXPECT_TRUE(ear.hearsSound());
 }
 
 } // namespace vindemar::test
@@ -269,10 +457,11 @@ TEST_F(AudioWidgetContent, PlaysTheWidgetsClipAndTellsOfEachPressOnPlay)
     QObject::connect(player, &AudioPlayer::playClicked, [&] { ++presses; });
 
     tap(find("playComponent"));
+    ASSERT_TRUE(waitFor([&] { return presses == 1; }));
     tap(find("pauseComponent"));
     tap(find("playComponent"));
 
-    EXPECT_EQ(presses, 2);
+    EXPECT_TRUE(waitFor([&] { return presses == 2; }));
     EXPECT_EQ(player->soundStatus(), "playing");
     EXPECT_EQ(player->src(), sample("gulls.mp3").toString());
     AudioPlayer::stopAllAudio();

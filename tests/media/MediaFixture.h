@@ -1,9 +1,9 @@
 #pragma once
 
 #include "media/Media.h"
+#include "tests/support/Ear.h"
 #include "tests/support/Screen.h"
 
-#include <QProcess>
 #include <QTest>
 
 namespace vindemar::test {
@@ -26,21 +26,7 @@ protected:
 
     /// The streams of this program that the sound server is mixing right now; -1 when there is no server
     /// to ask. Tests that run at the same time share the server.
-    static int soundingStreams()
-    {
-        QProcess pactl;
-        pactl.start("pactl", {"list", "sink-inputs"});
-        if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0)
-            return -1;
-        const QString ours =
-            QString("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
-        int streams = 0;
-        for (const QString& stream : QString::fromUtf8(pactl.readAllStandardOutput()).split("Sink Input #")) {
-            if (stream.contains(ours) && stream.contains("Corked: no"))
-                ++streams;
-        }
-        return streams;
-    }
+    static int soundingStreams() { return Ear::soundingStreams(); }
 };
 
 } // namespace vindemar::test

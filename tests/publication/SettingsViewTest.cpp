@@ -67,9 +67,13 @@ protected:
         window.resize(1024, 768);
     }
 
-    void open(const QString& groups = {})
+    void open(const QString& groups = {}, int units = 3)
     {
-        document = std::make_shared<XHTML>(xml::parse(Menu.arg(groups)));
+        QString units_;
+        for (int unit = 1; unit <= units; ++unit)
+            units_ += QString(R"(<unit id="u%1"/>)").arg(unit);
+        document = std::make_shared<XHTML>(xml::parse(
+            QString(Menu).replace(R"(<unit id="u1"/><unit id="u2"/><unit id="u3"/>)", units_).arg(groups)));
         view.setXhtml(document);
         view.setGroupTrees(
             {group("10", "All classes",
@@ -184,6 +188,53 @@ TEST_F(PublicationSettings, ATeacherGivesAGroupAStartAndAWeeklyIntervalSeesTheUn
     // The other course of the menu is still there, as it was.
     EXPECT_EQ(stored("c2").attribute("caption"), "Business English");
     EXPECT_EQ(document->select("script#model[type='application/xml'] > menu > course").size(), 2);
+}
+
+TEST_F(PublicationSettings, EveryMarkOfTheCalendarCanBeReadAndTheMonthFitsTheWindow)
+{
+    open(QString(R"(<group id="12" unitInterval="0" seePastUnits="true" startDate="%1"/>)").arg(day(0)), 7);
+    tap(find("group Morning A"));
+    for (const QSize size : {QSize(1024, 768), QSize(768, 1024), QSize(1280, 800)}) {
+        window.resize(size);
+        view.setSize(size);
+        settle();
+        const QString where = QString("at %1x%2").arg(size.width()).arg(size.height());
+        if (const QString shots = qEnvironmentVariable("VINDEMAR_SHOTS"); !shots.isEmpty())
+            window.grabWindow().save(
+                QString("%1/calendar-%2x%3.png").arg(shots).arg(size.width()).arg(size.height()));
+        // What the pane around the calendar shows without being scrolled.
+        QQuickItem* pane = view.calendar.get();
+        while (pane && !pane->inherits("QQuickFlickable"))
+            pane = pane->parentItem();
+        ASSERT_TRUE(pane);
+        const QRectF seen = pane->mapRectToScene(pane->boundingRect()).intersected(QRectF(QPointF(), size));
+        QList<DayRenderer*> days;
+        for (QList<QQuickItem*> pending{view.calendar.get()}; !pending.isEmpty();) {
+            QQuickItem* item = pending.takeFirst();
+            if (auto* day = qobject_cast<DayRenderer*>(item))
+                days << day;
+            pending << item->childItems();
+        }
+        ASSERT_EQ(days.size(), 42);
+        QStringList readable;
+        for (DayRenderer* day : days) {
+            const QRectF box = day->mapRectToScene(day->boundingRect());
+            EXPECT_TRUE(seen.contains(box)) << "The whole month shows " << where.toStdString();
+            QList<QQuickItem*> pending = day->childItems();
+            while (!pending.isEmpty()) {
+                QQuickItem* item = pending.takeFirst();
+                pending << item->childItems();
+                const QString text = item->property("text").toString();
+                if (!text.startsWith('U') || !item->isVisible())
+                    continue;
+                // A mark is readable when all of it lies inside its day, which clips what overflows.
+                if (box.contains(item->mapRectToScene(item->boundingRect())))
+                    readable << text;
+            }
+        }
+        readable.sort();
+        EXPECT_EQ(readable, (QStringList{"U1", "U2", "U3", "U4", "U5", "U6", "U7"})) << where.toStdString();
+    }
 }
 
 TEST_F(PublicationSettings, BackLeavesTheDocumentAsItWas)

@@ -60,10 +60,10 @@ protected:
     WaveformView& recordPanel() const { return *recorder->recordWaveformView; }
     QQuickItem* button(const char* name) const
     {
-        Part<Button>* parts[] = {&recordPanel().recordButton,  &recordPanel().playButton,
-                                 &recordPanel().pauseButton,   &recordPanel().stopButton,
-                                 &recordPanel().saveButton,    &recordPanel().newButton,
-                                 &recordPanel().compareButton, &recordPanel().maxButton};
+        Part<Button>* parts[] = {
+            &recordPanel().recordButton,  &recordPanel().playButton, &recordPanel().pauseButton,
+            &recordPanel().stopButton,    &recordPanel().saveButton, &recordPanel().newButton,
+            &recordPanel().compareButton, &recordPanel().maxButton,  &recordPanel().minButton};
         for (Part<Button>* part : parts)
             if (QString(part->name()) == name)
                 return *part ? (*part)->item() : nullptr;
@@ -91,6 +91,69 @@ protected:
         EXPECT_EQ(recorder->progressText(), "Preparing MP3...");
         EXPECT_FALSE(recorder->progressIndeterminate());
         ASSERT_TRUE(runUntil([&] { return !adaptor.saved.isEmpty(); }));
+    }
+
+    /// The window's picture of an item, as the learner sees it.
+    QImage pictureOf(const QQuickItem& item)
+    {
+        settle();
+        return window.grabWindow().copy(item.mapRectToScene(item.boundingRect()).toAlignedRect());
+    }
+
+    /// The pixels of a picture that have this colour, give or take a little.
+    static int pixelsOf(const QImage& picture, QRgb colour)
+    {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                count += std::abs(qRed(pixel) - qRed(colour)) < 8
+                         && std::abs(qGreen(pixel) - qGreen(colour)) < 8
+                         && std::abs(qBlue(pixel) - qBlue(colour)) < 8;
+            }
+        }
+        return count;
+    }
+
+    /// The share of a level meter's picture that its yellow to green bar lights.
+    static double litShareOf(const QImage& meter)
+    {
+        int lit = 0;
+        for (int y = 0; y < meter.height(); ++y) {
+            for (int x = 0; x < meter.width(); ++x) {
+                const QRgb pixel = meter.pixel(x, y);
+                lit += qGreen(pixel) > 140 && qBlue(pixel) < 110;
+            }
+        }
+        return meter.isNull() ? 0 : double(lit) / (meter.width() * meter.height());
+    }
+
+    /// The items of a class in the window that a person can see.
+    template <typename T>
+    QList<T*> visibleItemsOf() const
+    {
+        QList<T*> found;
+        QList<QQuickItem*> pending{window.contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (!item->isVisible() || item->opacity() == 0)
+                continue;
+            if (auto* match = qobject_cast<T*>(item))
+                found << match;
+            pending << item->childItems();
+        }
+        return found;
+    }
+
+    /// A picture of the window for a person to look at, when VINDEMAR_SHOTS names a folder.
+    void shoot(const QString& name)
+    {
+        const QString shots = qEnvironmentVariable("VINDEMAR_SHOTS");
+        if (!shots.isEmpty())
+            window.grabWindow().save(QString("%1/recorder-%2-%3x%4.png")
+                                         .arg(shots, name)
+                                         .arg(window.width())
+                                         .arg(window.height()));
     }
 
     QPointer<RecorderView> recorder;
@@ -152,6 +215,39 @@ TEST_F(RecorderWindow, AToneIntoTheMicrophoneIsRecordedDrawnCutAndSavedAsAnMp3Of
     EXPECT_NEAR(pitchOf(decoded), 523.25, 4);
     EXPECT_NEAR(double(decoded.size()) / 352800, double(kept.size()) / 352800, 0.06);
     EXPECT_EQ(*record->samples, kept) << "Encoding leaves the recording as it was";
+}
+
+TEST_F(RecorderWindow, TheMeterThatShowsRisesWhileSoundReachesTheMicrophoneAtEitherSize)
+{
+    registerProxies();
+    open();
+    press("recordButton");
+    ASSERT_TRUE(record->isRecording());
+    for (const char* size : {"minimized", "full"}) {
+        if (QString(size) == "full")
+            press("maxButton");
+        const QList<LevelMeter*> meters = visibleItemsOf<LevelMeter>();
+        ASSERT_EQ(meters.size(), 1) << size;
+        const LevelMeter& meter = *meters.front();
+        EXPECT_EQ(&meter, recordPanel().levelMeter.get()) << size;
+        if (QString(size) == "full") {
+            EXPECT_GT(meter.height(), 120) << "Beside the waveform";
+        }
+
+        // A second of a tone is played into the microphone while the window is watched.
+        const QString path = writeFile("spoken.wav", Wav{44100, 2, stereoTone(440, 1.5)}.write());
+        QProcess speaker;
+        speaker.start("paplay", {"--device=voice", path});
+        ASSERT_TRUE(speaker.waitForStarted());
+        double mostLit = 0;
+        while (speaker.state() != QProcess::NotRunning && mostLit < 0.3) {
+            runFor(100);
+            mostLit = std::max(mostLit, litShareOf(pictureOf(meter)));
+        }
+        speaker.waitForFinished();
+        EXPECT_GT(mostLit, 0.3) << size;
+    }
+    press("stopButton");
 }
 
 TEST_F(RecorderWindow, SaveOnceNewHasClearedTheRecordingSavesNothingAndRaisesNoError)
@@ -231,9 +327,83 @@ TEST_F(RecorderWindow, AComparisonLoadsTheModelBelowTheRecordingAndComesBackToCo
     EXPECT_GT(comparison.mapToScene({0, 0}).y(), recordPanel().mapToScene({0, 0}).y())
         << "The model comes below the learner's recording";
 
+    // The model is drawn in its own colour, not in the learner's.
+    const QImage drawn = pictureOf(*comparison.waveformRenderer);
+    EXPECT_GT(pixelsOf(drawn, WaveformRenderer::MODEL_COLOUR), drawn.width() * 4);
+    EXPECT_EQ(pixelsOf(drawn, WaveformRenderer::RECORDED_COLOUR), 0);
+    EXPECT_EQ(pixelsOf(drawn, WaveformRenderer::RECORDING_COLOUR), 0);
+
     // An exercise that starts forgets the model.
     facade.sendNotification(JXNotifications::EXERCISE_STARTED);
     EXPECT_FALSE(recordPanel().isCompareEnabled());
+}
+
+TEST_F(RecorderWindow, EveryStateFitsTheWindowAtEachSizeAndTheModelOffersNoWindowButtons)
+{
+    registerProxies();
+    *record->samples = stereoTone(440, 10);
+    const QString model = QUrl::fromLocalFile(sourcePath("samples/media/model-recording.mp3")).toString();
+    const auto visibleButtons = [](WaveformView& panel) {
+        QStringList names;
+        for (Part<Button>* part : {&panel.minButton, &panel.maxButton, &panel.helpButton})
+            if (*part && (*part)->item()->isVisible())
+                names << part->name();
+        return names;
+    };
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(768, 1024)}) {
+        window.resize(size);
+        open();
+        const auto enter = [&](const QString& state) {
+            if (state == "full")
+                press("maxButton");
+            else if (state == "minimized" && recorder->currentState() == "full")
+                press("minButton");
+            else if (state == "compare") {
+                facade.proxy<DataProxy>().set(LAST_PLAYED_AUDIO_KEY, model);
+                press("compareButton");
+                ASSERT_TRUE(runUntil([&] { return recorder->currentState() != "progress"; }));
+            } else if (state == "progress")
+                facade.sendNotification(MP3_LOAD_START, {}, MODEL_PROXY_NAME);
+            else if (state == "nomic")
+                facade.sendNotification(NO_MICROPHONE, {}, RECORD_PROXY_NAME);
+            settle();
+        };
+        for (const QString state :
+             {"minimized", "full", "minimized", "full", "compare", "progress", "nomic"}) {
+            enter(state);
+            ASSERT_EQ(recorder->currentState(), state);
+            shoot(state);
+            const QString where = state + QString(" at %1x%2").arg(size.width()).arg(size.height());
+            const QRectF screen(QPointF(0, 0), size);
+            const QQuickItem* frame = PopUpLayer::forApplication()->popUps().front();
+            EXPECT_TRUE(screen.contains(frame->mapRectToScene(frame->boundingRect()))) << where.toStdString();
+            // Each part lies whole inside the screen and inside the panel that holds it.
+            QList<std::pair<QQuickItem*, QRectF>> pending{{recorder.data(), screen}};
+            while (!pending.isEmpty()) {
+                const auto [item, room] = pending.takeFirst();
+                if (!item->isVisible() || item->opacity() == 0 || item->width() == 0)
+                    continue;
+                const QRectF place = item->mapRectToScene(item->boundingRect());
+                if (!item->objectName().isEmpty()) {
+                    EXPECT_TRUE(screen.contains(place) && room.contains(place))
+                        << item->objectName().toStdString() << " in " << where.toStdString();
+                }
+                if (item->objectName() == "richText") {
+                    EXPECT_FALSE(item->property("truncated").toBool()) << where.toStdString();
+                }
+                for (QQuickItem* child : item->childItems())
+                    pending.append({child, qobject_cast<WaveformView*>(item) ? place : room});
+            }
+            if (state == "compare") {
+                ASSERT_TRUE(recorder->compareWaveformView);
+                EXPECT_EQ(visibleButtons(*recorder->compareWaveformView), QStringList())
+                    << "The window hears only the record panel's size and help";
+                EXPECT_EQ(visibleButtons(recordPanel()), QStringList({"minButton", "helpButton"}));
+            }
+        }
+        qobject_cast<TitleWindow*>(PopUpLayer::forApplication()->popUps().front())->requestClose();
+        settle();
+    }
 }
 
 TEST_F(RecorderWindow, AModelThatIsMissingOrNotAnMp3IsReportedAndTheWindowGoesBack)

@@ -114,7 +114,7 @@ TEST_F(Hosted, TheSuspendDataKeepsTheLatestScoresWithinTheVersionsLimit)
         // A resumed attempt whose scores nearly fill the suspend data.
         page.evaluate(QString(R"(lms.version = '%1';
             const scores = [];
-            while (scores.join(',').length < %2 - 60)
+            for (let length = -1; length < %2 - 60; length += scores[scores.length - 1].length + 1)
                 scores.push('ex:54.1.1.' + scores.length + '|50');
             lms.data = { 'cmi.suspend_data': JSON.stringify({ percentComplete: 10, scoreSoFar: scores.join(',') }) };
         )")
@@ -139,9 +139,10 @@ TEST_F(Hosted, TheSuspendDataKeepsTheLatestScoresWithinTheVersionsLimit)
 
 TEST_F(Hosted, ASetThatThePageRefusesIsTracedAsAnError)
 {
-    // Their own part of the suspend data is too long for 1.2 whatever the player lets go.
+    // Their own part of the suspend data just fits 1.2, as the player reads no more, and with the player's
+    // own members it is too long whatever scores the player lets go.
     page.evaluate(
-        QString("lms.data = { 'cmi.suspend_data': '{\"theirs\":\"%1\"}' }").arg(QString(5000, 'x')));
+        QString("lms.data = { 'cmi.suspend_data': '{\"theirs\":\"%1\"}' }").arg(QString(4080, 'x')));
     loadAccount();
     facade->takeSent();
     the<SCORMProxy>().writeScore("54.1.2.3", 80);

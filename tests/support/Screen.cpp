@@ -59,6 +59,19 @@ void ScreenDriver::typeInto(QQuickItem* item, const QString& text)
     settle();
 }
 
+void ScreenDriver::dragKnob(QQuickItem* slider, double share)
+{
+    ASSERT_NE(slider, nullptr);
+    const auto at = [&](double x) { return slider->mapToScene(QPointF(x, slider->height() / 2)).toPoint(); };
+    const double knob = slider->property("visualPosition").toDouble() * slider->width();
+    const double target = share * slider->width();
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, at(knob));
+    // In steps, as a finger moves, so that the slider takes it for a drag.
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(&window, at(knob + (target - knob) * step / 5), 20);
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, at(target));
+}
+
 void ScreenDriver::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(&window, key, modifiers);

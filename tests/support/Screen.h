@@ -22,6 +22,8 @@ public:
     /// A tap in the middle of an item.
     void tap(QQuickItem* item);
     void typeInto(QQuickItem* item, const QString& text);
+    /// Drags a slider's knob to that share of its length.
+    void dragKnob(QQuickItem* slider, double share);
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     /// The item of that name, anywhere in the window; fails the test when there is none.
     QQuickItem* find(const QString& objectName) const;

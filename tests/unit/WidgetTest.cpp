@@ -246,8 +246,13 @@ TEST_F(ShownWidgets, OnATabletGiveTheirSourceToTheWebViewPlayerAndStopItWhenHidd
 
     element.setAttribute("src", "https://video.test/clip.mp4");
     EXPECT_EQ(player->source().toString(), "https://video.test/clip.mp4");
+    widget.setMediaFolder("http://host/course/media/");
+    element.setAttribute("src", "harbour/dawn.mp4");
+    EXPECT_EQ(player->source().toString(), "http://host/course/media/harbour/dawn.mp4")
+        << "a file of the media folder";
     element.removeAttribute("src");
-    EXPECT_EQ(player->source().toString(), "https://video.test/clip.mp4") << "it keeps what it showed";
+    EXPECT_EQ(player->source().toString(), "http://host/course/media/harbour/dawn.mp4")
+        << "it keeps what it showed";
 
     ASSERT_TRUE(player->hasWebView());
     widget.setVisible(false);

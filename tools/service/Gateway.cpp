@@ -10,6 +10,13 @@ namespace vindemar::standin {
 
 namespace {
 
+/// The player sends one call a packet. A packet of many would hold the gateway for all the others.
+constexpr size_t MaxCallsInAPacket = 10;
+/// Well below what the player takes.
+constexpr qsizetype MaxAnswerSize = 16 * 1024 * 1024;
+/// The player's are identifiers of 36 characters.
+constexpr qsizetype MaxMessageIdLength = 128;
+
 using Operation = amf::Value (*)(Invocation&);
 
 Operation operationFor(const amf::Call& call)
@@ -48,6 +55,14 @@ amf::Call callIn(const amf::Value& message)
             .arguments = message["body"].list()};
 }
 
+/// What an answer's `correlationId` echoes. Anything but a short text could be made to grow on the way back.
+amf::Value correlationIdOf(const amf::Value& message)
+{
+    const amf::Value id = message["messageId"];
+    return id.kind() == amf::Value::Kind::Text && id.toText().size() <= MaxMessageIdLength ? id
+                                                                                           : amf::Value();
+}
+
 amf::Packet::Message replyTo(const QString& response, const amf::Value& messageId, const amf::Answer& answer)
 {
     if (const auto* fault = std::get_if<amf::Fault>(&answer)) {
@@ -76,8 +91,16 @@ Gateway::Gateway(QString databaseFile, const ContentFolder& content, Interceptor
 
 std::optional<QByteArray> Gateway::answer(QByteArrayView request, Caller& caller)
 {
+    const amf::Packet packet = amf::Packet::decode(request);
+    if (packet.messages.size() > MaxCallsInAPacket) {
+        throw amf::FormatError(QString("A packet of %1 calls is more than the %2 that one may hold")
+                                   .arg(packet.messages.size())
+                                   .arg(MaxCallsInAPacket));
+    }
+
     amf::Packet answers;
-    for (const auto& [target, response, body] : amf::Packet::decode(request).messages) {
+    std::vector<std::pair<QString, amf::Value>> askers;
+    for (const auto& [target, response, body] : packet.messages) {
         const amf::Value message = body.list().empty() ? body : body.list().front();
         const amf::Call call = callIn(message);
 
@@ -86,8 +109,20 @@ std::optional<QByteArray> Gateway::answer(QByteArrayView request, Caller& caller
             return std::get<QByteArray>(*reply);
         if (reply && std::holds_alternative<Interceptor::HangUp>(*reply))
             return std::nullopt;
-        answers.messages.push_back(replyTo(response, message["messageId"],
+        askers.emplace_back(response, correlationIdOf(message));
+        answers.messages.push_back(replyTo(response, askers.back().second,
                                            reply ? std::get<amf::Answer>(*reply) : invoke(call, caller)));
+    }
+
+    QByteArray encoded = answers.encode();
+    if (encoded.size() <= MaxAnswerSize)
+        return encoded;
+    Logger(typeid(Gateway)).error("An answer of {0} bytes is too large to send", encoded.size());
+    answers.messages.clear();
+    for (const auto& [response, correlationId] : askers) {
+        answers.messages.push_back(replyTo(
+            response, correlationId,
+            amf::Fault{QString::number(OrvelError::ERROR_UNKNOWN), "The answer is too large to send."}));
     }
     return answers.encode();
 }
@@ -108,8 +143,10 @@ amf::Answer Gateway::invoke(const amf::Call& call, Caller& caller)
         log.info("{0}: {1}", call.operation, messageOf(refusal));
         return refusal.toFault();
     } catch (const std::exception& failure) {
+        // The library's own words name files and tables, which are nothing to the caller.
         log.error("{0}: {1}", call.operation, messageOf(failure));
-        return amf::Fault{QString::number(OrvelError::ERROR_UNKNOWN), messageOf(failure)};
+        return amf::Fault{QString::number(OrvelError::ERROR_UNKNOWN),
+                          "The learning service failed to do that."};
     }
 }
 

@@ -13,6 +13,9 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
+#include <deque>
+
 namespace vindemar::standin {
 
 using httplib::Request;
@@ -25,12 +28,28 @@ constexpr auto GatewayFolder = "/Software/Ledgerly/web/amfphp/";
 constexpr auto ProbePage = "/probe.html";
 constexpr auto SessionCookie = "PHPSESSID";
 constexpr size_t MaxRequestSize = 16 * 1024 * 1024;
+/// A caller that pauses longer than this while sending its request is cut off, so that one that drips a
+/// header line at a time lets its worker go soon. The player sends each request whole.
+constexpr auto ReadTimeout = std::chrono::seconds(2);
+/// Each connection has a worker of its own, up to this many at once, so that slow callers do not keep
+/// others waiting.
+constexpr size_t MaxWorkers = 128;
 
+/// The database holds the password hashes, so only its owner may read it. A folder that was there before
+/// keeps its permissions, as it may be shared.
 QString databaseFileIn(const QString& folder)
 {
-    if (!QDir().mkpath(folder))
+    constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    if (!QDir(folder).exists()
+        && (!QDir().mkpath(folder) || !QFile::setPermissions(folder, OwnerOnly | QFile::ExeOwner)))
         throw Error(QString("Cannot make the data folder %1").arg(folder));
-    return QDir(folder).filePath("service.sqlite");
+
+    const QString file = QDir(folder).filePath("service.sqlite");
+    // An empty file is a new database to SQLite, which gives its journal the file's permissions.
+    QFile database(file);
+    if (!database.open(QIODevice::ReadWrite, OwnerOnly) || !database.setPermissions(OwnerOnly))
+        throw Error(QString("Cannot open %1: %2").arg(file, database.errorString()));
+    return file;
 }
 
 /// The cookie, or else the token that the player was launched with.
@@ -51,11 +70,66 @@ void correctContentRange(const Request&, Response& response)
         return;
 
     const auto range = form.match(QString::fromStdString(header->second));
+    if (!range.hasMatch())
+        return;
     const qulonglong first = range.captured(1).toULongLong();
     const QString sent =
         response.body.empty() ? "*" : QString("%1-%2").arg(first).arg(first + response.body.size() - 1);
     header->second = QString("bytes %1/%2").arg(sent, range.captured(2)).toStdString();
 }
+
+/// The server's workers: a thread for each connection, kept for the next, and as many as there are
+/// connections up to a limit. The library's own pool has a thread per core, which a few slow callers fill.
+class Workers : public httplib::TaskQueue {
+public:
+    ~Workers() override { shutdown(); }
+
+    void enqueue(std::function<void()> task) override
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_tasks.push_back(std::move(task));
+        if (m_idle < m_tasks.size() && m_threads.size() < MaxWorkers)
+            m_threads.emplace_back([this] { work(); });
+        else
+            m_wake.notify_one();
+    }
+
+    void shutdown() override
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        m_threads.clear();
+    }
+
+private:
+    void work()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            ++m_idle;
+            m_wake.wait(lock, [this] { return m_stopping || !m_tasks.empty(); });
+            --m_idle;
+            if (m_tasks.empty())
+                return;
+            std::function<void()> task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_tasks;
+    size_t m_idle = 0;
+    bool m_stopping = false;
+    /// Joined by `shutdown`, which the server calls from its own thread once it has stopped accepting.
+    std::vector<std::jthread> m_threads;
+};
 
 } // namespace
 
@@ -149,13 +223,17 @@ void StandIn::route()
 void StandIn::listen(quint16 port)
 {
     m_server->set_payload_max_length(MaxRequestSize);
+    m_server->set_read_timeout(ReadTimeout);
+    m_server->new_task_queue = [] { return new Workers; };
     // A connection that is kept open would hold up the end of a test.
     m_server->set_keep_alive_max_count(1);
     m_server->set_keep_alive_timeout(1);
     // The library's default would let a second stand-in share the port without a word.
-    m_server->set_socket_options([](socket_t socket) {
+    const auto listening = std::make_shared<socket_t>(INVALID_SOCKET);
+    m_server->set_socket_options([listening](socket_t socket) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+        *listening = socket;
     });
 
     if (port == 0)
@@ -164,6 +242,9 @@ void StandIn::listen(quint16 port)
         m_port = port;
     if (m_port <= 0)
         throw Error(QString("Cannot listen on %1, port %2").arg(Host).arg(port));
+    // The library's queue of 5 connections not yet accepted overflows when callers come in a crowd, and
+    // each caller beyond it waits a second to try again.
+    ::listen(*listening, SOMAXCONN);
 
     // A server that is not running yet ignores `stop`.
     m_listener = std::jthread([this] { m_server->listen_after_bind(); });
@@ -200,8 +281,15 @@ void StandIn::serveContent(const Request& request, Response& response) const
         response.status = 404;
         return;
     }
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(file.fileName(), QMimeDatabase::MatchExtension);
     response.set_header("Accept-Ranges", "bytes");
+    // Each range of a request costs up to the whole file, so a request of many could ask for any amount.
+    // Players and browsers ask for one at a time.
+    if (request.ranges.size() > 1) {
+        response.status = 416;
+        response.set_header("Content-Range", QString("bytes */%1").arg(file.size()).toStdString());
+        return;
+    }
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(file.fileName(), QMimeDatabase::MatchExtension);
     response.set_content(file.readAll().toStdString(), type.name().toStdString());
 }
 

@@ -12,7 +12,27 @@ Item {
     required property Calendar host
     readonly property real cellWidth: width / 7
     // The days are not tapped, so they may be shorter than a finger.
-    readonly property real cellHeight: Math.max(30, (height - header.height - days.height - Theme.gap) / 6)
+    readonly property real shortestWeek: 26
+    // What each day needs for its number and all of its marks, and so each week.
+    property var dayNeeds: []
+    readonly property var weekNeeds: {
+        const weeks = [0, 0, 0, 0, 0, 0];
+        for (let day = 0; day < dayNeeds.length && day < 42; ++day)
+            weeks[Math.floor(day / 7)] = Math.max(weeks[Math.floor(day / 7)], dayNeeds[day] || 0);
+        return weeks;
+    }
+    // How much more than the shortest week the busy weeks take together.
+    readonly property real busyExtra: weekNeeds.reduce((sum, need) => sum + Math.max(0, need - shortestWeek), 0)
+    readonly property real weekHeight: Math.max(shortestWeek, (height - header.height - days.height - 4 - busyExtra) / 6)
+
+    function noteNeed(day, need) {
+        const needs = dayNeeds.slice();
+        needs[day] = need;
+        dayNeeds = needs;
+    }
+
+    // A week grows to show every mark of its busiest day; the others share what is left.
+    implicitHeight: header.height + 4 + days.height + 6 * shortestWeek + busyExtra
 
     component Arrow: Button {
         id: arrow
@@ -111,7 +131,7 @@ Item {
 
         objectName: "daysDataGroup"
         anchors.top: header.bottom
-        anchors.topMargin: Theme.gap
+        anchors.topMargin: 4
 
         Repeater {
             id: dayNames
@@ -120,7 +140,7 @@ Item {
                 required property string modelData
 
                 width: skin.cellWidth
-                height: 28
+                height: 20
                 text: modelData
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.smallSize
@@ -146,10 +166,15 @@ Item {
                 id: day
 
                 required property var modelData
+                required property int index
+                // The box's margins and the marks' own.
+                readonly property real need: marks.implicitHeight + 2 * 2 + 2 * 3
 
                 cell: modelData
                 width: skin.cellWidth
-                height: skin.cellHeight
+                height: Math.max(skin.weekHeight, skin.weekNeeds[Math.floor(index / 7)])
+                onNeedChanged: skin.noteNeed(index, need)
+                Component.onCompleted: skin.noteNeed(index, need)
                 state: "inMonth"
                 states: [
                     State {
@@ -178,12 +203,16 @@ Item {
                     border.width: 2
                     border.color: Theme.accent
 
-                    // The day's number leads, and its marks follow on the same line while there is room.
+                    // The day's number leads, and its marks follow on the same line while there is room,
+                    // then on further lines.
                     Flow {
-                        anchors.fill: parent
-                        anchors.margins: 4
+                        id: marks
+
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.margins: 3
                         spacing: 3
-                        clip: true
 
                         Text {
                             id: number

@@ -162,7 +162,7 @@ Rectangle {
 
         objectName: "tabBar"
         anchors.top: bar.bottom
-        anchors.topMargin: Theme.padding
+        anchors.topMargin: Theme.gap
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.gap
 
@@ -212,7 +212,7 @@ Rectangle {
         id: page
 
         anchors.top: tabs.bottom
-        anchors.topMargin: Theme.padding
+        anchors.topMargin: Theme.gap
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -252,7 +252,8 @@ Rectangle {
             }
         }
 
-        // The calendar keeps room for its six weeks; a short window scrolls the dates and the calendar.
+        // The calendar keeps room for its six weeks and every mark; a short window scrolls the dates and
+        // the calendar.
         Flickable {
             id: schedule
 
@@ -262,7 +263,7 @@ Rectangle {
             width: parent.width - x
             height: parent.height - y
             contentWidth: width
-            contentHeight: Math.max(height, dates.height + Theme.padding + 330)
+            contentHeight: Math.max(height, dates.height + Theme.gap + calendar.implicitHeight + 2 * 10)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
@@ -270,17 +271,17 @@ Rectangle {
                 id: dates
 
                 width: parent.width
-                height: datesLayout.implicitHeight + 2 * Theme.padding
+                height: datesLayout.implicitHeight + 2 * 12
 
                 GridLayout {
                     id: datesLayout
 
                     x: Theme.padding
-                    y: Theme.padding
+                    y: 12
                     width: parent.width - 2 * Theme.padding
                     columns: 2
                     columnSpacing: Theme.wide
-                    rowSpacing: 4
+                    rowSpacing: 2
 
                     // The release column is the wider: its second choice carries the interval field.
                     readonly property real leftWidth: (width - columnSpacing) * 0.58
@@ -420,14 +421,16 @@ Rectangle {
 
             Card {
                 anchors.top: dates.bottom
-                anchors.topMargin: Theme.padding
+                anchors.topMargin: Theme.gap
                 anchors.bottom: parent.bottom
                 width: parent.width
 
                 Calendar {
+                    id: calendar
+
                     objectName: "calendar"
                     anchors.fill: parent
-                    anchors.margins: Theme.padding
+                    anchors.margins: 10
                     enabled: skin.host.enabled
                 }
             }

@@ -13,7 +13,7 @@ Button {
     property string accessibleName: text.length > 0 ? text : symbol
     readonly property string look: !enabled ? "disabled" : down ? "down" : hovered ? "over" : "up"
 
-    implicitWidth: symbol.length > 0 ? Theme.touch : Math.max(Theme.touch * 1.6, label.implicitWidth + Theme.padding * 2)
+    implicitWidth: symbol.length > 0 ? Theme.touch : Math.max(Theme.touch, label.implicitWidth + 24)
     implicitHeight: Theme.touch
     hoverEnabled: true
     focusPolicy: Qt.TabFocus

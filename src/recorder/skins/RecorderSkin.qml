@@ -19,7 +19,9 @@ Item {
         else if (state === "full" || state === "compare")
             wasMinimized = false;
     }
-    implicitWidth: column.implicitWidth + Theme.padding * 2
+    // Never wider than the application's window, less a margin each side: the panels then narrow their
+    // info text.
+    implicitWidth: Math.min(column.implicitWidth + Theme.padding * 2, Window.width > 0 ? Window.width - Theme.padding * 2 - 2 : Infinity)
     implicitHeight: column.implicitHeight + Theme.padding * 2
     states: [
         State {
@@ -70,7 +72,8 @@ Item {
         WaveformView {
             objectName: "recordWaveformView"
             audioProxyName: "recorder/record_proxy"
-            minimized: skin.state === "minimized" || skin.state === "nomic" || (skin.state === "progress" && skin.wasMinimized)
+            // Small from the start, before the view gives its first state.
+            minimized: skin.state !== "full" && skin.state !== "compare" && !(skin.state === "progress" && !skin.wasMinimized)
             Layout.fillWidth: true
             Layout.preferredWidth: implicitWidth
             Layout.preferredHeight: implicitHeight

@@ -5,7 +5,9 @@ import Vindemar.Ui
 import Vindemar.Recorder
 
 // A recorder panel: a row of buttons with the recording's size and length, and at full size the
-// waveform with its gain slider and the input level.
+// waveform with its gain slider. A panel that records shows the input level along its right edge: beside
+// the buttons when small, beside the waveform at full size. It is one meter, laid over a place kept for it
+// in either row.
 Rectangle {
     id: skin
 
@@ -40,6 +42,8 @@ Rectangle {
     ]
 
     ColumnLayout {
+        id: column
+
         anchors.fill: parent
         anchors.margins: Theme.gap
         spacing: Theme.gap
@@ -48,7 +52,7 @@ Rectangle {
             id: buttons
 
             Layout.fillWidth: true
-            spacing: Theme.gap
+            spacing: 6
 
             RecorderButton {
                 objectName: "recordButton"
@@ -98,29 +102,40 @@ Rectangle {
                 text: "Compare"
             }
 
-            Text {
-                objectName: "richText"
-                // A steady width, so that the window keeps its size as the text changes.
+            // A steady width, so that the window keeps its size as the text changes; where the window is
+            // narrow the size and the length take a line each. The text sits in a box of its own, so that
+            // its wrapping does not lay the row out again.
+            Item {
                 Layout.fillWidth: true
-                Layout.minimumWidth: 120
+                Layout.minimumWidth: 112
                 Layout.preferredWidth: 240
-                Layout.leftMargin: Theme.gap
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.smallSize
-                color: Theme.mutedText
-                elide: Text.ElideRight
+                Layout.preferredHeight: Theme.touch
+                Layout.leftMargin: 2
+
+                Text {
+                    objectName: "richText"
+                    anchors.fill: parent
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.smallSize
+                    color: Theme.mutedText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
 
+            // The window listens to the record panel's size and help only, so a panel that plays has none.
             RecorderButton {
                 objectName: "maxButton"
-                visible: !skin.full
+                visible: skin.records && !skin.full
                 text: "More"
                 accessibleName: "Show the waveform"
             }
 
             RecorderButton {
                 objectName: "minButton"
-                visible: skin.full
+                visible: skin.records && skin.full
                 faced: false
                 text: "Less ▴"
                 accessibleName: "Hide the waveform"
@@ -128,13 +143,14 @@ Rectangle {
 
             RecorderButton {
                 objectName: "helpButton"
-                visible: skin.full
+                visible: skin.records && skin.full
                 symbol: "?"
                 accessibleName: "Help"
             }
 
-            LevelMeter {
-                objectName: "levelMeter"
+            Item {
+                id: smallMeterPlace
+
                 visible: skin.records && !skin.full
                 Layout.preferredWidth: 10
                 Layout.preferredHeight: Theme.touch - Theme.gap
@@ -142,6 +158,8 @@ Rectangle {
         }
 
         RowLayout {
+            id: waveRow
+
             visible: skin.full
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -200,12 +218,24 @@ Rectangle {
                 }
             }
 
-            LevelMeter {
-                objectName: "levelMeter"
+            Item {
+                id: fullMeterPlace
+
                 visible: skin.records && skin.full
                 Layout.preferredWidth: 14
                 Layout.fillHeight: true
             }
         }
+    }
+
+    LevelMeter {
+        readonly property Item place: skin.full ? fullMeterPlace : smallMeterPlace
+
+        objectName: "levelMeter"
+        visible: skin.records
+        x: column.x + place.parent.x + place.x
+        y: column.y + place.parent.y + place.y
+        width: place.width
+        height: place.height
     }
 }

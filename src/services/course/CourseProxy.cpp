@@ -2,6 +2,7 @@
 
 #include "platform/core/Logger.h"
 #include "services/documents/XHTML.h"
+#include "services/menu/MenuTransforms.h"
 #include "services/menu/OrvelProxy.h"
 #include "services/notifications/CommonNotifications.h"
 #include "services/notifications/JXNotifications.h"
@@ -111,8 +112,11 @@ QString CourseProxy::courseText() const
     const auto& menu = currentCourse();
     if (!menu)
         return {};
+    // The course is saved as authored: the figures of whoever has it open stay out of it.
+    const xml::Node authored = menu->xml().copy();
+    removeLearnerProgress(authored);
     // The document drops its namespace declaration when it loads; the service wants it back.
-    QString text = menu->toXMLString();
+    QString text = authored.toXMLString();
     const qsizetype root = text.indexOf("<orvel>");
     if (root >= 0)
         text.replace(root, 7, "<orvel xmlns=\"http://www.w3.org/1999/xhtml\">");

@@ -10,6 +10,11 @@ namespace vindemar {
 
 namespace {
 
+/// What the summary writes on each unit and course.
+constexpr const char* TotalNames[] = {
+    "of",       "count",        "totalDone",       "totalScore", "scoredCount", "durationCount",
+    "duration", "averageScore", "averageDuration", "coverage"};
+
 struct Totals {
     void add(const xml::Node& exercise)
     {
@@ -83,6 +88,16 @@ void summarise(const xml::Node& course)
     courseTotals.writeTo(course);
 }
 
+/// Whether a node lies in the menu's model script, below the root.
+bool isInModel(const xml::Node& root, const xml::Node& node)
+{
+    for (xml::Node above = node.parent(); above && above != root; above = above.parent()) {
+        if (above.isNamed("script") && above.attribute("id") == "model")
+            return true;
+    }
+    return false;
+}
+
 /// The id of the first `outer` element that has an `inner` one with this id below it: the outermost
 /// `outer` around the first such `inner`, since any `outer` that begins earlier ends before that one.
 QString idOfHolder(const xml::Node& root, const char* outer, const char* inner, const QString& id)
@@ -115,16 +130,29 @@ bool enableIfMatching(const xml::Node& node, const char* attribute, const QStrin
 void ProgressSummaryTransform::transform(const xml::Node& root)
 {
     // One walk of a large menu instead of two: a course is looked for first, and its few ancestors then.
-    const auto isInModel = [&root](const xml::Node& course) {
-        for (xml::Node above = course.parent(); above && above != root; above = above.parent()) {
-            if (above.isNamed("script") && above.attribute("id") == "model")
-                return true;
-        }
-        return false;
-    };
     for (const xml::Node& course : root.descendants("course")) {
-        if (isInModel(course))
+        if (isInModel(root, course))
             summarise(course);
+    }
+}
+
+void removeLearnerProgress(const xml::Node& root)
+{
+    for (const xml::Node& course : root.descendants("course")) {
+        if (!isInModel(root, course))
+            continue;
+        for (const char* name : TotalNames)
+            course.removeAttribute(name);
+        for (const xml::Node& unit : course.descendants("unit")) {
+            for (const char* name : TotalNames)
+                unit.removeAttribute(name);
+        }
+        for (const xml::Node& exercise : course.descendants("exercise")) {
+            exercise.removeAttribute("done");
+            exercise.removeAttribute("layoutheight");
+            for (const xml::Node& score : exercise.children("score"))
+                score.remove();
+        }
     }
 }
 

@@ -18,6 +18,11 @@ public:
     void transform(const xml::Node& root) override;
 };
 
+/// Takes out of a menu what was added for the person who has it open: the scores and the number of tries
+/// on each exercise, the totals on each unit and course, and the heights that the board measured. What is
+/// left is the course as its author wrote it, with that person's own edits.
+void removeLearnerProgress(const xml::Node& root);
+
 /// Enables the course, unit and exercises of a direct start, and disables all others.
 class DirectStartDisableTransform : public XmlTransform {
 public:

@@ -29,7 +29,16 @@ WidgetChromeBase {
         }
     }
 
-    // A long caption takes a second line in a narrow widget rather than losing its end at once.
+    FontMetrics {
+        id: captionMetrics
+
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.bodySize + 1
+        font.weight: Font.DemiBold
+    }
+
+    // A long caption takes a second line in a narrow widget, and a smaller size where two lines at the
+    // full size cannot hold it or one of its words, rather than losing its end.
     Text {
         id: caption
 
@@ -40,11 +49,11 @@ WidgetChromeBase {
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.bodySize + 1
+        font.pixelSize: chrome.captionPixelSize(text, captionMetrics.font, width, Theme.bodySize + 1, Theme.smallSize, 2)
         font.weight: Font.DemiBold
         color: Theme.text
-        wrapMode: Text.Wrap
-        maximumLineCount: 2
+        wrapMode: Text.WordWrap
+        maximumLineCount: 3
         elide: Text.ElideRight
         lineHeight: 1.1
         Accessible.role: Accessible.Heading

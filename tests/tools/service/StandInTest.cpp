@@ -1,10 +1,17 @@
+#include "platform/amf/Packet.h"
+#include "platform/amf/Remoting.h"
 #include "platform/net/RemotingChannel.h"
 #include "platform/xml/Parser.h"
 #include "tests/support/online/Online.h"
 #include "util/Crypt.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpSocket>
+
+#include <sys/resource.h>
 
 namespace vindemar::test {
 
@@ -23,7 +30,10 @@ protected:
         RemotingChannel{"test", standIn->gatewayAddress()}
             .send({.source = "VindemarPlayerService", .operation = operation, .arguments = arguments}, false)
             .addResponder({&http, [&](const Value& result) { outcome = result; },
-                           [&](const amf::Fault& fault) { outcome = "fault " + fault.code; }});
+                           [&](const amf::Fault& fault) {
+                               outcome = "fault " + fault.code;
+                               lastFault = fault.message;
+                           }});
         settle();
         return outcome;
     }
@@ -48,13 +58,57 @@ protected:
     /// The whole response to a request that no well-behaved client would tidy up first.
     QString get(const QByteArray& path, const QByteArray& headers = {})
     {
+        return send("GET " + path, headers);
+    }
+
+    /// The whole response, as bytes, to a packet that the player would never send.
+    QByteArray post(const amf::Packet& packet)
+    {
+        const QByteArray body = packet.encode();
+        return send("POST /Software/Ledgerly/web/amfphp/gateway.php",
+                    "Content-Type: application/x-amf\r\nContent-Length: " + QByteArray::number(body.size())
+                        + "\r\n",
+                    body);
+    }
+
+    QByteArray send(const QByteArray& requestLine, const QByteArray& headers, const QByteArray& body = {})
+    {
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(launch.base.port()));
-        socket.write("GET " + path + " HTTP/1.1\r\n" + headers + "\r\n");
+        socket.write(requestLine + " HTTP/1.1\r\n" + headers + "\r\n" + body);
         EXPECT_TRUE(waitUntil([&] { return socket.state() == QTcpSocket::UnconnectedState; }));
         return socket.readAll();
     }
+
+    /// The message of the last fault that `call` met.
+    QString lastFault;
 };
+
+/// A remoting message as the player sends it, for packets of the test's own making.
+amf::Packet::Message callMessage(const QString& operation, const List& arguments, const Value& messageId)
+{
+    return {"null", "/1",
+            List{Object(amf::MessageType::Remoting, {{"source", "VindemarPlayerService"},
+                                                     {"operation", operation},
+                                                     {"body", arguments},
+                                                     {"messageId", messageId}})}};
+}
+
+qint64 millisecondsTaken(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.elapsed();
+}
+
+/// The most memory that the process has held so far.
+qint64 peakMemoryMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
 
 } // namespace
 
@@ -72,6 +126,30 @@ TEST_F(StandIn, ServesRangesOfItsContent)
     EXPECT_THAT(range("8-99"), AllOf(HasText("206"), HasText("bytes 8-9/10"), HasText("\r\n\r\n89")));
     EXPECT_THAT(range("10-"), AllOf(HasText("416"), HasText("bytes */10")));
     EXPECT_THAT(get("/probe.html"), HasText("200 OK"));
+}
+
+TEST_F(StandIn, AnswersOneRangeAtATime)
+{
+    writeFile("content/clip.mp3", QByteArray(8192, 'x'));
+    // Each of these asks for the whole file again.
+    const QByteArray manyRanges = "Range: bytes=0-" + QByteArray(",0-").repeated(2'699) + "\r\n";
+    const qint64 memoryBefore = peakMemoryMiB();
+
+    qsizetype answered = 0;
+    const qint64 taken = millisecondsTaken([&] {
+        for (int time = 0; time < 6; ++time) {
+            const QString answer = get("/Content/clip.mp3", manyRanges);
+            EXPECT_THAT(answer.left(512), testing::AllOf(HasText("416"), HasText("bytes */8192")));
+            answered += answer.size();
+        }
+    });
+    EXPECT_LT(answered, 6 * 1024);
+    EXPECT_LT(taken, 2'000);
+    EXPECT_LT(peakMemoryMiB() - memoryBefore, 50);
+
+    EXPECT_THAT(get("/Content/clip.mp3", "Range: bytes=0-1,4-5\r\n"), HasText("416"));
+    EXPECT_THAT(get("/Content/clip.mp3", "Range: bytes=8190-\r\n"),
+                testing::AllOf(HasText("206"), HasText("bytes 8190-8191/8192"), HasText("\r\n\r\nxx")));
 }
 
 TEST_F(StandIn, AnswersAThumbnailForEveryDocumentAndEveryExercise)
@@ -249,6 +327,154 @@ TEST_F(StandIn, ATeacherCreatesSavesAndDeletesACourse)
     EXPECT_THAT(load("courses.xml").toText(), Not(HasText("1004")));
     EXPECT_EQ(call("courseDelete", {amf::Xml{"<course id=\"1004\"/>"}}), "fault 304");
     EXPECT_EQ(call("courseCreate", {Object{}})["id"], "1004");
+}
+
+TEST_F(StandIn, APacketOfManyCallsOrAnOutsizedAnswerGetsAPlainRefusal)
+{
+    const Object mira{{"email", LearnerEmail}, {"password", LearnerPassword}};
+    const QString uuid = "0B9D3F2A-6C1E-4F7B-9A2D-5E8C1B3A7F60";
+    amf::Packet logins;
+    for (int count = 0; count < 2'000; ++count)
+        logins.messages.push_back(callMessage("login", {mira, 128, true}, uuid));
+
+    const qint64 memoryBefore = peakMemoryMiB();
+    QByteArray answer;
+    const qint64 taken = millisecondsTaken([&] { answer = post(logins); });
+    EXPECT_LT(peakMemoryMiB() - memoryBefore, 50);
+    EXPECT_THAT(QString(answer.left(512)), testing::AllOf(HasText("400"), HasText("2000 calls")));
+    EXPECT_LT(answer.size(), 1024);
+    EXPECT_LT(taken, 1'000);
+
+    // An identifier that is no short text is not echoed, as it would be sent back once for each call.
+    amf::Packet echoes;
+    for (const Value& messageId : {Value(QString(60'000, u'x')), Value(List(1'000, uuid)), Value(uuid)})
+        echoes.messages.push_back(callMessage("getCopy", {"EN"}, messageId));
+    const QByteArray copies = post(echoes);
+    EXPECT_THAT(QString(copies.left(512)), HasText("200 OK"));
+    const amf::Packet replies = amf::Packet::decode(copies.sliced(copies.indexOf("\r\n\r\n") + 4));
+    ASSERT_EQ(replies.messages.size(), 3);
+    EXPECT_EQ(replies.messages[0].body["correlationId"], Value());
+    EXPECT_EQ(replies.messages[1].body["correlationId"], Value());
+    EXPECT_EQ(replies.messages[2].body["correlationId"], uuid);
+    EXPECT_LT(copies.size(), 4 * replies.messages[2].body["body"].toText().size());
+
+    // Larger than any answer should be.
+    writeFile("content/harbour/huge.xml", "<orvel><p>" + QByteArray(17 * 1024 * 1024, 'w') + "</p></orvel>");
+    logInLearner();
+    EXPECT_TRUE(load("huge.xml") == "fault 1");
+    EXPECT_EQ(lastFault, "The answer is too large to send.");
+    EXPECT_THAT(call("getCopy", {"EN"}).toText(), HasText("<copy>"));
+}
+
+TEST_F(StandIn, SlowCallersDoNotKeepOthersWaiting)
+{
+    // Each holds a connection open with a request that it never finishes.
+    std::vector<std::unique_ptr<QTcpSocket>> slowCallers;
+    for (int count = 0; count < 40; ++count) {
+        auto& socket = slowCallers.emplace_back(std::make_unique<QTcpSocket>());
+        socket->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(launch.base.port()));
+        ASSERT_TRUE(socket->waitForConnected(1'000)) << count;
+        socket->write("GET /probe.html HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        socket->flush();
+    }
+
+    Value copy;
+    EXPECT_LT(millisecondsTaken([&] { copy = call("getCopy", {"EN"}); }), 1'000);
+    EXPECT_THAT(copy.toText(), HasText("<copy>"));
+
+    // A caller that pauses for seconds between two lines is let go.
+    const qint64 taken = millisecondsTaken([&] {
+        EXPECT_TRUE(waitUntil([&] {
+            return std::ranges::all_of(slowCallers, [](const auto& socket) {
+                return socket->state() == QTcpSocket::UnconnectedState;
+            });
+        }));
+    });
+    EXPECT_LT(taken, 3'000);
+}
+
+TEST_F(StandIn, KeepsItsDatabaseToItselfAndItsErrorsInItsLog)
+{
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    EXPECT_EQ(QFileInfo(folder.filePath("data")).permissions() & ~QFile::Permissions(0x0700),
+              ownerOnly | QFile::ExeOwner);
+    EXPECT_EQ(QFileInfo(folder.filePath("data/service.sqlite")).permissions() & ~QFile::Permissions(0x0700),
+              ownerOnly);
+
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "test");
+        database.setDatabaseName(folder.filePath("data/service.sqlite"));
+        ASSERT_TRUE(database.open());
+        EXPECT_TRUE(QSqlQuery(database).exec("CREATE TRIGGER full BEFORE INSERT ON scores "
+                                             "BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END"));
+    }
+    QSqlDatabase::removeDatabase("test");
+
+    const Value mira = logInLearner();
+    const Value session = call("startSession", {mira})["sessionID"];
+    EXPECT_EQ(call("writeScore", {mira, session, "today", Object{{"UID", "54.1001.1100.1101"}}}), "fault 1");
+    EXPECT_THAT(lastFault, Not(HasText("disk")));
+    EXPECT_EQ(log.count("database or disk is full"), 1);
+    EXPECT_EQ(call("updateSession", {session}), true);
+}
+
+TEST_F(StandIn, AScoreIsForAnExerciseOfTheLearnersCoursesAndWithinWhatItAllows)
+{
+    writeFile("content/other/courses.xml",
+              R"(<orvel><courses><course id="2001" href="2001/menu.xml"/></courses></orvel>)");
+    const Value mira = logInLearner();
+    const Value session = call("startSession", {mira})["sessionID"];
+    const auto score = [&](const QString& uid, qint32 correct, qint32 incorrect = 0, qint32 duration = 0) {
+        return call("writeScore", {mira, session, "2026-03-09 10:00:00",
+                                   Object{{"UID", uid},
+                                          {"correctCount", correct},
+                                          {"incorrectCount", incorrect},
+                                          {"duration", duration}}});
+    };
+
+    const struct {
+        QString uid;
+        qint32 correct;
+        qint32 incorrect;
+        Value expected;
+    } cases[] = {
+        {"54.1001.1100.1107", 7, 2, 78},
+        {"54.1001.1100.1106", 0, 0, -1},
+        {"54.1001.1100.1107", 1'000'000, 0, "fault 101"},
+        {"54.1001.1100.1107", 12, -11, "fault 101"},
+        {"54.7777.1100.1107", 1, 0, "fault 108"},
+        {"54.2001.1.1", 1, 0, "fault 108"},
+        {"54.1001.1100.9999", 1, 0, "fault 108"},
+        {"54.0.0.0", 0, 0, "fault 108"},
+    };
+    for (const auto& [uid, correct, incorrect, expected] : cases) {
+        const Value written = score(uid, correct, incorrect, 60);
+        EXPECT_EQ(written.isObject() ? written["score"] : written, expected)
+            << uid.toStdString() << " " << correct;
+    }
+
+    const Value summary = call("getEveryoneSummary", {"54"});
+    EXPECT_EQ(summary["1001"]["AverageScore"], 78);
+    EXPECT_EQ(summary["7777"], Value());
+}
+
+TEST_F(StandIn, ACourseWithDeclarationsOfItsOwnIsRefusedAtOnce)
+{
+    // Read through, the declarations below would hold the gateway for minutes.
+    ASSERT_THROW(xml::parse(R"(<!DOCTYPE r [<!ATTLIST a b CDATA "v">]><r/>)"), xml::ParseError);
+    QString declarations;
+    for (int count = 0; count < 40'000; ++count)
+        declarations += QString(R"(<!ATTLIST z a%1 CDATA "v">)").arg(count);
+    const QString text =
+        "<!DOCTYPE orvel [" + declarations + "]><orvel>" + QString("<q/>").repeated(250'000) + "</orvel>";
+    const QString menu = readFile(folder.filePath("content/harbour/1002/menu.xml"));
+    logInTeacher();
+
+    Value saved;
+    EXPECT_LT(millisecondsTaken([&] { saved = call("courseSave", {"1002/menu.xml", text}); }), 2'000);
+    EXPECT_EQ(saved, "fault 307");
+    EXPECT_EQ(readFile(folder.filePath("content/harbour/1002/menu.xml")), menu);
+    EXPECT_THAT(call("getCopy", {"EN"}).toText(), HasText("<copy>"));
 }
 
 TEST_F(StandIn, AStartPageShowsWhomItTakesInAndWhere)

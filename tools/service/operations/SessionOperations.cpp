@@ -1,6 +1,8 @@
 #include "platform/core/Clock.h"
+#include "services/documents/XHTML.h"
 #include "services/records/Score.h"
 #include "tools/service/Refusal.h"
+#include "tools/service/Samples.h"
 #include "tools/service/operations/Operations.h"
 
 namespace vindemar::standin {
@@ -17,6 +19,48 @@ QString touchSession(Invocation& call, const StoredUser& user, const amf::Value&
     call.database.run("UPDATE sessions SET seenAt = ? WHERE id = ?",
                       {Clock::current().millisecondsSinceEpoch(), id});
     return id;
+}
+
+/// The menu's entry for an exercise of a course that the user's school lists. None when there is none.
+xml::Node exerciseOf(const Invocation& call, const StoredUser& user, const QString& courseId,
+                     const QString& exerciseId)
+{
+    const QString school = ContentFolder::UrlPath + user.school().contentLocation() + u'/';
+    const auto fileNamed = [&](const QString& name) {
+        const QString file = call.content.fileAt(school + name);
+        return file.startsWith(call.content.path() + u'/' + user.school().contentLocation() + u'/')
+                   ? file
+                   : QString();
+    };
+    try {
+        const xml::Node list = readXml(fileNamed("courses.xml"));
+        list.setDeclaredNamespace({});
+        for (const xml::Node& entry : list.child("courses").children("course")) {
+            if (entry.attribute("id") != courseId)
+                continue;
+            const QString menu = fileNamed(entry.attribute("href"));
+            if (menu.isNull())
+                return {};
+            for (const xml::Node& exercise :
+                 XHTML(readXml(menu)).menu().child("course").descendants("exercise")) {
+                if (exercise.attribute("id") == exerciseId)
+                    return exercise;
+            }
+        }
+    } catch (const Error&) {
+        // A list or menu that cannot be read holds no exercise.
+    }
+    return {};
+}
+
+/// Whether any exercise could give these counts. None has over 1,000 answers, and the cap keeps a made-up
+/// mark from outweighing a school's real ones.
+bool isPossible(const ExerciseMark& mark)
+{
+    constexpr qint64 MaxAnswers = 1000;
+    const qint64 answers = qint64(mark.correctCount()) + mark.incorrectCount() + mark.missedCount();
+    return mark.correctCount() >= 0 && mark.incorrectCount() >= 0 && mark.missedCount() >= 0
+           && mark.duration() >= 0 && answers <= MaxAnswers;
 }
 
 } // namespace
@@ -56,6 +100,11 @@ amf::Value writeScore(Invocation& call)
         throw Refusal("errorDatabaseWriting");
     const QString& courseId = ids[1];
     const QString& exerciseId = ids[3];
+    const xml::Node exercise = exerciseOf(call, user, courseId, exerciseId);
+    if (!exercise)
+        throw Refusal("errorNotAllowed");
+    if (!isPossible(mark))
+        throw Refusal("errorDatabaseWriting");
 
     call.database.run(
         "INSERT INTO scores (userId, sessionId, courseId, exerciseId, score, duration, dateStamp) "

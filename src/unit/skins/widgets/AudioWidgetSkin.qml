@@ -23,8 +23,11 @@ WidgetFrame {
         AudioWidgetContent {
             id: content
 
-            x: Theme.padding
-            width: parent.width - Theme.padding - Theme.gap / 2
+            // In a narrow widget the play control sits as close to the edge as the bar's knob does.
+            readonly property real inset: parent.width < 240 ? Theme.gap / 2 : Theme.padding
+
+            x: inset
+            width: parent.width - inset - Theme.gap / 2
             anchors.verticalCenter: parent.verticalCenter
             host: skin.host
             Component.onCompleted: content.audioPlayer.addPlayHandler(function () {
