@@ -69,21 +69,26 @@ endfunction()
 # Skins and tools find every module of ours under one folder of the build.
 set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 
-# vindemar_add_qml_module(<name> URI <uri> [BASE <folder>] [QML_FILES <file>...] [RESOURCES <file>...])
+# vindemar_add_qml_module(<name> URI <uri> [BASE <folder>] [QML_FILES <file>...] [RESOURCES <file>...]
+#                         [NOT_LINTED <file>...])
 #
 # Makes the folder's library the backing target of the QML module <uri>, version 1.0: its QML files are
 # compiled, linted and found under qrc:/<uri as a path>/, less the BASE folder of the sources, and its
 # classes marked QML_ELEMENT are registered declaratively. Each file is a type of the module under its
 # name, unless two files share the name (the tablet's variant of a skin): those are worn by address, or
-# reached by importing their folder. The module has no plugin: see platform/ui/QmlModule.h.
+# reached by importing their folder. The module has no plugin: see platform/ui/QmlModule.h. The files
+# NOT_LINTED are compiled but left out of all_qmllint; the folder says why beside each.
 function(vindemar_add_qml_module name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI;BASE" "QML_FILES;RESOURCES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI;BASE" "QML_FILES;RESOURCES;NOT_LINTED")
     set(target vindemar_${name})
     set(names)
     foreach(file IN LISTS arg_QML_FILES)
         cmake_path(GET file FILENAME name)
         list(APPEND names ${name})
     endforeach()
+    if(arg_NOT_LINTED)
+        set_source_files_properties(${arg_NOT_LINTED} PROPERTIES QT_QML_SKIP_QMLLINT TRUE)
+    endif()
     foreach(file IN LISTS arg_QML_FILES arg_RESOURCES)
         set(alias ${file})
         if(arg_BASE AND file MATCHES "^${arg_BASE}/")

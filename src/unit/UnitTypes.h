@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/textflow/RichEditableText.h"
+#include "platform/xml/ElementList.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -13,6 +14,13 @@ void registerUnitTypes();
 struct RichEditableTextForeign {
     Q_GADGET
     QML_FOREIGN(vindemar::textflow::RichEditableText)
+    QML_ANONYMOUS
+};
+
+/// The board's widgets, as the unit's skin lists them.
+struct ElementListForeign {
+    Q_GADGET
+    QML_FOREIGN(vindemar::ElementList)
     QML_ANONYMOUS
 };
 
