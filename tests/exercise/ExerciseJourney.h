@@ -85,21 +85,10 @@ protected:
         auto menu = std::make_shared<XHTML>(
             xml::parse(QString::fromUtf8(text)),
             std::make_shared<Href>(Href::MENU_XHTML, "menu.xml", QUrl::fromLocalFile(folder).toString()));
-        listAtTheStandIn(*menu, text);
+        listCourseAtTheStandIn(text);
         auto& orvel = facade().proxy<OrvelProxy>();
         orvel.setMenuXHTML({});
         orvel.setMenuXHTML(menu);
-    }
-
-    /// The stand-in takes scores only for the courses of the learner's school.
-    void listAtTheStandIn(const XHTML& menu, const QByteArray& text)
-    {
-        const QString id = menu.menu().child("course").attribute("id");
-        writeFile("content/harbour/" + id + "/menu.xml", text);
-        QByteArray list = readFile(folder.filePath("content/harbour/courses.xml"));
-        list.replace("</courses>",
-                     QString(R"(<course id="%1" href="%1/menu.xml"/></courses>)").arg(id).toUtf8());
-        writeFile("content/harbour/courses.xml", list);
     }
 
     /// Selects the exercise of the menu with that file and lays its host over the player.

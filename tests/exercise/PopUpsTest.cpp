@@ -358,8 +358,8 @@ TEST_F(ExercisePopUpsTest, FeedbackContentSitsInAScrollerOfItsOwnSize)
     start(makeExercise(gapWithFeedback(), GapBody));
     type("ferry");
     wait(150ms);
-    QQuickItem* scroller = find("scroller");
     auto* panel = qobject_cast<FeedbackPanel*>(windows().first()->content());
+    QQuickItem* scroller = scrollerAround(panel->content());
     EXPECT_EQ(panel->content()->width(), 300);
     EXPECT_GE(scroller->width() + 50, 450);
     EXPECT_LE(scroller->height() + 40, 320);

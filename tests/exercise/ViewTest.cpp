@@ -195,7 +195,7 @@ TEST_F(ExerciseViewTest, APrintedHostStartsAndStopsNothingAndWearsThePrintingSki
     open(makeExercise(model, ChoiceBody, "ex1.xml"), "print");
     ASSERT_NE(view(), nullptr);
     EXPECT_EQ(view()->media(), "print");
-    EXPECT_TRUE(find("instruction")->isVisible());
+    EXPECT_TRUE(textsShownIn(view()).contains("Choose one.")) << "the instruction";
     EXPECT_EQ(view()->richTextOf("rightNoScroll"), nullptr);
     delete host.data();
     settle();
@@ -367,7 +367,7 @@ TEST_F(ExerciseViewTest, TheFocusedGapIsScrolledIntoView)
     open(makeExercise(R"(<questions><GapFillQuestion source="g"><answer value="sea" correct="true"/>)"
                       R"(</GapFillQuestion></questions>)",
                       body, "ex1.xml"));
-    QQuickItem* scroller = find("bodyScroller");
+    QQuickItem* scroller = scrollerAround(part("bodyRichText"));
     QQuickItem* field = element<richtext::InputElement>("g")->getComponent();
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(scroller->property("contentY").toReal(), 0);

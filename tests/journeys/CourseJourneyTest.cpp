@@ -115,14 +115,15 @@ TEST_F(CourseJourney, ACourseWithNoUnitToOpenSaysWhy)
         open(1);
         ASSERT_EQ(shownText("courseCaptionLabel"), "Business Emails");
         shootEachSize(locked == text ? "course-locked" : "course-empty");
-        EXPECT_EQ(shownText("emptyCourseLabel"), said);
+        EXPECT_TRUE(shownTexts().contains(said)) << shownTexts().join(" / ").toStdString();
         EXPECT_FALSE(shown("unitHeader")) << "no blank header";
         backToCourses();
     }
 
     // A course with a unit to play says nothing of the kind.
     open(0);
-    EXPECT_FALSE(shown("emptyCourseLabel"));
+    for (const auto& [text, said] : cases)
+        EXPECT_FALSE(shownTexts().contains(said));
     EXPECT_EQ(shownText("unitCaptionLabel"), "At the station");
 }
 
@@ -187,7 +188,7 @@ TEST_F(CourseJourney, AfterARefusedOrAnUnreadableMenuTheLearnerSeesWhyAndPicksAg
         SCOPED_TRACE(each.name);
         each.spoil(service);
         open(each.course);
-        EXPECT_THAT(shownText("errorText").toStdString(), testing::HasSubstr(each.shown.toStdString()));
+        EXPECT_THAT(shownError().toStdString(), testing::HasSubstr(each.shown.toStdString()));
         tap(find("closeButton"));
         pass();
         service.restore("xhtmlLoad");
@@ -208,7 +209,7 @@ TEST_F(CourseJourney, AMenuThatCannotBeParsedEndsTheSessionButNotTheList)
     logIn();
     service.answer("xhtmlLoad", "<orvel><head>");
     open(0);
-    EXPECT_THAT(shownText("errorText").toStdString(), testing::HasSubstr("could not be read"));
+    EXPECT_THAT(shownError().toStdString(), testing::HasSubstr("could not be read"));
     service.restore("xhtmlLoad");
     tap(find("closeButton"));
     waitForState("login");

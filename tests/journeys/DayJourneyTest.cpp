@@ -90,13 +90,13 @@ TEST_F(DayJourney, ASCORMLaunchScoresBookmarksLogsOutAndResumesAtTheBookmark)
     logOut();
     EXPECT_EQ(page.evaluate("lms.isConnected"), "false");
     EXPECT_EQ(sent("logout"), 1);
-    EXPECT_FALSE(shown("errorText")) << shownText("errorText").toStdString();
+    EXPECT_EQ(shownError(), "");
     // Someone the service does not know tries the tablet next.
     typeLogin("N-9999", "");
     pass();
     EXPECT_EQ(sent("addUser"), 0) << "nobody is registered after the learning-management session ended";
     EXPECT_EQ(player->currentState(), "login");
-    EXPECT_EQ(shownText("errorText"), "We could not find a learner with those details.");
+    EXPECT_EQ(shownError(), "We could not find a learner with those details.");
     tap(find("closeButton"));
     pass();
     quitPlayer();

@@ -124,7 +124,7 @@ protected:
         QStringList told;
         for (int round = 0; round < 4 && shown("closeButton"); ++round) {
             ++popUps;
-            told << shownText("errorText");
+            told << shownError();
             tap(find("closeButton"));
             pass();
         }
@@ -163,7 +163,7 @@ protected:
         readIt();
         pass();
         EXPECT_EQ(sent("writeScore"), scores + 1);
-        EXPECT_FALSE(shown("errorText")) << shownText("errorText").toStdString();
+        EXPECT_EQ(shownError(), "");
     }
 
     /// How often the open course's menu counts an exercise as done.
@@ -349,9 +349,9 @@ TEST_F(FaultJourney, AHostPageThatHangsIsInterruptedAndTheLearnerIsToldWhy)
 
     const Footprint footprint;
     launchPlayer();
-    ASSERT_TRUE(waitUntil([&] { return shown("errorText") != nullptr; }));
+    ASSERT_TRUE(waitUntil([&] { return !shownError().isEmpty(); }));
     EXPECT_LT(footprint.milliseconds(), 10'000 * Footprint::slack());
-    EXPECT_THAT(shownText("errorText"), HasText("The host page did not answer within 1.5 seconds."));
+    EXPECT_THAT(shownError(), HasText("The host page did not answer within 1.5 seconds."));
     shoot("host-page-hangs");
     EXPECT_THAT(closePopUps(), Not(IsEmpty()));
     EXPECT_FALSE(page.isAvailable());

@@ -113,18 +113,16 @@ TEST_F(Journey, ARefusedDirectLoginSaysWhyAndLeavesTheLoginScreenToTryAgain)
         launch.parameters = row.parameters;
         launchPlayer();
         waitForState("login");
-        ASSERT_TRUE(shown("errorText"));
-        EXPECT_EQ(shownText("errorText"), row.reason);
+        ASSERT_EQ(shownError(), row.reason);
         tap(find("closeButton"));
         pass();
-        EXPECT_FALSE(shown("errorText"));
+        EXPECT_EQ(shownError(), "");
 
         // On the login screen itself, the same answer.
         typeLogin(row.key, "not-it");
         pass();
         EXPECT_EQ(player->currentState(), "login");
-        ASSERT_TRUE(shown("errorText"));
-        EXPECT_EQ(shownText("errorText"), row.reason);
+        ASSERT_EQ(shownError(), row.reason);
         tap(find("closeButton"));
         pass();
         EXPECT_TRUE(shown("loginButton"));

@@ -166,6 +166,14 @@ protected:
         return item ? item->property("text").toString() : QString();
     }
 
+    /// What the first error pop-up on the screen says of its error, when it says anything.
+    QString shownError() const
+    {
+        QQuickItem* view = shown("errorView");
+        const QString text = view ? view->property("errorText").toString() : QString();
+        return !text.isEmpty() && textsShownIn(view).contains(text) ? text : QString();
+    }
+
     /// Every item of that class under another, visible or not, in the order of a walk down the tree.
     template <typename T>
     static QList<T*> allOf(QQuickItem* item)

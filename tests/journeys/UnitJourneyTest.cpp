@@ -200,7 +200,7 @@ TEST_F(UnitJourney, TheVideoShowsItsFramesAndItsViewFollowsScrolling)
     openTheTravelCourse();
     auto* video = qobject_cast<NewWebViewVideoPlayer*>(partOf(widget("1106"), "videoPlayer"));
     ASSERT_NE(video, nullptr);
-    QQuickItem* scroller = find("boardScroller");
+    QQuickItem* scroller = scrollerAround(board());
     scroller->setProperty("contentY", 560);
     ASSERT_TRUE(waitFor([&] { return video->viewPort() && video->viewPort()->height() > 100; }));
     const QRectF shown = *video->viewPort();
@@ -231,7 +231,7 @@ void UnitJourney::showTheBlockedWarningOverTheVideo(Device::Tablet tablet)
 {
     openTheTravelCourse();
     auto* video = qobject_cast<NewWebViewVideoPlayer*>(partOf(widget("1106"), "videoPlayer"));
-    find("boardScroller")->setProperty("contentY", 560);
+    scrollerAround(board())->setProperty("contentY", 560);
     ASSERT_TRUE(waitFor([&] { return video->isWebViewShown(); }));
     // The page takes the keyboard, and has it back once the warning goes.
     QList<QQuickItem*> items{window.contentItem()};
@@ -248,9 +248,7 @@ void UnitJourney::showTheBlockedWarningOverTheVideo(Device::Tablet tablet)
 
     tap(partOf(widget("1107"), "exerciseImage"));
     pass();
-    ASSERT_NE(find("errorText"), nullptr);
-    EXPECT_EQ(find("errorText")->property("text").toString(),
-              "This exercise cannot be opened on a tablet. Please use a computer to do it.");
+    EXPECT_EQ(shownError(), "This exercise cannot be opened on a tablet. Please use a computer to do it.");
     EXPECT_FALSE(video->isWebViewShown()) << "the pop-up stands above the video";
     shoot(tablet == Device::Tablet::iPad ? "blocked-ipad" : "blocked-android");
     tap(find("closeButton"));

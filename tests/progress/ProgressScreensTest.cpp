@@ -243,7 +243,7 @@ TEST_F(ProgressScreens, AnalysisChartsUnitsOfMoreThanAMinuteAndLeavesTheMenuAlon
     EXPECT_EQ(units.at(2).attribute("duration"), "50");
 
     // A tap on the ring at nine o'clock, inside the last and largest slice, names that unit.
-    QQuickItem* ring = find("pieArea");
+    QQuickItem* ring = chart;
     const QPointF point =
         ring->mapToScene(QPointF(ring->width() / 2 - ring->height() * 0.38, ring->height() / 2));
     QTest::mouseClick(&window, Qt::LeftButton, {}, point.toPoint());

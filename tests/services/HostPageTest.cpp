@@ -205,6 +205,26 @@ TEST_F(Hosted, WhatTheLearningPlatformSaysIsHeldToTheDataModelsSizes)
     EXPECT_THAT(log.lines(), Contains(HasText("gave 50000007 characters; the first 4096 are kept")));
 }
 
+TEST_F(Hosted, EachVersionHoldsWhatItReadsToItsOwnSizes)
+{
+    const struct {
+        const char* version;
+        qsizetype launchData, name, id;
+    } rows[] = {{"1.2", 4096, 255, 255}, {"2004", 4000, 250, 4000}};
+    for (const auto& row : rows) {
+        page.evaluate(QString("lms.version = '%1'; lms.launchData = 'course=' + 'x'.repeat(10000); "
+                              "lms.learner.name = 'N'.repeat(10000); lms.learner.id = 'I'.repeat(10000)")
+                          .arg(row.version));
+        restart();
+        loadAccount();
+        EXPECT_EQ(the<ConfigProxy>().getDirectStart()->courseID.size(), row.launchData - 7) << row.version;
+        EXPECT_EQ(the<SCORMProxy>().learner().name.size(), row.name) << row.version;
+        EXPECT_EQ(the<SCORMProxy>().learner().studentID.size(), row.id) << row.version;
+        the<LoginProxy>().logout();
+        settle();
+    }
+}
+
 TEST_F(Hosted, AnUnknownLearnerIsRegisteredButOnlyOnce)
 {
     page.evaluate("lms.learner = { id: 'N-9', name: 'Noor' }");

@@ -145,7 +145,7 @@ TEST_F(Mediation, AViewTakesItsSkinsButtonsAndBindingsSeeANewReferenceAtOnce)
     const auto names = [](const QList<QQuickItem*>& items) {
         QStringList names;
         for (const QQuickItem* item : items)
-            names << item->objectName();
+            names << item->property("label").toString();
         return names;
     };
     auto* kept = new QQuickItem;
@@ -163,7 +163,7 @@ TEST_F(Mediation, AViewTakesItsSkinsButtonsAndBindingsSeeANewReferenceAtOnce)
     int announced = 0;
     QObject::connect(&view, &OrvelView::hrefChanged, [&] { ++announced; });
     view.setHref(std::make_shared<Href>(Href::XHTML, "unit.xhtml", "courses"));
-    EXPECT_EQ(find("address")->property("text").toString(), "courses/unit.xhtml");
+    EXPECT_TRUE(textsShownIn(&view).contains("courses/unit.xhtml"));
     EXPECT_EQ(announced, 0) << "the mediator hears of it in the commit pass";
     settle();
     EXPECT_EQ(announced, 1);

@@ -149,7 +149,7 @@ TEST_F(PopUpsTest, TwoErrorsOpenTwoPopUpsEachClosedOnItsOwn)
     tap(top->findChild<QQuickItem*>("errorView")->findChild<QQuickItem*>("closeButton"));
     EXPECT_EQ(sent->names, QStringList{"exit"});
     ASSERT_EQ(openWindows().size(), 1);
-    EXPECT_EQ(textOf("errorText"), "That password is not right.");
+    EXPECT_TRUE(textsShownIn(openWindows().first()).contains("That password is not right."));
     EXPECT_EQ(textOf("closeButton"), "Close");
     tap(find("closeButton"));
     EXPECT_EQ(sent->names, QStringList{"exit"});
@@ -161,7 +161,9 @@ TEST_F(PopUpsTest, AnErrorWithoutARecordShowsOnlyItsTitleAndDoesNotLogOut)
     facade.sendNotification(ADD_USER_FAILED, nullptr);
     settle();
     ASSERT_EQ(openWindows().size(), 1);
-    EXPECT_FALSE(window.findChild<QQuickItem*>("errorText")->isVisible());
+    // The problem and the button, with its label; no empty line stands where the error's text would be.
+    EXPECT_EQ(textsShownIn(window.findChild<QQuickItem*>("errorView"), EmptyTexts::Kept),
+              (QStringList{"What happened", "Close", "Close"}));
     tap(find("closeButton"));
     EXPECT_TRUE(openWindows().isEmpty());
     EXPECT_TRUE(sent->names.isEmpty());

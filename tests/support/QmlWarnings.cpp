@@ -20,8 +20,11 @@ bool isQmlWarning(QtMsgType level, const QMessageLogContext& context, const QStr
     static const QRegularExpression located(QStringLiteral("^(qrc|file):\\S+\\.qml(:\\d+)?"));
     const QLatin1StringView category(context.category ? context.category : "");
     const QLatin1StringView file(context.file ? context.file : "");
+    // A breach of a skin's contract fails as a QML warning does: either way the screen shows less than it
+    // should.
     return category == QLatin1StringView("qml") || category == QLatin1StringView("js")
-           || file.endsWith(QLatin1StringView(".qml")) || located.match(message).hasMatch();
+           || category == QLatin1StringView("vindemar.skin") || file.endsWith(QLatin1StringView(".qml"))
+           || located.match(message).hasMatch();
 }
 
 } // namespace

@@ -102,4 +102,26 @@ int coloursIn(QQuickWindow& window, const QRectF& area)
     return int(colours.size());
 }
 
+QQuickItem* scrollerAround(QQuickItem* item)
+{
+    QQuickItem* scroller = item ? item->parentItem() : nullptr;
+    while (scroller && !scroller->inherits("QQuickFlickable"))
+        scroller = scroller->parentItem();
+    EXPECT_NE(scroller, nullptr) << "Nothing scrolls the item";
+    return scroller;
+}
+
+VINDEMAR_WALKS_EVERY_ITEM QStringList textsShownIn(const QQuickItem* root, EmptyTexts empty)
+{
+    QStringList texts;
+    if (!root || !root->isVisible() || root->opacity() == 0)
+        return texts;
+    if (const QVariant text = root->property("text");
+        text.typeId() == QMetaType::QString && (empty == EmptyTexts::Kept || !text.toString().isEmpty()))
+        texts << text.toString();
+    for (const QQuickItem* child : root->childItems())
+        texts << textsShownIn(child, empty);
+    return texts;
+}
+
 } // namespace vindemar::test

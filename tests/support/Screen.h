@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStringList>
 
 namespace vindemar::test {
 
@@ -36,6 +37,15 @@ public:
 
 /// How many distinct colours an area of the window shows: a video or a page gives many, a blank area one.
 int coloursIn(QQuickWindow& window, const QRectF& area);
+
+/// The scroller that an item moves in: the nearest flickable above it, or none.
+QQuickItem* scrollerAround(QQuickItem* item);
+
+enum class EmptyTexts { Skipped, Kept };
+
+/// The texts that the items under the root, the root included, show now, in the order they are drawn. An
+/// empty text that is kept stands for a shown item that says nothing.
+QStringList textsShownIn(const QQuickItem* root, EmptyTexts empty = EmptyTexts::Skipped);
 
 /// A sandbox with a window.
 class Screen : public Sandbox, public ScreenDriver {};

@@ -109,7 +109,7 @@ TEST_F(Board, AStillBoardDrawsNothingAndScrollingLaysNothingOut)
     }
     EXPECT_EQ(frames, 0);
 
-    auto* scroller = find("boardScroller");
+    auto* scroller = scrollerAround(view.widgetList.get());
     const double textHeight = widgetOf("1")->height();
     const textflow::RichEditableText* text = widgetOf("1")->widgetText->richEditableText();
     const int compositions = text->compositionCount();
@@ -136,7 +136,7 @@ TEST_F(Board, ATopAboveOrFarBelowTheBoardIsKeptOnIt)
 
     EXPECT_EQ(widgetOf("5")->y(), 0) << "at the top, not four billion pixels down";
     EXPECT_EQ(widgetOf("7")->y(), FreeUnitLayout::MaximumTop);
-    const double height = find("boardScroller")->property("contentHeight").toDouble();
+    const double height = scrollerAround(view.widgetList.get())->property("contentHeight").toDouble();
     EXPECT_GE(height, FreeUnitLayout::MaximumTop + FreeUnitLayout::MinimumReservedHeight);
     EXPECT_LT(height, FreeUnitLayout::MaximumTop + 2000);
 }
@@ -251,7 +251,7 @@ TEST_F(Board, APlayerBoardLetsAFlickOverAWidgetScrollIt)
         QTest::qWait(10);
     }
     QTest::mouseRelease(&window, Qt::LeftButton, {}, start - QPoint(0, 200));
-    EXPECT_GT(find("boardScroller")->property("contentY").toDouble(), 50);
+    EXPECT_GT(scrollerAround(view.widgetList.get())->property("contentY").toDouble(), 50);
     EXPECT_EQ(unit.childElements().at(3).attribute("ypos"), "320");
 }
 

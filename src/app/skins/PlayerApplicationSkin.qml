@@ -40,7 +40,6 @@ Rectangle {
     Item {
         id: bodyGroup
 
-        objectName: "bodyGroup"
         anchors.fill: parent
 
         StateContent {

@@ -31,7 +31,6 @@ Rectangle {
     UnitListContainer {
         id: unitContainer
 
-        objectName: "unitContainer"
         x: Theme.padding
         y: Theme.padding
         width: skin.isNarrow ? parent.width - Theme.padding * 2 : Math.min(320, parent.width * 0.28)
@@ -40,7 +39,6 @@ Rectangle {
         Column {
             id: unitVGroup
 
-            objectName: "unitVGroup"
             parent: unitContainer.contentGroup
             anchors.fill: parent
             anchors.margins: Theme.padding
@@ -119,7 +117,6 @@ Rectangle {
         }
 
         UnitView {
-            objectName: "unitView"
             visible: header.visible
             y: header.height
             width: parent.width
@@ -128,7 +125,6 @@ Rectangle {
 
         // Why nothing plays: the course has no units, or none is open to the learner yet.
         Text {
-            objectName: "emptyCourseLabel"
             anchors.centerIn: parent
             width: parent.width - Theme.wide * 2
             visible: text !== ""

@@ -22,7 +22,6 @@ Item {
     Flickable {
         id: scroller
 
-        objectName: "scroller"
         anchors.fill: parent
         anchors.leftMargin: skin.sideInset
         anchors.rightMargin: skin.sideInset

@@ -30,7 +30,6 @@ Item {
         spacing: Theme.padding
 
         ColumnLayout {
-            objectName: "counts"
             Layout.alignment: Qt.AlignHCenter
             spacing: Theme.gap
 

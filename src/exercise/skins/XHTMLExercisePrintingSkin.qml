@@ -31,12 +31,10 @@ Rectangle {
         spacing: Theme.padding
 
         Row {
-            objectName: "instruction"
             spacing: Theme.gap
             visible: skin.host.rule !== ""
 
             Image {
-                objectName: "instructionIcon"
                 source: "qrc:/Vindemar/Exercise/skins/assets/instruction.svg"
                 width: 20
                 height: 20

@@ -69,7 +69,6 @@ Rectangle {
                 visible: false
 
                 ExerciseScroller {
-                    objectName: "readingTextScroller"
                     anchors.fill: parent
                     anchors.margins: Theme.padding
 
@@ -111,7 +110,6 @@ Rectangle {
                     visible: false
 
                     ExerciseScroller {
-                        objectName: "bodyScroller"
                         anchors.fill: parent
                         anchors.margins: Theme.padding
 

@@ -1,6 +1,7 @@
 #include "platform/ui/Controls.h"
 
 #include "platform/core/Guard.h"
+#include "platform/ui/SkinContract.h"
 
 #include <QMetaMethod>
 #include <QQuickItem>
@@ -65,8 +66,11 @@ void connectRows(QObject* list, const char* signal, QObject* relay, const char* 
 {
     const QMetaObject* type = list->metaObject();
     const int index = type->indexOfSignal(QMetaObject::normalizedSignature(signal));
-    if (index < 0)
+    if (index < 0) {
+        SkinContract::breach(QStringLiteral("%1 has no signal %2").arg(SkinContract::describe(list), signal));
+        delete relay;
         return;
+    }
     const QMetaMethod method =
         relay->metaObject()->method(relay->metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot)));
     QObject::connect(list, type->method(index), relay, method);
@@ -149,8 +153,15 @@ QVariant Control::read(const char* property) const
 
 void Control::write(const char* property, const QVariant& value)
 {
-    if (m_object)
-        m_object->setProperty(property, value);
+    if (!m_object)
+        return;
+    // A property that the control lacks would be made as a dynamic one, which nothing shows.
+    if (m_object->metaObject()->indexOfProperty(property) < 0)
+        SkinContract::breach(
+            QStringLiteral("%1 has no property %2").arg(SkinContract::describe(m_object), property));
+    else if (!m_object->setProperty(property, value))
+        SkinContract::breach(QStringLiteral("%1 refused the value %2 of its property %3")
+                                 .arg(SkinContract::describe(m_object), value.toString(), property));
 }
 
 void Control::onSignal(const char* signature, QObject* receiver, std::function<void()> function) const
@@ -159,8 +170,11 @@ void Control::onSignal(const char* signature, QObject* receiver, std::function<v
         return;
     const QMetaObject* type = m_object->metaObject();
     const int index = type->indexOfSignal(QMetaObject::normalizedSignature(signature));
-    if (index < 0)
+    if (index < 0) {
+        SkinContract::breach(
+            QStringLiteral("%1 has no signal %2").arg(SkinContract::describe(m_object), signature));
         return;
+    }
     auto* relay = new Relay(receiver, std::move(function));
     const QMetaMethod fire = relay->metaObject()->method(relay->metaObject()->indexOfSlot("fire()"));
     QObject::connect(m_object, type->method(index), relay, fire);

@@ -3,12 +3,15 @@
 #include "platform/core/Error.h"
 #include "platform/core/Guard.h"
 #include "platform/ui/Display.h"
+#include "platform/ui/SkinContract.h"
 #include "platform/ui/SkinTable.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QSet>
 
+#include <algorithm>
 #include <atomic>
 
 namespace vindemar {
@@ -17,11 +20,12 @@ namespace {
 
 QPointer<QQmlEngine> s_defaultEngine;
 
-/// The named objects of a skin, without looking into the skins of the components inside it.
-void collectNamed(QObject* object, QHash<QString, QObject*>& named, bool isRoot = true)
+/// The named objects of a skin, without looking into the skins of the components inside it, in the
+/// order in which they are met.
+void collectNamed(QObject* object, QList<QObject*>& named, bool isRoot = true)
 {
-    if (!object->objectName().isEmpty() && !named.contains(object->objectName()))
-        named.insert(object->objectName(), object);
+    if (!object->objectName().isEmpty() && !named.contains(object))
+        named.append(object);
     if (!isRoot && qobject_cast<SkinnableComponent*>(object))
         return;
     for (QObject* child : object->children())
@@ -239,14 +243,41 @@ void SkinnableComponent::destroySkin()
     for (PartBase* part : m_parts)
         part->detach();
     delete m_skinRoot;
+    m_reportedNames.clear();
 }
 
 void SkinnableComponent::findParts()
 {
     if (!m_skinRoot)
         return;
+    QList<QObject*> found;
+    collectNamed(m_skinRoot, found);
+    const auto isDeclared = [this](const QString& name) {
+        return std::ranges::any_of(
+            m_parts, [&](const PartBase* part) { return name == QLatin1StringView(part->name()); });
+    };
     QHash<QString, QObject*> named;
-    collectNamed(m_skinRoot, named);
+    for (QObject* object : found) {
+        const QString name = object->objectName();
+        if (!named.contains(name)) {
+            named.insert(name, object);
+            // Names inside the building blocks that a skin uses, or in the rows of its lists, are theirs:
+            // only what the skin file itself names is offered to the component.
+            if (!isDeclared(name) && qmlContext(object) == qmlContext(m_skinRoot)
+                && !m_reportedNames.contains(name)) {
+                m_reportedNames.insert(name);
+                SkinContract::breach(QStringLiteral("The skin %1 offers %2, which %3 does not declare")
+                                         .arg(skinSource().toString(), name, metaObject()->className()));
+            }
+            continue;
+        }
+        // Only the first would be bound, and whatever the skin shows through the other stays dead.
+        if (isDeclared(name) && !m_reportedNames.contains(name)) {
+            m_reportedNames.insert(name);
+            SkinContract::breach(
+                QStringLiteral("The skin %1 offers the part %2 twice").arg(skinSource().toString(), name));
+        }
+    }
     for (PartBase* part : m_parts) {
         if (part->isAdded())
             continue;
@@ -254,7 +285,11 @@ void SkinnableComponent::findParts()
         if (!object)
             continue;
         if (!part->attach(object)) {
-            log().warn("The skin part {0} is of the wrong kind", part->name());
+            if (!m_reportedNames.contains(object->objectName())) {
+                m_reportedNames.insert(object->objectName());
+                SkinContract::breach(QStringLiteral("The part %1 of the skin %2 is of the wrong kind")
+                                         .arg(part->name(), skinSource().toString()));
+            }
             continue;
         }
         const auto forget = [this, part] {

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QSet>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -192,6 +193,8 @@ private:
     QString m_skinState;
     bool m_isSkinStateValid = false;
     std::vector<PartBase*> m_parts;
+    /// The names of the skin's breaches already told, so that each is told once.
+    QSet<QString> m_reportedNames;
 };
 
 } // namespace vindemar

@@ -30,7 +30,6 @@ Rectangle {
     Row {
         id: row
 
-        objectName: "dataGroup"
         anchors.centerIn: parent
         spacing: 4
 

@@ -34,7 +34,6 @@ Item {
     Rectangle {
         id: track
 
-        objectName: "backColour"
         anchors.top: label.bottom
         anchors.topMargin: Theme.gap
         width: parent.width

@@ -118,7 +118,6 @@ Item {
                 Column {
                     id: units
 
-                    objectName: "list"
                     x: Theme.wide
                     y: Theme.wide
                     width: parent.width - Theme.wide * 2

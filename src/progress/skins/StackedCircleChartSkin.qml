@@ -26,7 +26,6 @@ Item {
     ]
 
     Shape {
-        objectName: "piechart_gray"
         anchors.fill: parent
         visible: skin.host.emptyPieShow
         layer.enabled: true
@@ -104,7 +103,6 @@ Item {
     }
 
     MouseArea {
-        objectName: "pieArea"
         anchors.fill: parent
         hoverEnabled: true
         function pick(mouse) {
@@ -117,7 +115,6 @@ Item {
     }
 
     Column {
-        objectName: "tip"
         anchors.centerIn: parent
         width: skin.inner * 1.6
         spacing: 2

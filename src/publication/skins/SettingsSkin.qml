@@ -109,11 +109,6 @@ Rectangle {
         }
     ]
 
-    Item {
-        objectName: "contentGroup"
-        anchors.fill: parent
-    }
-
     Rectangle {
         id: bar
 
@@ -373,7 +368,6 @@ Rectangle {
 
                     Column {
                         Layout.preferredWidth: datesLayout.leftWidth
-                        objectName: "unitIntervalGroup"
                         Layout.alignment: Qt.AlignTop
 
                         Choice {
@@ -405,7 +399,6 @@ Rectangle {
 
                     Column {
                         Layout.preferredWidth: datesLayout.rightWidth
-                        objectName: "seePastUnitsGroup"
                         Layout.alignment: Qt.AlignTop
 
                         Choice {

@@ -58,7 +58,6 @@ Item {
             Text {
                 id: warning
 
-                objectName: "warningLabel"
                 anchors.fill: parent
                 anchors.margins: Theme.gap
                 text: "No microphone was found. Connect one, allow the recorder to use it, and open the recorder again."
@@ -128,7 +127,6 @@ Item {
             }
 
             ProgressBar {
-                objectName: "progressBar"
                 Layout.fillWidth: true
                 from: 0
                 to: Math.max(1, skin.host.progressTotal)

@@ -166,7 +166,6 @@ Rectangle {
             spacing: Theme.gap
 
             Slider {
-                objectName: "gainSlider"
                 orientation: Qt.Vertical
                 Layout.fillHeight: true
                 Layout.preferredWidth: Theme.touch

@@ -47,15 +47,17 @@ const QHash<QString, DataModelNames>& dataModel()
 /// may hand over anything, and what it says ends up in file names, calls to the service and the log.
 qsizetype maxLengthOf(const QString& name, const QString& version)
 {
+    const bool is2004 = version == "2004";
     if (name.endsWith(u".suspend_data"))
-        return version == "2004" ? 64000 : 4096;
+        return is2004 ? 64000 : 4096;
     if (name.endsWith(u".launch_data"))
-        return 4096;
+        return is2004 ? 4000 : 4096;
     if (name == u"cmi.location")
         return 1000;
+    // 1.2 holds an identifier as a short string; 2004 gives it room for an address.
     if (name.endsWith(u"_id") || name.endsWith(u".id"))
-        return 4000;
-    return 255;
+        return is2004 ? 4000 : 255;
+    return is2004 ? 250 : 255;
 }
 
 Logger logger()

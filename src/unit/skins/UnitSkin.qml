@@ -24,7 +24,6 @@ Rectangle {
     Flickable {
         id: scroller
 
-        objectName: "boardScroller"
         anchors.fill: parent
         contentWidth: width
         contentHeight: board.implicitHeight + skin.edge * 2

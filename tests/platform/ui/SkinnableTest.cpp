@@ -4,6 +4,8 @@
 #include "platform/ui/Display.h"
 #include "tests/support/Screen.h"
 
+#include <gtest/gtest-spi.h>
+
 namespace vindemar::test {
 
 namespace {
@@ -106,6 +108,67 @@ TEST_F(Skinnable, TellsTheDisplayWhenItLeavesAndRemovesItsPartsWhenItGoes)
     Button button = *sample->okButton;
     sample.reset();
     EXPECT_EQ(button.object(), nullptr);
+}
+
+namespace {
+
+/// Uses its skin's parts through each kind of contract that a skin can break.
+class Contract : public SkinnableComponent {
+public:
+    Part<TextInput> field{this, "field", Optional};
+    Part<Label> caption{this, "caption", Optional};
+    Part<Label> status{this, "status", Optional};
+    Part<Label> absent{this, "absent", Optional};
+
+    Contract()
+    {
+        field.whenAdded([this](TextInput& input) { input.onEditingFinished(this, [] {}); });
+        caption.whenAdded([](Label& label) { label.setText("Hello"); });
+        status.whenAdded([](Label& label) { label.setText("Ready"); });
+    }
+};
+
+class SkinContractTest : public Screen {
+protected:
+    static void showWith(const QString& skinFile)
+    {
+        Contract contract;
+        contract.setSkin(skin(skinFile));
+        current->show(contract);
+    }
+
+    void SetUp() override { current = this; }
+    void TearDown() override { current = nullptr; }
+
+    static inline SkinContractTest* current = nullptr;
+};
+
+} // namespace
+
+struct Breach {
+    const char* skinFile;
+    const char* message;
+};
+
+class SkinBreaches : public SkinContractTest, public testing::WithParamInterface<Breach> {};
+
+// Each breach fails the test in which it happens, as a QML warning does.
+TEST_P(SkinBreaches, FailTheTestInWhichTheyHappen)
+{
+    EXPECT_NONFATAL_FAILURE(showWith(GetParam().skinFile), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Skinnable, SkinBreaches,
+    testing::Values(Breach{"FieldWithoutEditingSkin.qml", "\"field\" has no signal editingFinished()"},
+                    Breach{"ReadOnlyStatusSkin.qml", "refused the value Ready of its property text"},
+                    Breach{"DoubledCaptionSkin.qml", "offers the part caption twice"},
+                    Breach{"StrayNameSkin.qml", "offers subtitle, which"}));
+
+TEST_F(SkinContractTest, OptionalPartsThatASkinLeavesOutAreNoBreach)
+{
+    showWith("CaptionOnlySkin.qml");
+    EXPECT_EQ(log.count("vindemar.skin"), 0);
 }
 
 } // namespace vindemar::test

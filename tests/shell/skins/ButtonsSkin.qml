@@ -5,20 +5,19 @@ Item {
     required property QtObject host
     property list<Item> actionContent: [
         Item {
-            objectName: "save"
+            property string label: "save"
         }
     ]
     property list<Item> navigationContent: [
         Item {
-            objectName: "menu"
+            property string label: "menu"
         },
         Item {
-            objectName: "help"
+            property string label: "help"
         }
     ]
 
     Text {
-        objectName: "address"
         text: parent.host.href
     }
 }

@@ -1,5 +1,8 @@
 #include "tests/support/online/Online.h"
 
+#include "platform/xml/Parser.h"
+#include "services/documents/XHTML.h"
+
 #include <filesystem>
 
 namespace vindemar::test {
@@ -34,6 +37,16 @@ void Online::startStandIn()
 void Online::settle()
 {
     EXPECT_TRUE(waitUntil([this] { return http.isIdle(); })) << "A request is still under way";
+}
+
+void Online::listCourseAtTheStandIn(const QByteArray& menuText)
+{
+    const XHTML menu(xml::parse(QString::fromUtf8(menuText)));
+    const QString id = menu.menu().child("course").attribute("id");
+    writeFile("content/harbour/" + id + "/menu.xml", menuText);
+    QByteArray list = readFile(folder.filePath("content/harbour/courses.xml"));
+    list.replace("</courses>", QString(R"(<course id="%1" href="%1/menu.xml"/></courses>)").arg(id).toUtf8());
+    writeFile("content/harbour/courses.xml", list);
 }
 
 } // namespace vindemar::test

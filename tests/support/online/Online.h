@@ -28,6 +28,10 @@ protected:
     /// Waits until no request is under way, those that answers lead to included.
     void settle();
 
+    /// Lists a course of this menu among the sample school's, as the stand-in takes scores only for the
+    /// exercises of a learner's courses.
+    void listCourseAtTheStandIn(const QByteArray& menuText);
+
     ServiceScript service;
     std::optional<standin::StandIn> standIn;
     HttpClient http;

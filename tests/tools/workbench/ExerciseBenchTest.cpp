@@ -29,6 +29,7 @@ protected:
     /// first one to show.
     void openBench()
     {
+        listCourseAtTheStandIn(readFile(sourcePath("samples/exercises/menu.xml")));
         player.emplace();
         player->startIn(window, engine);
         ASSERT_TRUE(waitUntil([&] { return player->currentState() == "login"; }));

@@ -82,6 +82,8 @@ protected:
         launch.parameters.insert("prefix", "Harbour");
         // As ./run gives the workbench and the stand-in, so that a start page the monkey opens is read.
         settings.setValue("startPages", "key", "Workbench-monkey-key");
+        if (QLatin1StringView(GetParam().screen) == QLatin1StringView("exercise"))
+            listCourseAtTheStandIn(readFile(sourcePath("samples/exercises/menu.xml")));
     }
     ~WorkbenchMonkey() override { PopUpLayer::setApplicationWindow(nullptr); }
 

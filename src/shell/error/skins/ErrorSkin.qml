@@ -73,7 +73,6 @@ Item {
                 }
 
                 Text {
-                    objectName: "errorText"
                     Layout.fillWidth: true
                     visible: text !== ""
                     text: skin.host.errorText

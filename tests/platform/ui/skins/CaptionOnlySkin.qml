@@ -1,0 +1,9 @@
+import QtQuick
+
+Item {
+    required property QtObject host
+
+    Text {
+        objectName: "caption"
+    }
+}

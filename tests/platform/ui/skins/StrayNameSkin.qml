@@ -1,0 +1,12 @@
+import QtQuick
+
+Item {
+    required property QtObject host
+
+    Text {
+        objectName: "caption"
+    }
+    Text {
+        objectName: "subtitle"
+    }
+}
