@@ -3,12 +3,15 @@
 #include "app/StartupFailureView.h"
 #include "shell/OrvelApplication.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace vindemar {
 
 /// An application of the player: its four screen states, and the start-up that it asks for once its
 /// components exist.
-class PlayerApplication : public OrvelApplication, public StartupFailureView {
+class PlayerApplication : public vindemar::OrvelApplication, public StartupFailureView {
     Q_OBJECT
+    QML_ANONYMOUS
     /// Why start-up stopped, for the loading screen; empty while all is well.
     Q_PROPERTY(QString startUpProblem READ startUpProblem NOTIFY startUpProblemChanged)
 

@@ -1,12 +1,9 @@
 #include "app/Skins.h"
 
 #include "app/VindemarPlayerDeck.h"
-#include "course/CancelableTabbedViewNavigator.h"
 #include "course/CourseSelectorView.h"
 #include "course/CourseView.h"
-#include "course/PublishButton.h"
 #include "course/TitleView.h"
-#include "login/HoneyGraphic.h"
 #include "login/LoginView.h"
 #include "media/Media.h"
 #include "platform/ui/QmlModule.h"
@@ -15,10 +12,14 @@
 #include "progress/Progress.h"
 #include "publication/SettingsMediator.h"
 #include "shell/credits/CreditsView.h"
-#include "shell/nonetwork/NoNetworkView.h"
 #include "unit/UnitTypes.h"
 #include "unit/UnitView.h"
 #include "unit/WidgetKinds.h"
+
+VINDEMAR_QML_MODULE(Vindemar_Shell)
+VINDEMAR_QML_MODULE(Vindemar_Login)
+VINDEMAR_QML_MODULE(Vindemar_Course)
+VINDEMAR_QML_MODULE(Vindemar_Player)
 
 namespace vindemar {
 
@@ -29,33 +30,24 @@ void registerSkins(QQmlEngine& engine)
     registerMediaTypes();
     registerPublicationSkins(engine);
     registerProgressTypes();
-    QmlModule::once("Vindemar.Player", [](QmlModule& module) {
-        module.type<LoginView>()
-            .type<HoneyGraphic>()
-            .type<TitleView>()
-            .type<CreditsView>()
-            .type<NoNetworkView>()
-            .type<CancelableTabbedViewNavigator>()
-            .type<PublishButton>()
-            .files("qrc:/course", {"CourseListItemButton", "CourseListItemRenderer", "LogOutButton",
-                                   "UnitListContainer", "UnitRowRenderer"})
-            .uncreatable<VindemarPlayerDeck>("There is one player");
-
-        SkinTable::add<VindemarPlayerDeck>(QUrl("qrc:/app/PlayerApplicationSkin.qml"));
-        SkinTable::add<LoginView>(QUrl("qrc:/login/LoginSkin.qml"));
-        SkinTable::add<TitleView>(QUrl("qrc:/course/TitleSkin.qml"));
-        SkinTable::add<CreditsView>(QUrl("qrc:/shell/credits/skins/CreditsSkin.qml"));
-        SkinTable::add<CourseSelectorView>(QUrl("qrc:/course/CourseSelectorSkin.qml"));
-        SkinTable::add<CourseView>(QUrl("qrc:/course/CourseSkin.qml"));
-        SkinTable::add<UnitView>(QUrl("qrc:/unit/UnitSkin.qml"));
-        SkinTable::add<UnitHeaderView>(QUrl("qrc:/unit/UnitHeaderSkin.qml"));
-        SkinTable::add<TextWidget>(QUrl("qrc:/unit/widgets/TextWidgetSkin.qml"));
-        SkinTable::add<ImageWidget>(QUrl("qrc:/unit/widgets/ImageWidgetSkin.qml"));
-        SkinTable::add<PDFWidget>(QUrl("qrc:/unit/widgets/PDFWidgetSkin.qml"));
-        SkinTable::add<ExerciseWidget>(QUrl("qrc:/unit/tablet/ExerciseWidgetSkin.qml"));
-        SkinTable::add<AudioWidget>(QUrl("qrc:/unit/widgets/AudioWidgetSkin.qml"));
-        SkinTable::add<VideoWidget>(QUrl("qrc:/unit/tablet/VideoWidgetSkin.qml"));
-    });
+    VINDEMAR_KEEP_QML_MODULE(Vindemar_Shell);
+    VINDEMAR_KEEP_QML_MODULE(Vindemar_Login);
+    VINDEMAR_KEEP_QML_MODULE(Vindemar_Course);
+    VINDEMAR_KEEP_QML_MODULE(Vindemar_Player);
+    SkinTable::add<VindemarPlayerDeck>(QUrl("qrc:/Vindemar/Player/PlayerApplicationSkin.qml"));
+    SkinTable::add<LoginView>(QUrl("qrc:/Vindemar/Login/LoginSkin.qml"));
+    SkinTable::add<TitleView>(QUrl("qrc:/Vindemar/Course/TitleSkin.qml"));
+    SkinTable::add<CreditsView>(QUrl("qrc:/Vindemar/Shell/credits/skins/CreditsSkin.qml"));
+    SkinTable::add<CourseSelectorView>(QUrl("qrc:/Vindemar/Course/CourseSelectorSkin.qml"));
+    SkinTable::add<CourseView>(QUrl("qrc:/Vindemar/Course/CourseSkin.qml"));
+    SkinTable::add<UnitView>(QUrl("qrc:/Vindemar/Unit/UnitSkin.qml"));
+    SkinTable::add<UnitHeaderView>(QUrl("qrc:/Vindemar/Unit/UnitHeaderSkin.qml"));
+    SkinTable::add<TextWidget>(QUrl("qrc:/Vindemar/Unit/widgets/TextWidgetSkin.qml"));
+    SkinTable::add<ImageWidget>(QUrl("qrc:/Vindemar/Unit/widgets/ImageWidgetSkin.qml"));
+    SkinTable::add<PDFWidget>(QUrl("qrc:/Vindemar/Unit/widgets/PDFWidgetSkin.qml"));
+    SkinTable::add<ExerciseWidget>(QUrl("qrc:/Vindemar/Unit/tablet/ExerciseWidgetSkin.qml"));
+    SkinTable::add<AudioWidget>(QUrl("qrc:/Vindemar/Unit/widgets/AudioWidgetSkin.qml"));
+    SkinTable::add<VideoWidget>(QUrl("qrc:/Vindemar/Unit/tablet/VideoWidgetSkin.qml"));
 }
 
 } // namespace vindemar

@@ -6,13 +6,17 @@
 
 #include <optional>
 
+#include <QtQml/qqmlregistration.h>
+
 class QQmlEngine;
 
 namespace vindemar {
 
 /// The player's main object: it picks the tablet's configuration, sets up the engines and makes the facade.
-class VindemarPlayerDeck : public PlayerApplication {
+class VindemarPlayerDeck : public vindemar::PlayerApplication {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("There is one player")
 
 public:
     explicit VindemarPlayerDeck(QQuickItem* parent = nullptr);

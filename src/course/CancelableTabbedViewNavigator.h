@@ -2,6 +2,8 @@
 
 #include "platform/ui/TabbedViewNavigator.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <functional>
 
 namespace vindemar {
@@ -9,8 +11,9 @@ namespace vindemar {
 /// The tabs of the title screen. A tap on the selected first tab, which takes the learner back to the
 /// course list, asks first whether unsaved changes may be lost; a tap on any other selected tab does
 /// nothing.
-class CancelableTabbedViewNavigator : public TabbedViewNavigator {
+class CancelableTabbedViewNavigator : public vindemar::TabbedViewNavigator {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     using Continuation = std::function<void()>;

@@ -5,13 +5,17 @@
 #include "platform/xml/ElementList.h"
 #include "shell/OrvelView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <memory>
 
 namespace vindemar {
 
 /// The learner's courses, as the account's course list names them; a tap opens one.
-class CourseSelectorView : public OrvelView {
+class CourseSelectorView : public vindemar::OrvelView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++; a skin only wears it")
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY listChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY listChanged)
     Q_PROPERTY(QString emptyListText READ emptyListText NOTIFY listChanged)

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QtQml/qqmlregistration.h>
 
 namespace vindemar {
 
@@ -20,8 +21,10 @@ namespace vindemar {
 /// first available unit; a tap on another row starts that one.
 ///
 /// A course builder's skin also offers controls to add, delete and copy units and to publish the course.
-class CourseView : public OrvelView {
+class CourseView : public vindemar::OrvelView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++; a skin only wears it")
     Q_PROPERTY(bool canPublish READ canPublish NOTIFY publishChangedNotice)
     Q_PROPERTY(bool previewVisible READ isPreviewVisible WRITE setPreviewVisible NOTIFY previewVisibleChanged)
     /// Why no unit plays, once the screen has found none to start; empty while one does.

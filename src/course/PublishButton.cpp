@@ -29,7 +29,7 @@ void PublishButton::setText(const QString& text)
 QUrl PublishButton::skinSource() const
 {
     const QUrl table = SkinnableComponent::skinSource();
-    return table.isEmpty() ? QUrl("qrc:/course/PublishButtonSkin.qml") : table;
+    return table.isEmpty() ? QUrl("qrc:/Vindemar/Course/PublishButtonSkin.qml") : table;
 }
 
 } // namespace vindemar

@@ -3,11 +3,14 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Skinnable.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace vindemar {
 
 /// A button of the publish menu: a label, and beside it a second text that says more.
-class PublishButton : public SkinnableComponent {
+class PublishButton : public vindemar::SkinnableComponent {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
 

@@ -5,12 +5,15 @@
 #include "platform/ui/ViewNavigator.h"
 #include "shell/OrvelView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace vindemar {
 
 /// The frame that a learner works in once logged in: the my-courses tab, with the course list and then
 /// the open course, the progress tab once a course is open, and the logout control.
-class TitleView : public OrvelView {
+class TitleView : public vindemar::OrvelView {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     Part<CancelableTabbedViewNavigator> sectionNavigator{this, "sectionNavigator", Required};

@@ -71,7 +71,7 @@ DraggableBehaviour::~DraggableBehaviour()
 
 const QCursor& DraggableBehaviour::handCursor()
 {
-    static const QCursor cursor(QPixmap(":/exercise/skins/icons/draggableIcon.svg"), 8, 3);
+    static const QCursor cursor(QPixmap(":/Vindemar/Exercise/skins/icons/draggableIcon.svg"), 8, 3);
     return cursor;
 }
 

@@ -3,6 +3,8 @@
 #include "shell/OrvelMediator.h"
 #include "shell/OrvelView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <functional>
 
 namespace vindemar {
@@ -21,8 +23,10 @@ struct HostedViews {
 /// The screen that hosts one exercise: given the content reference of an exercise document, it has the
 /// document loaded and the exercise started, and fills itself with the view that the exercise's model
 /// names. In print mode it shows the same views in their printing skins and starts nothing.
-class DynamicView : public OrvelView {
+class DynamicView : public vindemar::OrvelView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++; a skin only wears it")
 
 public:
     static constexpr auto DEFAULT_VIEW = "vindemar.exercise.XHTMLExerciseView";

@@ -14,7 +14,7 @@ void registerExercisePopUps(OrvelFacade& facade)
 {
     using namespace JXNotifications;
     facade.mapView<MarkingView, MarkingMediator>();
-    SkinTable::add<MarkingView>(QUrl("qrc:/exercise/skins/MarkingSkin.qml"));
+    SkinTable::add<MarkingView>(QUrl("qrc:/Vindemar/Exercise/skins/MarkingSkin.qml"));
     facade.registerCommands({
         commandFor<MarkingShowCommand>(MARKING_SHOW),
         commandFor<FeedbackShowCommand>(FEEDBACK_SHOW),

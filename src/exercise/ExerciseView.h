@@ -6,6 +6,7 @@
 #include "shell/OrvelView.h"
 
 #include <QSet>
+#include <QtQml/qqmlregistration.h>
 
 namespace vindemar::richtext {
 class AudioElement;
@@ -60,8 +61,10 @@ private:
 ///
 /// The learner's answers show as classes on the document's own nodes, by re-styling the rendered elements
 /// and laying out again only the flows that changed; the document is never imported again for that.
-class XHTMLExerciseView : public OrvelView, public IExerciseView {
+class XHTMLExerciseView : public vindemar::OrvelView, public IExerciseView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++; a skin only wears it")
     Q_PROPERTY(QString courseCaption READ courseCaption WRITE setCourseCaption NOTIFY courseCaptionChanged)
     Q_PROPERTY(bool atLeastOneSelectedAnswerHasFeedback READ atLeastOneSelectedAnswerHasFeedback NOTIFY
                    atLeastOneSelectedAnswerHasFeedbackChanged)

@@ -10,6 +10,9 @@
 #include "richtext/XHTMLRichText.h"
 #include "shell/OrvelFacade.h"
 
+VINDEMAR_QML_MODULE(Vindemar_Exercise)
+VINDEMAR_QML_MODULE(Vindemar_RichText)
+
 namespace vindemar {
 
 void registerExerciseViews(OrvelFacade& facade)
@@ -18,18 +21,21 @@ void registerExerciseViews(OrvelFacade& facade)
     facade.mapView<XHTMLExerciseView, XHTMLExerciseMediator>();
     facade.mapView<KinetPlayerView, KinetPlayerMediator>();
     registerMediaTypes();
-    QmlModule::once("Vindemar.Exercise", [](QmlModule& module) {
-        module.type<richtext::XHTMLRichText>();
-        SkinTable::add<DynamicView>(QUrl("qrc:/exercise/skins/DynamicViewSkin.qml"));
-        SkinTable::add<XHTMLExerciseView>(QUrl("qrc:/exercise/skins/XHTMLExerciseSkin.qml"));
-        SkinTable::add<KinetPlayerView>(QUrl("qrc:/exercise/skins/KinetPlayerSkin.qml"));
+    VINDEMAR_KEEP_QML_MODULE(Vindemar_Exercise);
+    VINDEMAR_KEEP_QML_MODULE(Vindemar_RichText);
+    static const bool once = [] {
+        SkinTable::add<DynamicView>(QUrl("qrc:/Vindemar/Exercise/skins/DynamicViewSkin.qml"));
+        SkinTable::add<XHTMLExerciseView>(QUrl("qrc:/Vindemar/Exercise/skins/XHTMLExerciseSkin.qml"));
+        SkinTable::add<KinetPlayerView>(QUrl("qrc:/Vindemar/Exercise/skins/KinetPlayerSkin.qml"));
         HostedViews::add(DynamicView::DEFAULT_VIEW, [] {
             auto* view = new XHTMLExerciseView;
-            view->setPrintingSkin(QUrl("qrc:/exercise/skins/XHTMLExercisePrintingSkin.qml"));
+            view->setPrintingSkin(QUrl("qrc:/Vindemar/Exercise/skins/XHTMLExercisePrintingSkin.qml"));
             return view;
         });
         HostedViews::add("vindemar.exercise.KinetPlayerView", [] { return new KinetPlayerView; });
-    });
+        return true;
+    }();
+    Q_UNUSED(once);
 }
 
 } // namespace vindemar

@@ -59,8 +59,8 @@ QString FeedbackPanel::kind() const
 
 QUrl FeedbackPanel::skinSource() const
 {
-    return QUrl(m_kind == Kind::Reminder ? "qrc:/exercise/skins/ReminderSkin.qml"
-                                         : "qrc:/exercise/skins/FeedbackSkin.qml");
+    return QUrl(m_kind == Kind::Reminder ? "qrc:/Vindemar/Exercise/skins/ReminderSkin.qml"
+                                         : "qrc:/Vindemar/Exercise/skins/FeedbackSkin.qml");
 }
 
 void FeedbackPanel::setContent(QQuickItem* content)

@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -19,8 +20,10 @@ namespace vindemar {
 
 /// What the feedback and hint windows show inside their frame: a node of the exercise document, shown by a
 /// rich-text host in a scroller, or a line of text.
-class FeedbackPanel : public SkinnableComponent {
+class FeedbackPanel : public vindemar::SkinnableComponent {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++; a skin only wears it")
     Q_PROPERTY(QString kind READ kind CONSTANT)
 
 public:

@@ -5,12 +5,16 @@
 #include "shell/OrvelMediator.h"
 #include "shell/OrvelView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace vindemar {
 
 /// An exercise that is a movie to watch: it plays the movie that its model's "src" names, beside the
 /// exercise file, with a picture shown while it loads.
-class KinetPlayerView : public OrvelView {
+class KinetPlayerView : public vindemar::OrvelView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++; a skin only wears it")
 
 public:
     explicit KinetPlayerView(QQuickItem* parent = nullptr);

@@ -12,13 +12,13 @@ namespace vindemar {
 
 const MarkingIcons::Style& MarkingIcons::correctIcon()
 {
-    static const Style style{QUrl("qrc:/exercise/skins/icons/correctIcon.svg"), 16, 16};
+    static const Style style{QUrl("qrc:/Vindemar/Exercise/skins/icons/correctIcon.svg"), 16, 16};
     return style;
 }
 
 const MarkingIcons::Style& MarkingIcons::incorrectIcon()
 {
-    static const Style style{QUrl("qrc:/exercise/skins/icons/incorrectIcon.svg"), 16, 16};
+    static const Style style{QUrl("qrc:/Vindemar/Exercise/skins/icons/incorrectIcon.svg"), 16, 16};
     return style;
 }
 

@@ -5,6 +5,8 @@
 #include "shell/OrvelMediator.h"
 #include "shell/OrvelView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace vindemar {
 
 /// What the learner chose in the marking window.
@@ -16,8 +18,10 @@ struct MarkingEvent {
 
 /// The content of the marking window: the mark, and three ways on: try again, see the answers, or move
 /// to the next exercise. Every button closes the window once its choice has been announced.
-class MarkingView : public OrvelView {
+class MarkingView : public vindemar::OrvelView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++; a skin only wears it")
     Q_PROPERTY(QString correctText READ correctText NOTIFY exerciseMarkChanged)
     Q_PROPERTY(QString incorrectText READ incorrectText NOTIFY exerciseMarkChanged)
     Q_PROPERTY(QString missedText READ missedText NOTIFY exerciseMarkChanged)

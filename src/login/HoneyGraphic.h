@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace vindemar {
 
@@ -10,6 +11,7 @@ namespace vindemar {
 /// sees needs no vector-graphics module.
 class HoneyGraphic : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QColor cellColor READ cellColor WRITE setCellColor NOTIFY cellColorChanged)
     Q_PROPERTY(QColor dropColor READ dropColor WRITE setDropColor NOTIFY dropColorChanged)
 

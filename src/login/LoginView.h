@@ -5,14 +5,17 @@
 #include "services/login/LoginEvent.h"
 #include "shell/OrvelView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <optional>
 
 namespace vindemar {
 
 /// The screen where a learner types their login key (a name, a student ID or an e-mail address, as the
 /// account decides) and their password.
-class LoginView : public OrvelView, public LoginComponent {
+class LoginView : public vindemar::OrvelView, public LoginComponent {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString loginKey_lbl READ loginKeyLabel NOTIFY labelsChanged)
     Q_PROPERTY(QString loginPassword_lbl READ loginPasswordLabel NOTIFY labelsChanged)
     Q_PROPERTY(QString forgotPassword_lbl READ forgotPasswordLabel NOTIFY labelsChanged)

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 namespace vindemar {
 
@@ -15,8 +16,9 @@ namespace vindemar {
 /// whole application, and the player that is silenced shows that its clip has been played.
 ///
 /// Its skin state is its status and its controls mode, such as "playing_full", or "hidden".
-class AudioPlayer : public SkinnableComponent {
+class AudioPlayer : public vindemar::SkinnableComponent {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString src READ src WRITE setSrc NOTIFY srcChanged)
     Q_PROPERTY(QString controls READ controls WRITE setControls NOTIFY controlsChanged)
     Q_PROPERTY(bool autoplay READ autoplay WRITE setAutoplay NOTIFY autoplayChanged)

@@ -11,17 +11,21 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+VINDEMAR_QML_MODULE(Vindemar_Media)
+
 namespace vindemar {
 
 void registerMediaTypes()
 {
-    QmlModule::once("Vindemar.Media", [](QmlModule& module) {
-        module.type<AudioPlayer>().type<MovraVideoPlayer>().type<NewWebViewVideoPlayer>().type<MovieLoader>();
-        SkinTable::add<AudioPlayer>(QUrl("qrc:/media/skins/AudioPlayerSkin.qml"));
-        SkinTable::add<MovraVideoPlayer>(QUrl("qrc:/media/skins/VideoPlayerSkin.qml"));
+    VINDEMAR_KEEP_QML_MODULE(Vindemar_Media);
+    static const bool once = [] {
+        SkinTable::add<AudioPlayer>(QUrl("qrc:/Vindemar/Media/skins/AudioPlayerSkin.qml"));
+        SkinTable::add<MovraVideoPlayer>(QUrl("qrc:/Vindemar/Media/skins/VideoPlayerSkin.qml"));
         VideoOverlayHiding::hideAll = &NewWebViewVideoPlayer::hideAllVideo;
         VideoOverlayHiding::showAll = &NewWebViewVideoPlayer::showAllVideo;
-    });
+        return true;
+    }();
+    Q_UNUSED(once);
 }
 
 void prepareForMedia()

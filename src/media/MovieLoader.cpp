@@ -72,8 +72,8 @@ void MovieLoader::showPicture(const QString& type)
         return;
     const bool animated = AnimationTypes.contains(type);
     m_kind = animated ? "animation" : "picture";
-    QQmlComponent component(engine,
-                            QUrl(animated ? "qrc:/media/MovieAnimation.qml" : "qrc:/media/MoviePicture.qml"));
+    QQmlComponent component(engine, QUrl(animated ? "qrc:/Vindemar/Media/MovieAnimation.qml"
+                                                  : "qrc:/Vindemar/Media/MoviePicture.qml"));
     auto* picture = qobject_cast<QQuickItem*>(component.create());
     if (!picture)
         return becomeUnavailable();

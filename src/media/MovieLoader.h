@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 namespace vindemar {
 
@@ -15,6 +16,7 @@ namespace vindemar {
 /// functions setSize(width, height), playVideo() and stopVideo(). It sees nothing of the application.
 class MovieLoader : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QUrl source READ source NOTIFY sourceChanged)
     Q_PROPERTY(QString kind READ kind NOTIFY sourceChanged)
     Q_PROPERTY(bool unavailable READ isUnavailable NOTIFY unavailableChanged)

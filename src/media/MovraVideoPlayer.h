@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <QtQml/qqmlregistration.h>
 
 namespace vindemar {
 
@@ -14,8 +15,9 @@ namespace vindemar {
 ///
 /// Its skin state is "stopped", "playing", "paused" or "unavailable". Leaving the display ends its
 /// playback for good, unless the learner has just asked for full screen, which moves it between windows.
-class MovraVideoPlayer : public SkinnableComponent, public IVideoPlayer {
+class MovraVideoPlayer : public vindemar::SkinnableComponent, public IVideoPlayer {
     Q_OBJECT
+    QML_ELEMENT
     Q_INTERFACES(vindemar::IVideoPlayer)
     Q_PROPERTY(QVariant source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(bool autoPlay READ autoPlay WRITE setAutoPlay NOTIFY autoPlayChanged)

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QRectF>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -19,6 +20,7 @@ namespace vindemar {
 /// opened as it is; markup is shown as a page; anything else says that it is not supported.
 class NewWebViewVideoPlayer : public QQuickItem, public IVideoPlayer {
     Q_OBJECT
+    QML_ELEMENT
     Q_INTERFACES(vindemar::IVideoPlayer)
     Q_PROPERTY(QVariant source READ source WRITE setSource NOTIFY sourceChanged)
 

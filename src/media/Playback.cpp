@@ -27,7 +27,7 @@ QMetaMethod methodNamed(const QMetaObject* type, const char* name)
 
 Playback* Playback::create(QQmlEngine& engine, QObject* parent)
 {
-    QQmlComponent component(&engine, QUrl("qrc:/media/Playback.qml"));
+    QQmlComponent component(&engine, QUrl("qrc:/Vindemar/Media/Playback.qml"));
     QObject* player = component.create();
     if (!player) {
         Logger(typeid(Playback)).error("No media module: {0}", component.errorString());

@@ -97,7 +97,7 @@ WebSurface* WebSurface::create(QQmlEngine& engine, QObject* parent)
         spare->setVisible(true);
         return new WebSurface(spare, parent);
     }
-    QQmlComponent component(&engine, QUrl("qrc:/media/WebSurface.qml"));
+    QQmlComponent component(&engine, QUrl("qrc:/Vindemar/Media/WebSurface.qml"));
     auto* view = qobject_cast<QQuickItem*>(component.create());
     if (!view) {
         Logger(typeid(WebSurface))

@@ -3,6 +3,7 @@
 #include "platform/ui/Skinnable.h"
 
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 namespace vindemar {
 
@@ -11,8 +12,9 @@ namespace vindemar {
 ///
 /// Each item is a map with at least a `label`. Only a learner's tap on a button that was not selected
 /// raises `changed`; a selection made in code raises nothing.
-class ButtonBar : public SkinnableComponent {
+class ButtonBar : public vindemar::SkinnableComponent {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QVariantList items READ items NOTIFY itemsChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
 

@@ -6,12 +6,14 @@
 
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 namespace vindemar {
 
 /// A unit's caption over one cell per exercise, each marked done, not done or blocked.
-class CoverageUnitRenderer : public SkinnableComponent {
+class CoverageUnitRenderer : public vindemar::SkinnableComponent {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(vindemar::ListedElement element READ element WRITE setElement NOTIFY elementChanged)
     /// One map per exercise: `caption`, `colour`, `done`, `enabled`.
     Q_PROPERTY(QVariantList cells READ cells NOTIFY elementChanged)
@@ -43,8 +45,9 @@ private:
 
 /// A unit's caption over one row per exercise group of its course, each row with one indicator per
 /// exercise of that group in the unit.
-class CoverageGroupRenderer : public SkinnableComponent {
+class CoverageGroupRenderer : public vindemar::SkinnableComponent {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(vindemar::ListedElement element READ element WRITE setElement NOTIFY elementChanged)
     /// One map per group: `caption`, `enabled`, `courseColour`, and `indicators`, one map per exercise
     /// with `caption`, `colour`, `done` and `blocked`.

@@ -10,36 +10,25 @@
 #include "progress/ProgressScoreMediator.h"
 #include "shell/OrvelFacade.h"
 
+VINDEMAR_QML_MODULE(Vindemar_Progress)
+
 namespace vindemar {
 
 void registerProgressTypes()
 {
-    QmlModule::once("Vindemar.Progress", [](QmlModule& module) {
-        module.type<ProgressView>()
-            .type<ProgressCoverageView>()
-            .type<ProgressAnalysisView>()
-            .type<ProgressScoreView>()
-            .type<ProgressCompareView>()
-            .type<ButtonBar>()
-            .type<ProgressCourseButtonBar>()
-            .type<ProgressBarRenderer>()
-            .type<CoverageUnitRenderer>()
-            .type<CoverageGroupRenderer>()
-            .type<StackedCircleChart>();
-
-        const auto skin = [](const char* file) { return QUrl(QString("qrc:/progress/%1").arg(file)); };
-        SkinTable::add<ProgressView>(skin("ProgressSkin.qml"));
-        SkinTable::add<ProgressCoverageView>(skin("ProgressCoverageSkin.qml"));
-        SkinTable::add<ProgressAnalysisView>(skin("ProgressAnalysisSkin.qml"));
-        SkinTable::add<ProgressScoreView>(skin("ProgressScoreSkin.qml"));
-        SkinTable::add<ProgressCompareView>(skin("ProgressCompareSkin.qml"));
-        SkinTable::add<ButtonBar>(skin("ButtonBarSkin.qml"));
-        SkinTable::add<ProgressCourseButtonBar>(skin("ProgressCourseButtonBarSkin.qml"));
-        SkinTable::add<ProgressBarRenderer>(skin("ProgressBarRendererSkin.qml"));
-        SkinTable::add<CoverageUnitRenderer>(skin("CoverageUnitRendererSkin.qml"));
-        SkinTable::add<CoverageGroupRenderer>(skin("CoverageGroupRendererSkin.qml"));
-        SkinTable::add<StackedCircleChart>(skin("StackedCircleChartSkin.qml"));
-    });
+    VINDEMAR_KEEP_QML_MODULE(Vindemar_Progress);
+    const auto skin = [](const char* file) { return QUrl(QString("qrc:/Vindemar/Progress/%1").arg(file)); };
+    SkinTable::add<ProgressView>(skin("ProgressSkin.qml"));
+    SkinTable::add<ProgressCoverageView>(skin("ProgressCoverageSkin.qml"));
+    SkinTable::add<ProgressAnalysisView>(skin("ProgressAnalysisSkin.qml"));
+    SkinTable::add<ProgressScoreView>(skin("ProgressScoreSkin.qml"));
+    SkinTable::add<ProgressCompareView>(skin("ProgressCompareSkin.qml"));
+    SkinTable::add<ButtonBar>(skin("ButtonBarSkin.qml"));
+    SkinTable::add<ProgressCourseButtonBar>(skin("ProgressCourseButtonBarSkin.qml"));
+    SkinTable::add<ProgressBarRenderer>(skin("ProgressBarRendererSkin.qml"));
+    SkinTable::add<CoverageUnitRenderer>(skin("CoverageUnitRendererSkin.qml"));
+    SkinTable::add<CoverageGroupRenderer>(skin("CoverageGroupRendererSkin.qml"));
+    SkinTable::add<StackedCircleChart>(skin("StackedCircleChartSkin.qml"));
 }
 
 void mapProgressViews(OrvelFacade& facade)
@@ -55,7 +44,7 @@ ProgressView* makeProgressWorkbench()
 {
     registerProgressTypes();
     auto* view = new ProgressView;
-    view->setSkin(QUrl("qrc:/progress/ProgressWorkbenchSkin.qml"));
+    view->setSkin(QUrl("qrc:/Vindemar/Progress/ProgressWorkbenchSkin.qml"));
     return view;
 }
 

@@ -3,11 +3,14 @@
 #include "progress/StackedCircleChart.h"
 #include "shell/OrvelView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace vindemar {
 
 /// Where the learner's time went: a doughnut of the units, a legend of every unit, and the total.
-class ProgressAnalysisView : public OrvelView {
+class ProgressAnalysisView : public vindemar::OrvelView {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString type READ type WRITE setType NOTIFY typeChanged)
     /// One map per item: `caption`, `minutes`, `time` (the minutes as text), `colour`, `gradientColour`
     /// and `charted` (whether it has a slice).

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 class QVariantAnimation;
 
@@ -14,8 +15,9 @@ namespace vindemar {
 /// A labelled percentage bar: "label value%" over a track whose fill grows to the value.
 ///
 /// The label and the value may be set in either order; one commit shows both and starts one tween.
-class ProgressBarRenderer : public SkinnableComponent {
+class ProgressBarRenderer : public vindemar::SkinnableComponent {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(double fillPercent READ fillPercent NOTIFY fillPercentChanged)
     Q_PROPERTY(QColor trackColour READ trackColour CONSTANT)
     Q_PROPERTY(QColor fillColour READ fillColour WRITE setFillColour NOTIFY fillColourChanged)

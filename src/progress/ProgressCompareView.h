@@ -4,13 +4,16 @@
 #include "platform/ui/Controls.h"
 #include "shell/OrvelView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <optional>
 
 namespace vindemar {
 
 /// The learner's average score in each course of the menu beside everyone's, as paired bars.
-class ProgressCompareView : public OrvelView {
+class ProgressCompareView : public vindemar::OrvelView {
     Q_OBJECT
+    QML_ELEMENT
     /// One map per course, in menu order: `caption`, `myAverageScore` and `everyoneAverageScore` as
     /// numbers, `myText` and `everyoneText` as shown, `colour` and `colourDark`.
     Q_PROPERTY(QVariantList bars READ bars NOTIFY barsChanged)

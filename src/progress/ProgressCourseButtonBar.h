@@ -5,12 +5,15 @@
 #include "progress/ButtonBar.h"
 #include "services/copy/CopyProvider.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace vindemar {
 
 /// One button per course of the menu, named from the copy by the course's class, with that class's icon;
 /// the button of the course shown stays selected.
-class ProgressCourseButtonBar : public ButtonBar {
+class ProgressCourseButtonBar : public vindemar::ButtonBar {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     /// What makes the buttons.

@@ -5,6 +5,8 @@
 #include "progress/ProgressCourseButtonBar.h"
 #include "shell/OrvelView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <memory>
 #include <optional>
 
@@ -14,8 +16,9 @@ namespace vindemar {
 /// each exercise marked done or not done.
 ///
 /// The course shown is the one of the course class; a change of class is shown once the menu is there.
-class ProgressCoverageView : public OrvelView {
+class ProgressCoverageView : public vindemar::OrvelView {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(
         QAbstractItemModel* unitListCollection READ unitListCollection NOTIFY unitListCollectionChanged)
     Q_PROPERTY(QString courseClass READ courseClass NOTIFY courseClassChanged)

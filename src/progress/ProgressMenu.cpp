@@ -31,11 +31,11 @@ struct CourseStyle {
 const QHash<QString, CourseStyle>& courseStyles()
 {
     static const QHash<QString, CourseStyle> styles{
-        {"travel", {QColor(0x2E8C86), QColor(0x1D5C58), "qrc:/progress/icons/travel.svg"}},
-        {"everyday", {QColor(0xD9822B), QColor(0x9A5716), "qrc:/progress/icons/everyday.svg"}},
-        {"business", {QColor(0x5B6FB5), QColor(0x3A4A82), "qrc:/progress/icons/business.svg"}},
-        {"listening", {QColor(0x8A5BB5), QColor(0x5E3A82), "qrc:/progress/icons/listening.svg"}},
-        {"grammar", {QColor(0x4F9A3E), QColor(0x336827), "qrc:/progress/icons/grammar.svg"}},
+        {"travel", {QColor(0x2E8C86), QColor(0x1D5C58), "qrc:/Vindemar/Progress/icons/travel.svg"}},
+        {"everyday", {QColor(0xD9822B), QColor(0x9A5716), "qrc:/Vindemar/Progress/icons/everyday.svg"}},
+        {"business", {QColor(0x5B6FB5), QColor(0x3A4A82), "qrc:/Vindemar/Progress/icons/business.svg"}},
+        {"listening", {QColor(0x8A5BB5), QColor(0x5E3A82), "qrc:/Vindemar/Progress/icons/listening.svg"}},
+        {"grammar", {QColor(0x4F9A3E), QColor(0x336827), "qrc:/Vindemar/Progress/icons/grammar.svg"}},
     };
     return styles;
 }

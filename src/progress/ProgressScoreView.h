@@ -5,6 +5,8 @@
 #include "progress/ProgressCourseButtonBar.h"
 #include "shell/OrvelView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <memory>
 #include <optional>
 
@@ -12,8 +14,9 @@ namespace vindemar {
 
 /// Every score of one course in a grid that sorts by a tap on a header, under a bar with the course's
 /// average score and a bar of course buttons.
-class ProgressScoreView : public OrvelView {
+class ProgressScoreView : public vindemar::OrvelView {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString courseClass READ courseClass NOTIFY courseClassChanged)
     /// The rows: the course's `score` elements, in the order of the sorted column.
     Q_PROPERTY(QAbstractItemModel* tableDataProvider READ tableDataProvider NOTIFY tableDataProviderChanged)

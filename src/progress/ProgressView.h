@@ -8,12 +8,15 @@
 #include "progress/ProgressScoreView.h"
 #include "shell/OrvelView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace vindemar {
 
 /// The screen of the progress tab: a tab bar over the progress screens, a spinner until the first
 /// figures are there, and a text of its own for a learner who has not logged in by name.
-class ProgressView : public OrvelView {
+class ProgressView : public vindemar::OrvelView {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool isAnonymousUser READ isAnonymousUser WRITE setAnonymousUser NOTIFY isAnonymousUserChanged)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY isBusyChanged)
 

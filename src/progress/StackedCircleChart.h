@@ -5,6 +5,7 @@
 #include "platform/xml/Node.h"
 
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -22,8 +23,9 @@ public:
 ///
 /// The elements are read, never written: an element of a minute or less gets no slice. A slice under the
 /// pointer or the finger opens the tip, which names it.
-class StackedCircleChart : public SkinnableComponent, public IStackedChart {
+class StackedCircleChart : public vindemar::SkinnableComponent, public IStackedChart {
     Q_OBJECT
+    QML_ELEMENT
     /// One map per slice: `caption`, `minutes`, `start` and `sweep` in degrees clockwise from the top,
     /// `colour`, `gradientColour`, and `itemIndex`, the position of its element among all elements.
     Q_PROPERTY(QVariantList slices READ slices NOTIFY slicesChanged)

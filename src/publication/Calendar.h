@@ -4,6 +4,7 @@
 #include "platform/ui/Skinnable.h"
 
 #include <QDateTime>
+#include <QtQml/qqmlregistration.h>
 
 #include <vector>
 
@@ -23,8 +24,9 @@ struct CalendarCell {
 
 /// A month as six weeks of seven days, Sunday first, under the weekday names and a title with buttons
 /// to the months before and after. Each day shows the labels of the items that fall on it.
-class Calendar : public SkinnableComponent {
+class Calendar : public vindemar::SkinnableComponent {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     static constexpr int CellCount = 42;
@@ -75,6 +77,7 @@ private:
 /// and the skin's parent.
 class DayRenderer : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QVariant cell READ cell WRITE setCell NOTIFY cellChanged)
     Q_PROPERTY(QString dayText READ dayText NOTIFY cellChanged)
     Q_PROPERTY(QStringList labels READ labels NOTIFY cellChanged)

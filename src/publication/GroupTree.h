@@ -3,6 +3,7 @@
 #include "services/records/Group.h"
 
 #include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -12,6 +13,8 @@ namespace vindemar {
 /// one level deeper. A row is coloured by what the settings screen says of its group.
 class GroupTree : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++; a skin only wears it")
     Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectionChanged)
 
 public:

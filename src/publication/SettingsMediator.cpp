@@ -10,6 +10,8 @@
 #include "services/notifications/JXNotifications.h"
 #include "shell/OrvelFacade.h"
 
+VINDEMAR_QML_MODULE(Vindemar_Publication)
+
 namespace vindemar {
 
 SettingsMediator::SettingsMediator(QString name, SettingsView* view)
@@ -66,11 +68,9 @@ void registerPublicationScreen(OrvelFacade& facade)
 void registerPublicationSkins(QQmlEngine& engine)
 {
     registerUiTypes(engine);
-    QmlModule::once("Vindemar.Publication", [](QmlModule& module) {
-        module.type<SettingsView>().type<Calendar>().type<DayRenderer>();
-        SkinTable::add<SettingsView>(QUrl("qrc:/publication/SettingsSkin.qml"));
-        SkinTable::add<Calendar>(QUrl("qrc:/publication/CalendarSkin.qml"));
-    });
+    VINDEMAR_KEEP_QML_MODULE(Vindemar_Publication);
+    SkinTable::add<SettingsView>(QUrl("qrc:/Vindemar/Publication/SettingsSkin.qml"));
+    SkinTable::add<Calendar>(QUrl("qrc:/Vindemar/Publication/CalendarSkin.qml"));
 }
 
 } // namespace vindemar

@@ -5,6 +5,8 @@
 #include "publication/GroupTree.h"
 #include "shell/OrvelView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace vindemar {
 
 /// The course builder's screen for publishing one course to learner groups: for each group the day the
@@ -12,8 +14,9 @@ namespace vindemar {
 /// ends; for the course its notification e-mails and the texts that learners read about it.
 ///
 /// Every edit goes to a copy of the course element of the menu document; only Save merges the copy back.
-class SettingsView : public OrvelView {
+class SettingsView : public vindemar::OrvelView {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     /// The selected tab's state names, in the order of the tabs.

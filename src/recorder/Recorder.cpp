@@ -8,6 +8,8 @@
 #include "services/notifications/JXNotifications.h"
 #include "shell/OrvelFacade.h"
 
+VINDEMAR_QML_MODULE(Vindemar_Recorder)
+
 namespace vindemar {
 
 using namespace RecorderNotifications;
@@ -26,11 +28,9 @@ void registerRecorder(OrvelFacade& facade)
 
 void registerRecorderSkins()
 {
-    QmlModule::once("Vindemar.Recorder", [](QmlModule& module) {
-        module.type<RecorderView>().type<WaveformView>().type<WaveformRenderer>().type<LevelMeter>();
-        SkinTable::add<RecorderView>(QUrl("qrc:/recorder/RecorderSkin.qml"));
-        SkinTable::add<WaveformView>(QUrl("qrc:/recorder/WaveformSkin.qml"));
-    });
+    VINDEMAR_KEEP_QML_MODULE(Vindemar_Recorder);
+    SkinTable::add<RecorderView>(QUrl("qrc:/Vindemar/Recorder/RecorderSkin.qml"));
+    SkinTable::add<WaveformView>(QUrl("qrc:/Vindemar/Recorder/WaveformSkin.qml"));
 }
 
 } // namespace vindemar

@@ -2,13 +2,16 @@
 
 #include "recorder/WaveformView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace vindemar {
 
 /// The recorder window's content: the learner's record panel, on request a compare panel with the
 /// model recording, a progress cover while a model loads or an MP3 is made, and a warning when there is
 /// no microphone.
-class RecorderView : public OrvelView {
+class RecorderView : public vindemar::OrvelView {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
     Q_PROPERTY(double progressValue READ progressValue NOTIFY progressChanged)
     Q_PROPERTY(double progressTotal READ progressTotal NOTIFY progressChanged)

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 #include <cmath>
 
@@ -18,6 +19,7 @@ namespace vindemar {
 /// double tap, it selects a range instead.
 class WaveformRenderer : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(double leftSample READ leftSample WRITE setLeftSample NOTIFY windowChanged)
     Q_PROPERTY(double rightSample READ rightSample WRITE setRightSample NOTIFY windowChanged)
     Q_PROPERTY(double leftSelection READ leftSelection WRITE setLeftSelection NOTIFY selectionChanged)
@@ -161,6 +163,7 @@ private:
 /// The microphone's level as a vertical bar, with a strip above it that lights up on clipping.
 class LevelMeter : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(double data READ data WRITE setData NOTIFY dataChanged)
     Q_PROPERTY(double clipOpacity READ clipOpacity NOTIFY clipOpacityChanged)
 

@@ -5,12 +5,15 @@
 #include "recorder/WaveformRenderer.h"
 #include "shell/OrvelView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace vindemar {
 
 /// One panel of the recorder: the waveform of one audio proxy's recording, its buttons, its size and
 /// length, a gain slider at full size and, on a panel that records, the input level.
-class WaveformView : public OrvelView {
+class WaveformView : public vindemar::OrvelView {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(
         QString audioProxyName READ audioProxyName WRITE setAudioProxyName NOTIFY audioProxyNameChanged)
     Q_PROPERTY(bool isRecordEnabled READ isRecordEnabled NOTIFY panelChanged)

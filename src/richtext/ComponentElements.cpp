@@ -234,8 +234,9 @@ void InputElement::createComponent(QQmlEngine& engine)
         m_type = TYPE_TEXT;
     if (m_type == TYPE_BUTTON)
         throw Error("Button type not yet implemented");
-    QQuickItem* field = makeFromQml(engine, tabletSkin ? "qrc:/richtext/tablet/ExerciseTextInputSkin.qml"
-                                                       : "qrc:/richtext/ExerciseTextInputSkin.qml");
+    QQuickItem* field =
+        makeFromQml(engine, tabletSkin ? "qrc:/Vindemar/RichText/tablet/ExerciseTextInputSkin.qml"
+                                       : "qrc:/Vindemar/RichText/ExerciseTextInputSkin.qml");
     m_component = field;
     field->setProperty("readOnly", m_type == TYPE_DROPTARGET);
     const std::weak_ptr<FlowElement> self = weak_from_this();
@@ -478,8 +479,8 @@ void SelectElement::createComponent(QQmlEngine& engine)
     }
     setText(longest + "____.");
     // The wheel reports a choice at every close.
-    QQuickItem* list = makeFromQml(engine, touchWheel ? "qrc:/richtext/SpinnerDropDownList.qml"
-                                                      : "qrc:/richtext/ExerciseDropDownList.qml");
+    QQuickItem* list = makeFromQml(engine, touchWheel ? "qrc:/Vindemar/RichText/SpinnerDropDownList.qml"
+                                                      : "qrc:/Vindemar/RichText/ExerciseDropDownList.qml");
     m_component = list;
     // Shuffled in place: each place from the last down swaps with one at or before it.
     m_shown = options;

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace vindemar::richtext {
 
@@ -22,6 +23,7 @@ namespace vindemar::richtext {
 /// Its options are its window's unless it is given its own.
 class XHTMLRichText : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     using BehaviourFactory = std::function<std::unique_ptr<IXHTMLBehaviour>(XHTMLRichText&)>;

@@ -4,6 +4,7 @@
 #include "shell/OrvelFacade.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace vindemar {
 
@@ -11,8 +12,9 @@ class OrvelFacade;
 
 /// The root of everything the learner sees. Its current state picks the whole screen, and is its skin
 /// state.
-class OrvelApplication : public SkinnableComponent {
+class OrvelApplication : public vindemar::SkinnableComponent {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(QString currentState READ currentState WRITE setCurrentState NOTIFY currentStateChanged)
     Q_PROPERTY(QString versionNumber READ versionNumber NOTIFY versionNumberChanged)
 

@@ -5,6 +5,8 @@
 #include "services/copy/CopyProvider.h"
 #include "services/notifications/Bodies.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <memory>
 #include <vector>
 
@@ -28,8 +30,9 @@ using NavStateTable = std::vector<std::pair<QString, NavState>>;
 ///
 /// The mediator also hands it the configuration and the source of its texts, before the skin's parts
 /// arrive, so that a part can be given its text as it is added.
-class OrvelView : public View {
+class OrvelView : public vindemar::View {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(
         QString productVersion READ productVersion WRITE setProductVersion NOTIFY productVersionChanged)
     Q_PROPERTY(QString productCode READ productCode WRITE setProductCode NOTIFY productCodeChanged)

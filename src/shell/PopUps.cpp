@@ -17,8 +17,8 @@ void registerPopUpViews(OrvelFacade& facade)
 {
     facade.mapView<ErrorView, ErrorMediator>();
     facade.mapView<WarningView, WarningMediator>();
-    SkinTable::add<ErrorView>(QUrl("qrc:/shell/error/skins/ErrorSkin.qml"));
-    SkinTable::add<WarningView>(QUrl("qrc:/shell/warning/skins/WarningSkin.qml"));
+    SkinTable::add<ErrorView>(QUrl("qrc:/Vindemar/Shell/error/skins/ErrorSkin.qml"));
+    SkinTable::add<WarningView>(QUrl("qrc:/Vindemar/Shell/warning/skins/WarningSkin.qml"));
 }
 
 void registerPopUpCommands(Facade& facade)

@@ -7,6 +7,8 @@
 #include "unit/WidgetChrome.h"
 #include "unit/WidgetText.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <memory>
 
 namespace vindemar {
@@ -15,8 +17,10 @@ namespace vindemar {
 ///
 /// It reads all it shows from its element, and turns every change of an attribute into a signal, so that
 /// the skin and the board follow the element. The kinds add what they show and what a tap does.
-class AbstractWidget : public SkinnableComponent, public IUnitLayoutElement {
+class AbstractWidget : public vindemar::SkinnableComponent, public IUnitLayoutElement {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Widgets are made by the board")
     Q_PROPERTY(QString caption READ caption NOTIFY captionAttrChanged)
     Q_PROPERTY(QString text READ text NOTIFY textChanged)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY placeholderChanged)

@@ -1,23 +1,14 @@
 #include "unit/UnitTypes.h"
 
 #include "platform/ui/QmlModule.h"
-#include "unit/UnitView.h"
-#include "unit/WidgetKinds.h"
+
+VINDEMAR_QML_MODULE(Vindemar_Unit)
 
 namespace vindemar {
 
 void registerUnitTypes()
 {
-    QmlModule::once("Vindemar.Unit", [](QmlModule& module) {
-        module.type<WidgetList>()
-            .type<WidgetChrome>("WidgetChromeBase")
-            .anonymous<textflow::RichEditableText>()
-            .type<WidgetText>("WidgetTextBase")
-            .uncreatable<PromptingRichEditableText>("A widget text makes its own")
-            .uncreatable<AbstractWidget>("Widgets are made by the board")
-            .type<UnitView>()
-            .type<UnitHeaderView>();
-    });
+    VINDEMAR_KEEP_QML_MODULE(Vindemar_Unit);
 }
 
 } // namespace vindemar

@@ -6,12 +6,14 @@
 #include "unit/WidgetList.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 namespace vindemar {
 
 /// The board of the unit on show: its skin's widget list shows the unit's widgets.
-class UnitView : public OrvelView {
+class UnitView : public vindemar::OrvelView {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(vindemar::ElementList* widgetCollection READ widgetCollection NOTIFY widgetCollectionChanged)
 
 public:
@@ -32,8 +34,9 @@ private:
 };
 
 /// The caption of the unit on show above its board; the course builder also renames the unit there.
-class UnitHeaderView : public OrvelView {
+class UnitHeaderView : public vindemar::OrvelView {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     Part<Label> unitCaptionLabel{this, "unitCaptionLabel", Required};

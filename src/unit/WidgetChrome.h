@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QQuickItem>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -17,6 +18,7 @@ namespace vindemar {
 /// "widgetCaptionTextInput", "menuButton" and "dragArea".
 class WidgetChrome : public QQuickItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(WidgetChromeBase)
     Q_PROPERTY(QUrl icon READ icon WRITE setIcon NOTIFY iconChanged)
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
     Q_PROPERTY(bool selected READ isSelected WRITE setSelected NOTIFY selectedChanged)

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 #include <vector>
 
@@ -21,6 +22,7 @@ class AbstractWidget;
 /// moves.
 class WidgetList : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(vindemar::ElementList* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(bool editable READ isEditable WRITE setEditable NOTIFY editableChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -15,8 +16,10 @@ class AbstractWidget;
 ///
 /// The prompt stands in for the given flow and is never an edit: nothing is committed for it, and
 /// `text` is empty while it shows.
-class PromptingRichEditableText : public textflow::RichEditableText {
+class PromptingRichEditableText : public vindemar::textflow::RichEditableText {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A widget text makes its own")
     Q_PROPERTY(QString placeholder READ placeholder WRITE setPlaceholder NOTIFY placeholderChanged)
     Q_PROPERTY(QString placeholderColor READ placeholderColor WRITE setPlaceholderColor NOTIFY
                    placeholderColorChanged)
@@ -70,6 +73,7 @@ private:
 /// Text that is not well-formed is logged and shown as it is, as plain text.
 class WidgetText : public QQuickItem {
     Q_OBJECT
+    QML_NAMED_ELEMENT(WidgetTextBase)
     Q_PROPERTY(vindemar::AbstractWidget* widget READ widget WRITE setWidget NOTIFY widgetChanged)
     Q_PROPERTY(bool editing READ isEditing WRITE setEditing NOTIFY editingChanged)
     Q_PROPERTY(vindemar::PromptingRichEditableText* richEditableText READ richEditableText CONSTANT)

@@ -443,7 +443,7 @@ TEST_F(AudioWidgetContent, PlaysTheWidgetsClipAndTellsOfEachPressOnPlay)
     widget.setData("import QtQuick\nQtObject { property url audioUrl }", QUrl());
     std::unique_ptr<QObject> host(widget.create());
     host->setProperty("audioUrl", sample("gulls.mp3"));
-    QQmlComponent component(&engine, QUrl("qrc:/media/skins/AudioWidgetContent.qml"));
+    QQmlComponent component(&engine, QUrl("qrc:/Vindemar/Media/skins/AudioWidgetContent.qml"));
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
     std::unique_ptr<QQuickItem> content(qobject_cast<QQuickItem*>(
         component.createWithInitialProperties({{"host", QVariant::fromValue(host.get())}})));

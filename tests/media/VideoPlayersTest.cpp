@@ -434,7 +434,7 @@ TEST_F(VideoWidgetContent, BothVariantsOfferTheirPlayerAndHideItWhileDragged)
 {
     for (const auto& [skin, part] :
          {std::pair{"VideoTabletContent", "videoPlayer"}, {"VideoWebContent", "kinetLoader"}}) {
-        QQmlComponent component(&engine, QUrl(QString("qrc:/media/skins/%1.qml").arg(skin)));
+        QQmlComponent component(&engine, QUrl(QString("qrc:/Vindemar/Media/skins/%1.qml").arg(skin)));
         std::unique_ptr<QQuickItem> content(qobject_cast<QQuickItem*>(component.create()));
         ASSERT_TRUE(content) << component.errorString().toStdString();
         content->setParentItem(window.contentItem());

@@ -132,7 +132,7 @@ protected:
 TEST_F(PublicationSettings, EverySkinCompiles)
 {
     for (const char* skin : {"SettingsSkin", "CalendarSkin", "GroupRow", "DateField"}) {
-        QQmlComponent component(&engine, QUrl(QString("qrc:/publication/%1.qml").arg(skin)),
+        QQmlComponent component(&engine, QUrl(QString("qrc:/Vindemar/Publication/%1.qml").arg(skin)),
                                 QQmlComponent::PreferSynchronous);
         EXPECT_FALSE(component.isError()) << component.errorString().toStdString();
     }

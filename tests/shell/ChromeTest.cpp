@@ -10,7 +10,7 @@ namespace {
 
 QUrl chrome(const QString& name)
 {
-    return QUrl("qrc:/chrome/" + name + ".qml");
+    return QUrl("qrc:/Vindemar/Shell/chrome/" + name + ".qml");
 }
 
 /// What a loader of a scroll bar's part has made.

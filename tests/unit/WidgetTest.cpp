@@ -215,7 +215,7 @@ protected:
 
     void showWith(const char* skin)
     {
-        widget.setSkin(QUrl(QString("qrc:/unit/%1/VideoWidgetSkin.qml").arg(skin)));
+        widget.setSkin(QUrl(QString("qrc:/Vindemar/Unit/%1/VideoWidgetSkin.qml").arg(skin)));
         widget.setXml(element);
         show(widget);
         widget.setLayoutBoundsSize(600);
@@ -321,7 +321,7 @@ TEST_F(ShownWidgets, ATabletExerciseSkinKeepsItsChromeAndTextInReadingModeWhileE
     xml::Node exercise = xml::parse(R"(<widget type="exercise" contentuid="1.2.3.4"/>)");
     for (const char* skin : {"tablet", "widgets"}) {
         ExerciseWidget shown;
-        shown.setSkin(QUrl(QString("qrc:/unit/%1/ExerciseWidgetSkin.qml").arg(skin)));
+        shown.setSkin(QUrl(QString("qrc:/Vindemar/Unit/%1/ExerciseWidgetSkin.qml").arg(skin)));
         shown.setXml(exercise);
         shown.setEditable(true);
         show(shown);

@@ -1,12 +1,15 @@
 import QtQuick
 import Vindemar.Ui
+import Vindemar.Course
+import Vindemar.Login
+import Vindemar.Shell
 import Vindemar.Player
 
 // The whole screen: each state of the application puts its screen into the body.
 Rectangle {
     id: skin
 
-    required property QtObject host
+    required property VindemarPlayerDeck host
 
     color: Theme.ground
     state: "disabled"

@@ -6,9 +6,9 @@ Item {
     id: row
 
     required property int index
-    required property var element
+    required property string caption
+    required property string description
     readonly property bool isSelected: ListView.isCurrentItem
-    readonly property string description: element.attribute("description")
 
     signal chosen
 
@@ -42,7 +42,7 @@ Item {
         anchors.fill: parent
         visible: row.state !== "selected"
         text: ""
-        Accessible.name: row.element.attribute("caption")
+        Accessible.name: row.caption
         onClicked: row.chosen()
     }
 
@@ -57,7 +57,7 @@ Item {
         Text {
             objectName: "courseCaption"
             width: parent.width
-            text: row.element.attribute("caption")
+            text: row.caption
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.family: Theme.fontFamily

@@ -1,11 +1,12 @@
 import QtQuick
 import Vindemar.Ui
+import Vindemar.Course
 
 // The learner's courses as cards on the ground, under a title.
 Rectangle {
     id: skin
 
-    required property QtObject host
+    required property CourseSelectorView host
 
     color: Theme.ground
     state: "disabled"

@@ -1,12 +1,13 @@
 import QtQuick
 import Vindemar.Ui
 import Vindemar.Unit
+import Vindemar.Course
 
 // The course's units in a card at the side; the unit that plays takes the rest of the screen.
 Rectangle {
     id: skin
 
-    required property QtObject host
+    required property CourseView host
     readonly property bool isNarrow: width < height
 
     color: Theme.ground

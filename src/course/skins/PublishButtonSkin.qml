@@ -1,11 +1,12 @@
 import QtQuick
 import Vindemar.Ui
+import Vindemar.Course
 
 // A publish action: its name, and beside it what it does.
 Rectangle {
     id: skin
 
-    required property QtObject host
+    required property PublishButton host
 
     implicitWidth: Math.max(Theme.touch * 4, texts.implicitWidth + Theme.padding * 2)
     implicitHeight: Math.max(Theme.touch, texts.implicitHeight + Theme.gap * 2)

@@ -1,12 +1,12 @@
 import QtQuick
 import Vindemar.Ui
-import Vindemar.Player
+import Vindemar.Course
 
 // The tabs of a learner's work, with the logout control in the top corner.
 Item {
     id: skin
 
-    required property QtObject host
+    required property TitleView host
     // Back from a course is a tap on its tab, which asks first whether changes may be lost.
     property ViewNavigator myCourses: ViewNavigator {
         objectName: "myCoursesViewNavigator"

@@ -7,10 +7,11 @@ Item {
     id: row
 
     required property int index
-    required property var element
+    required property string caption
+    required property string enabledFlag
     readonly property ListView list: ListView.view
     readonly property bool isCurrent: ListView.isCurrentItem
-    readonly property bool isLocked: (Number(element.attribute("enabledFlag")) & 8) !== 0
+    readonly property bool isLocked: (Number(enabledFlag) & 8) !== 0
 
     implicitHeight: Math.max(Theme.touch + Theme.gap, captionText.implicitHeight + Theme.padding)
     enabled: !isLocked
@@ -47,7 +48,7 @@ Item {
         anchors.right: lock.visible ? lock.left : parent.right
         anchors.rightMargin: Theme.gap
         anchors.verticalCenter: parent.verticalCenter
-        text: row.element.attribute("caption")
+        text: row.caption
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         maximumLineCount: 2

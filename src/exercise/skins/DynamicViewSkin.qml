@@ -1,8 +1,9 @@
 import QtQuick
+import Vindemar.Exercise
 
 // The exercise host: one group that holds the view the exercise asks for.
 Rectangle {
-    required property QtObject host
+    required property DynamicView host
 
     color: "white"
     state: "disabled"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Vindemar.Ui
+import Vindemar.Exercise
 
 // What a feedback or hint window holds: the content in a scroller. Feedback sits inside a wide margin,
 // at least 450 wide and at most 320 tall; a hint takes its content's own size, with a little room
@@ -8,7 +9,7 @@ import Vindemar.Ui
 Item {
     id: skin
 
-    required property QtObject host
+    required property FeedbackPanel host
     readonly property bool isFeedback: host.kind === "feedback"
     readonly property int sideInset: isFeedback ? 25 : Theme.padding
     readonly property int endInset: isFeedback ? 20 : Theme.gap

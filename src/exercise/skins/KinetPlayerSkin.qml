@@ -1,10 +1,11 @@
 import QtQuick
 import Vindemar.Ui
 import Vindemar.Media
+import Vindemar.Exercise
 
 // A movie exercise: the movie on a card, and a spinner over it while it loads.
 Rectangle {
-    required property QtObject host
+    required property KinetPlayerView host
 
     color: Theme.ground
     state: "disabled"

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Layouts
 import Vindemar.Ui
+import Vindemar.Exercise
 
 // The marking window's content: how many answers were right, wrong and missed, then the three ways on.
 Item {
     id: skin
 
-    required property QtObject host
+    required property MarkingView host
 
     implicitWidth: layout.implicitWidth + 2 * Theme.wide
     implicitHeight: layout.implicitHeight + 2 * Theme.wide

@@ -1,11 +1,12 @@
 import QtQuick
 import Vindemar.Ui
+import Vindemar.Exercise
 
 // A reminder: one line of text, set in from the left.
 Item {
     id: skin
 
-    required property QtObject host
+    required property FeedbackPanel host
 
     implicitWidth: Math.min(480, label.implicitWidth) + 20 + 50
     implicitHeight: label.implicitHeight + 40

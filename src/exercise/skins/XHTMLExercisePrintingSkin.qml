@@ -1,6 +1,6 @@
 import QtQuick
 import Vindemar.Ui
-import Vindemar.Exercise
+import Vindemar.RichText
 
 // The exercise on paper: the instruction, then the header, the part that stays put, the body and the
 // reading text one under the other, at their full height.
@@ -35,7 +35,7 @@ Rectangle {
             visible: skin.host.rule !== ""
 
             Image {
-                source: "qrc:/exercise/skins/assets/instruction.svg"
+                source: "qrc:/Vindemar/Exercise/skins/assets/instruction.svg"
                 width: 20
                 height: 20
                 sourceSize: Qt.size(20, 20)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Vindemar.Ui
+import Vindemar.RichText
 import Vindemar.Exercise
 
 // The exercise screen: the header on a card at the top; below it the reading text in a scroller of its
@@ -8,7 +9,7 @@ import Vindemar.Exercise
 Rectangle {
     id: skin
 
-    required property QtObject host
+    required property XHTMLExerciseView host
     property real courseColorDark: 0
 
     color: Theme.ground

@@ -1,13 +1,13 @@
 import QtQuick
 import QtQuick.Layouts
-import Vindemar.Player
+import Vindemar.Login
 import Vindemar.Ui
 
 // The login screen: the player's name beside a card with the two fields.
 Rectangle {
     id: skin
 
-    required property QtObject host
+    required property LoginView host
     readonly property bool narrow: width < height || width < 900
 
     color: Theme.ground

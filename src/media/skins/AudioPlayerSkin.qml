@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Vindemar.Ui
+import Vindemar.Media
 
 // One row: a round play or pause control and the position in the clip; or, compact, the round control alone.
 Item {
     id: skin
 
-    required property QtObject host
+    required property AudioPlayer host
     readonly property bool full: state.endsWith("_full")
     readonly property bool compact: state.endsWith("_compact")
     readonly property bool playing: state.startsWith("playing")

@@ -3,12 +3,13 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtMultimedia
 import Vindemar.Ui
+import Vindemar.Media
 
 // The picture, and below it one row of controls: play or pause, the position, the times, sound and full screen.
 Rectangle {
     id: skin
 
-    required property QtObject host
+    required property MovraVideoPlayer host
     readonly property bool playing: state === "playing"
 
     color: Theme.text

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QQmlEngine>
 
+VINDEMAR_QML_MODULE(Vindemar_TextFlow)
+
 namespace vindemar::textflow {
 
 RichEditableText::RichEditableText(QQuickItem* parent)
@@ -418,7 +420,7 @@ void RichEditableText::focusOutEvent(QFocusEvent* event)
 
 void registerTextFlowTypes(QQmlEngine&)
 {
-    QmlModule::once("Vindemar.TextFlow", [](QmlModule& module) { module.type<RichEditableText>(); });
+    VINDEMAR_KEEP_QML_MODULE(Vindemar_TextFlow);
 }
 
 } // namespace vindemar::textflow

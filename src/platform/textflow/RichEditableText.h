@@ -4,6 +4,7 @@
 #include "platform/textflow/Composition.h"
 
 #include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
@@ -29,6 +30,7 @@ namespace vindemar::textflow {
 ///     editor.edit([&](Flow& flow) { flow.setLink(start, end, address); });
 class RichEditableText : public QQuickPaintedItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(bool editable READ isEditable WRITE setEditable NOTIFY editableChanged)
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY styleChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY styleChanged)

@@ -101,7 +101,7 @@ void ActionBar::animateContent(SlideDirection direction, int duration, const QEa
 QUrl ActionBar::skinSource() const
 {
     const QUrl table = SkinnableComponent::skinSource();
-    return table.isEmpty() ? QUrl("qrc:/ui/ActionBarSkin.qml") : table;
+    return table.isEmpty() ? QUrl("qrc:/Vindemar/Ui/ActionBarSkin.qml") : table;
 }
 
 } // namespace vindemar

@@ -5,13 +5,15 @@
 #include "platform/ui/ViewTransition.h"
 
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 namespace vindemar {
 
 /// The bar above a navigator's views: the title of the active view between its navigation buttons and
 /// its action buttons, and a back control while there is a view to go back to.
-class ActionBar : public SkinnableComponent {
+class ActionBar : public vindemar::SkinnableComponent {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY canGoBackChanged)
 

@@ -12,7 +12,7 @@ Alert::Alert(QString message, QString title, Choices choices, std::function<void
     , m_answer(std::move(answer))
 {
     setObjectName("alert");
-    setSkin(QUrl("qrc:/ui/AlertSkin.qml"));
+    setSkin(QUrl("qrc:/Vindemar/Ui/AlertSkin.qml"));
     setUp(okButton, Ok);
     setUp(cancelButton, Cancel);
     setUp(yesButton, Yes);

@@ -3,14 +3,18 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Skinnable.h"
 
+#include <QtQml/qqmlregistration.h>
+
 #include <functional>
 
 namespace vindemar {
 
 /// A small modal question or notice: a title, a message and a row of buttons. It closes itself when one
 /// is tapped, and is not one of the titled windows that closing all pop-ups takes away.
-class Alert : public SkinnableComponent {
+class Alert : public vindemar::SkinnableComponent {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++; a skin only wears it")
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString message READ message CONSTANT)
 

@@ -46,7 +46,7 @@ ModalShade::ModalShade(QQuickItem* parent)
 
 QUrl ModalShade::skinSource() const
 {
-    return QUrl("qrc:/ui/ModalShadeSkin.qml");
+    return QUrl("qrc:/Vindemar/Ui/ModalShadeSkin.qml");
 }
 
 void ModalShade::mousePressEvent(QMouseEvent* event)

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QWindow>
+#include <QtQml/qqmlregistration.h>
 
 #include <vector>
 
@@ -14,8 +15,10 @@ namespace vindemar {
 
 /// The dimmed surface under a modal pop-up: it takes every touch, click, wheel turn and hover so that
 /// nothing beneath it can be reached.
-class ModalShade : public SkinnableComponent {
+class ModalShade : public vindemar::SkinnableComponent {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++; a skin only wears it")
 
 public:
     explicit ModalShade(QQuickItem* parent = nullptr);

@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QSet>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
@@ -118,6 +119,8 @@ private:
 /// on the display, it and the components inside it leave and join again.
 class SkinnableComponent : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A component is made by its own class")
     Q_PROPERTY(QString skinState READ skinState NOTIFY skinStateChanged)
     Q_PROPERTY(QUrl skin READ skin WRITE setSkin NOTIFY skinChanged)
 

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace vindemar {
 
@@ -12,6 +13,7 @@ namespace vindemar {
 /// Taking it off the display is what lets the components inside it know that they have left.
 class StateContent : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QQmlComponent* content READ content WRITE setContent NOTIFY contentChanged)
     Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(QQuickItem* item READ item NOTIFY itemChanged)

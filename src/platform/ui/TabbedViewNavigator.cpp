@@ -200,7 +200,7 @@ void TabbedViewNavigator::activeViewChanged(ViewNavigator* navigator)
 QUrl TabbedViewNavigator::skinSource() const
 {
     const QUrl table = SkinnableComponent::skinSource();
-    return table.isEmpty() ? QUrl("qrc:/ui/TabbedViewNavigatorSkin.qml") : table;
+    return table.isEmpty() ? QUrl("qrc:/Vindemar/Ui/TabbedViewNavigatorSkin.qml") : table;
 }
 
 } // namespace vindemar

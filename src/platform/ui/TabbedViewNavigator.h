@@ -3,6 +3,7 @@
 #include "platform/ui/Skinnable.h"
 
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -16,8 +17,9 @@ class ViewNavigator;
 /// Navigators side by side, one per tab of a tab bar; only the selected one is on the display.
 ///
 /// When it is asked to confirm changes of tab, a change waits for whoever answers `tabChangeRequested`.
-class TabbedViewNavigator : public SkinnableComponent {
+class TabbedViewNavigator : public vindemar::SkinnableComponent {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QStringList tabLabels READ tabLabels NOTIFY navigatorsChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY tabChanged)
     Q_PROPERTY(bool isTabBarShown READ isTabBarShown NOTIFY tabBarShownChanged)

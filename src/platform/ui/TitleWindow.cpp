@@ -60,7 +60,8 @@ QUrl TitleWindow::frameFor(const QString& styleName)
         {"markingTitleWindow", "NoTitleWindowSkin"},  {"feedbackTitleWindow", "NoTitleWindowSkin"},
         {"RecorderTitleWindow", "NoTitleWindowSkin"},
     };
-    return QUrl(QString("qrc:/ui/titlewindows/%1.qml").arg(frames.value(styleName, "NoTitleWindowSkin")));
+    return QUrl(
+        QString("qrc:/Vindemar/Ui/titlewindows/%1.qml").arg(frames.value(styleName, "NoTitleWindowSkin")));
 }
 
 void TitleWindow::setTitle(const QString& title)

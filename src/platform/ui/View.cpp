@@ -38,7 +38,7 @@ void View::setOpaqueBackground(const QColor& color)
 QUrl View::skinSource() const
 {
     const QUrl table = SkinnableComponent::skinSource();
-    return table.isEmpty() ? QUrl("qrc:/ui/BareView.qml") : table;
+    return table.isEmpty() ? QUrl("qrc:/Vindemar/Ui/BareView.qml") : table;
 }
 
 } // namespace vindemar

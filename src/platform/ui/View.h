@@ -3,6 +3,7 @@
 #include "platform/ui/Skinnable.h"
 
 #include <QColor>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <typeindex>
@@ -28,8 +29,10 @@ struct ViewClass {
 
 /// A screen of a view navigator: it brings a title and the buttons of the action bar, and says whether
 /// the tab bar shows with it and whether the navigator's controls lie over its content.
-class View : public SkinnableComponent {
+class View : public vindemar::SkinnableComponent {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++; a skin only wears it")
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     Q_PROPERTY(QColor opaqueBackground READ opaqueBackground NOTIFY opaqueBackgroundChanged)
 

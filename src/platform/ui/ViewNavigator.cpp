@@ -270,7 +270,7 @@ QRectF ViewNavigator::clipRect() const
 QUrl ViewNavigator::skinSource() const
 {
     const QUrl table = SkinnableComponent::skinSource();
-    return table.isEmpty() ? QUrl("qrc:/ui/ViewNavigatorSkin.qml") : table;
+    return table.isEmpty() ? QUrl("qrc:/Vindemar/Ui/ViewNavigatorSkin.qml") : table;
 }
 
 } // namespace vindemar

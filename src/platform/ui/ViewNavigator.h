@@ -6,6 +6,7 @@
 #include "platform/ui/ViewTransition.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 #include <vector>
@@ -17,8 +18,9 @@ class TabbedViewNavigator;
 /// A stack of views of which the top one is shown in the content area, under an action bar when the
 /// skin has one. Views are made by their class when they are pushed; the views below the top are kept
 /// off the display until they are shown again.
-class ViewNavigator : public SkinnableComponent {
+class ViewNavigator : public vindemar::SkinnableComponent {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(int length READ length NOTIFY lengthChanged)
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
     /// Whether the action bar offers a link back to the view below; a navigator whose way back asks

@@ -50,7 +50,7 @@ void ElementList::onChange(const xml::Change& change)
     case xml::Change::Kind::AttributeRemoved:
     case xml::Change::Kind::NameSet:
         if (const int row = indexOf(change.element); row >= 0)
-            emit dataChanged(index(row), index(row), {ElementRole});
+            emit dataChanged(index(row), index(row));
         break;
     default:
         break;
@@ -119,14 +119,26 @@ QVariant ElementList::data(const QModelIndex& index, int role) const
         return {};
     if (role == ElementRole)
         return QVariant::fromValue(ListedElement(m_nodes[index.row()]));
-    if (role == Qt::DisplayRole)
+    switch (role) {
+    case Qt::DisplayRole:
+    case CaptionRole:
         return m_nodes[index.row()].attribute("caption");
-    return {};
+    case DescriptionRole:
+        return m_nodes[index.row()].attribute("description");
+    case EnabledFlagRole:
+        return m_nodes[index.row()].attribute("enabledFlag");
+    default:
+        return {};
+    }
 }
 
 QHash<int, QByteArray> ElementList::roleNames() const
 {
-    return {{ElementRole, "element"}, {Qt::DisplayRole, "display"}};
+    return {{ElementRole, "element"},
+            {Qt::DisplayRole, "display"},
+            {CaptionRole, "caption"},
+            {DescriptionRole, "description"},
+            {EnabledFlagRole, "enabledFlag"}};
 }
 
 } // namespace vindemar

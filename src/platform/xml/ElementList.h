@@ -9,7 +9,7 @@
 
 namespace vindemar {
 
-/// One element of an XML tree as a list shows it: a delegate reads `element.attribute("caption")`.
+/// One element of an XML tree as a list shows it, for a delegate that reads more than the list's roles.
 class ListedElement {
     Q_GADGET
     Q_PROPERTY(QString localName READ localName CONSTANT)
@@ -39,7 +39,8 @@ class ElementList : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role { ElementRole = Qt::UserRole + 1 };
+    /// Besides the element, the attributes that rows of courses and units show, each as text.
+    enum Role { ElementRole = Qt::UserRole + 1, CaptionRole, DescriptionRole, EnabledFlagRole };
 
     /// The children of `parent`; only the elements of that name when one is given.
     static std::unique_ptr<ElementList> childrenOf(const xml::Node& parent, const QString& name = {});

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Vindemar.Ui
+import Vindemar.Progress
 
 // A row of tabs, the selected one filled with the accent.
 Rectangle {
     id: skin
 
-    required property QtObject host
+    required property ButtonBar host
 
     implicitWidth: row.implicitWidth + 8
     implicitHeight: Theme.touch + 8

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Vindemar.Ui
+import Vindemar.Progress
 
 // A unit's caption over one row per exercise group, each with a small mark per exercise.
 Column {
     id: skin
 
-    required property QtObject host
+    required property CoverageGroupRenderer host
 
     width: parent ? parent.width : 215
     spacing: Theme.gap

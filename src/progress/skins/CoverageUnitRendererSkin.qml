@@ -1,11 +1,12 @@
 import QtQuick
 import Vindemar.Ui
+import Vindemar.Progress
 
 // A unit's caption over one cell per exercise, each with its caption and a done mark.
 Column {
     id: skin
 
-    required property QtObject host
+    required property CoverageUnitRenderer host
 
     width: parent ? parent.width : 215
     spacing: Theme.gap

@@ -7,7 +7,7 @@ import Vindemar.Progress
 Item {
     id: skin
 
-    required property QtObject host
+    required property ProgressAnalysisView host
     readonly property bool narrow: width < 820
 
     state: "disabled"

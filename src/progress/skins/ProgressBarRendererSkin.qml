@@ -1,11 +1,12 @@
 import QtQuick
 import Vindemar.Ui
+import Vindemar.Progress
 
 // "Label 45%" over a rounded track that fills to the value.
 Item {
     id: skin
 
-    required property QtObject host
+    required property ProgressBarRenderer host
 
     implicitWidth: 320
     implicitHeight: label.implicitHeight + Theme.gap + track.height

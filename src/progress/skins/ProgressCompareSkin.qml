@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Shapes
 import Vindemar.Ui
+import Vindemar.Progress
 
 // Two bars per course, the learner's average over everyone's, along a labelled score axis.
 Item {
     id: skin
 
-    required property QtObject host
+    required property ProgressCompareView host
 
     state: "disabled"
     states: [

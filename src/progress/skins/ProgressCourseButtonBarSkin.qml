@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Vindemar.Ui
+import Vindemar.Progress
 
 // One button per course, with the course's icon; the course shown is drawn dark and bold.
 Item {
     id: skin
 
-    required property QtObject host
+    required property ProgressCourseButtonBar host
 
     implicitWidth: row.implicitWidth
     implicitHeight: Theme.touch

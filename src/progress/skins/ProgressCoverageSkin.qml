@@ -7,7 +7,7 @@ import Vindemar.Progress
 Item {
     id: skin
 
-    required property QtObject host
+    required property ProgressCoverageView host
 
     state: "disabled"
     states: [

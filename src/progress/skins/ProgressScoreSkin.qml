@@ -7,7 +7,7 @@ import Vindemar.Progress
 Item {
     id: skin
 
-    required property QtObject host
+    required property ProgressScoreView host
     readonly property var widths: [0.24, 0.28, 0.12, 0.14, 0.22]
 
     state: "disabled"

@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Shapes
 import Vindemar.Ui
+import Vindemar.Progress
 
 // The doughnut: one ring segment per slice, a grey ring until there is time to show, and a tip that
 // names the slice under the pointer or the finger.
 Item {
     id: skin
 
-    required property QtObject host
+    required property StackedCircleChart host
     // Room for the lifted slice.
     readonly property real outer: Math.min(width, height) / 2 - 8
     readonly property real thickness: outer * 0.42

@@ -9,7 +9,7 @@ import Vindemar.Publication
 Item {
     id: skin
 
-    required property QtObject host
+    required property Calendar host
     readonly property real cellWidth: width / 7
     // The days are not tapped, so they may be shorter than a finger.
     readonly property real shortestWeek: 26

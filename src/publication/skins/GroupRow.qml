@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Shapes
 import Vindemar.Ui
+import Vindemar.Publication
 
 // One learner group of the tree: its branch arrow, a badge, its name in the colour of its settings, and a
 // button that deletes those settings.
@@ -19,7 +20,7 @@ ItemDelegate {
     required property bool open
     required property string status
     required property bool bold
-    required property QtObject tree
+    required property GroupTree tree
 
     readonly property color statusColour: status === "valid" ? Theme.success : status === "invalid" ? Theme.danger : Theme.text
     readonly property bool selected: tree !== null && tree.selectedRow === index

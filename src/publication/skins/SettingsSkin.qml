@@ -9,7 +9,7 @@ import Vindemar.Publication
 Rectangle {
     id: skin
 
-    required property QtObject host
+    required property SettingsView host
     readonly property bool narrow: width < 900
     // Upright, the groups sit above the schedule rather than beside it.
     readonly property bool portrait: width < height

@@ -9,7 +9,7 @@ import Vindemar.Recorder
 Item {
     id: skin
 
-    required property QtObject host
+    required property RecorderView host
     // The record panel keeps the size it had while something is being made over it.
     property bool wasMinimized: true
 

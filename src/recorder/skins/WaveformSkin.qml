@@ -11,7 +11,7 @@ import Vindemar.Recorder
 Rectangle {
     id: skin
 
-    required property QtObject host
+    required property WaveformView host
     readonly property bool full: state === "record_full" || state === "playback_full"
     readonly property bool records: state === "record_full" || state === "record_minimized"
 

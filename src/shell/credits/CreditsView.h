@@ -5,11 +5,14 @@
 #include "shell/OrvelMediator.h"
 #include "shell/OrvelView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace vindemar {
 
 /// Credit and thank-you texts from the copy. Each text is looked up once, when the skin adds its part.
-class CreditsView : public OrvelView {
+class CreditsView : public vindemar::OrvelView {
     Q_OBJECT
+    QML_ELEMENT
 
 public:
     Part<textflow::RichEditableText> creditsRichText{this, "creditsRichText", Optional};

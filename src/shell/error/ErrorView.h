@@ -4,11 +4,15 @@
 #include "services/records/OrvelError.h"
 #include "shell/OrvelView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace vindemar {
 
 /// The content of the error pop-up: what went wrong, and a button that closes the pop-up.
-class ErrorView : public OrvelView {
+class ErrorView : public vindemar::OrvelView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++; a skin only wears it")
     /// What the learner reads of the error; empty without one.
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
 

@@ -3,14 +3,18 @@
 #include "platform/ui/Controls.h"
 #include "shell/OrvelView.h"
 
+#include <QtQml/qqmlregistration.h>
+
 namespace vindemar {
 
 /// The content of the data-loss warning: what would be lost, and a yes and a no.
 ///
 /// A tap says yes or no first, so that the answer is carried out while the warning is still open, and
 /// then asks the window around the view to close.
-class WarningView : public OrvelView {
+class WarningView : public vindemar::OrvelView {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made in C++; a skin only wears it")
 
 public:
     static constexpr auto LOSE_ANSWERS = "lose_answers";

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Vindemar.Ui
+import Vindemar.Unit
 
 // The caption of the unit above its board; the course builder renames the unit here.
 Rectangle {
     id: skin
 
-    required property QtObject host
+    required property UnitHeaderView host
 
     implicitHeight: Theme.touch + Theme.padding * 2
     color: Theme.ground

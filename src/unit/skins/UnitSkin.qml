@@ -7,7 +7,7 @@ import Vindemar.Unit
 Rectangle {
     id: skin
 
-    required property QtObject host
+    required property UnitView host
     // The cards keep a margin of their own inside each widget, so the board's edge takes that into account.
     readonly property real edge: Math.max(Theme.gap, Math.min(Theme.wide, width / 40))
 

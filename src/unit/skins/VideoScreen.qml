@@ -11,7 +11,7 @@ Rectangle {
         width: 40
         height: 40
         sourceSize: Qt.size(80, 80)
-        source: "qrc:/unit/assets/video_icon.svg"
+        source: "qrc:/Vindemar/Unit/assets/video_icon.svg"
         opacity: 0.35
     }
 }

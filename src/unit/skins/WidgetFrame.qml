@@ -8,7 +8,7 @@ import Vindemar.Unit
 Item {
     id: frame
 
-    required property QtObject host
+    required property AbstractWidget host
     property url icon
     property real minimumHeight: 80
     // The height of the content below the chrome.

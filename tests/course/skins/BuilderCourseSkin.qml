@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Vindemar.Ui
-import Vindemar.Player
+import Vindemar.Course
 
 // A course builder's course screen: the unit list with a delete control on each row, and the builder's
 // buttons.

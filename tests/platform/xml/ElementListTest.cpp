@@ -16,11 +16,14 @@ TEST(ElementList, RowsAreTheNodesThemselvesAndRedrawWhenTheyChange)
     EXPECT_EQ(
         units->data(units->index(1), ElementList::ElementRole).value<ListedElement>().attribute("caption"),
         "Two");
+    EXPECT_EQ(units->data(units->index(1), ElementList::CaptionRole), "Two");
+    EXPECT_EQ(units->data(units->index(1), ElementList::EnabledFlagRole), "");
 
     QSignalSpy redrawn(units.get(), &QAbstractItemModel::dataChanged);
     course.firstChild().setAttribute("caption", "First");
     ASSERT_EQ(redrawn.size(), 1);
     EXPECT_EQ(redrawn[0][0].toModelIndex().row(), 0);
+    EXPECT_EQ(units->data(units->index(0), ElementList::CaptionRole), "First");
     course.child("note").setAttribute("caption", "Not listed");
     EXPECT_EQ(redrawn.size(), 1);
 

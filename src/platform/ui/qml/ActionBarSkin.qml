@@ -5,7 +5,7 @@ import Vindemar.Ui
 Rectangle {
     id: bar
 
-    required property QtObject host
+    required property ActionBar host
 
     implicitHeight: Theme.touch + Theme.gap * 2
     color: Theme.card

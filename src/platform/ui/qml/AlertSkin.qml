@@ -6,7 +6,7 @@ import Vindemar.Ui
 Card {
     id: skin
 
-    required property QtObject host
+    required property Alert host
 
     implicitWidth: Math.max(320, Math.min(520, column.implicitWidth + 2 * Theme.wide))
     implicitHeight: column.implicitHeight + 2 * Theme.wide

@@ -3,7 +3,7 @@ import Vindemar.Ui
 
 // Dims what lies under a modal pop-up.
 Rectangle {
-    required property QtObject host
+    required property ModalShade host
 
     color: Theme.shade
 }

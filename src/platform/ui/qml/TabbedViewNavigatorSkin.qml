@@ -3,7 +3,7 @@ import Vindemar.Ui
 
 // The selected navigator above a bar of tabs.
 Rectangle {
-    required property QtObject host
+    required property TabbedViewNavigator host
 
     color: Theme.ground
 

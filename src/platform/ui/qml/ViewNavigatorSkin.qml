@@ -3,7 +3,7 @@ import Vindemar.Ui
 
 // An action bar above the area in which the navigator shows its views.
 Rectangle {
-    required property QtObject host
+    required property ViewNavigator host
 
     color: Theme.ground
 

@@ -1,11 +1,12 @@
 import QtQuick
 import Vindemar.Ui
+import Vindemar.Shell
 
 // The player's credits: the course builder's logo, two pictures and one line of thanks.
 Item {
     id: skin
 
-    required property QtObject host
+    required property CreditsView host
 
     state: "disabled"
     states: [

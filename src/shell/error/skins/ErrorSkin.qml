@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Layouts
 import Vindemar.Ui
+import Vindemar.Shell
 
 // The error pop-up's content: the picture beside what went wrong, and the button that closes it.
 Item {
     id: skin
 
-    required property QtObject host
+    required property ErrorView host
 
     implicitWidth: 520
     implicitHeight: layout.implicitHeight + 2 * Theme.wide

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Layouts
 import Vindemar.Ui
+import Vindemar.Shell
 
 // The warning's content: what would be lost, and the two answers.
 Item {
     id: skin
 
-    required property QtObject host
+    required property WarningView host
 
     implicitWidth: Math.max(280, Window.width * 0.5)
     implicitHeight: Math.max(80, Window.height * 0.45, layout.implicitHeight + 2 * Theme.wide)

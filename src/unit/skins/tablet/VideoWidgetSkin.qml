@@ -1,8 +1,7 @@
 import QtQuick
 import Vindemar.Ui
 import Vindemar.Unit
-import "qrc:/media/skins"
-import ".."
+import Vindemar.Media
 
 // A video widget on a tablet: the platform's web view on a screen of a film's proportions, above the
 // text. The widget keeps the player a few units in from its own sides, and the player puts its web view
@@ -15,7 +14,7 @@ WidgetFrame {
     readonly property real bodyLeft: skin.margin + skin.inset
     readonly property real screenHeight: Math.round(Math.max(0, skin.width - 16) * 9 / 16)
 
-    icon: "qrc:/unit/assets/video_icon.svg"
+    icon: "qrc:/Vindemar/Unit/assets/video_icon.svg"
     contentHeight: holder.height + (words.implicitHeight > 0 ? Theme.padding + words.implicitHeight : 0)
     textPart: words
 

@@ -1,14 +1,13 @@
 import QtQuick
 import Vindemar.Ui
 import Vindemar.Unit
-import "qrc:/media/skins"
-import ".."
+import Vindemar.Media
 
 // A sound clip widget: the clip's player above the text. Each press on play counts as playing the clip.
 WidgetFrame {
     id: skin
 
-    icon: "qrc:/unit/assets/audio_icon.svg"
+    icon: "qrc:/Vindemar/Unit/assets/audio_icon.svg"
     contentHeight: clip.height + (words.implicitHeight > 0 ? Theme.padding + words.implicitHeight : 0)
     textPart: words
     showsUploads: true

@@ -1,7 +1,6 @@
 import QtQuick
 import Vindemar.Ui
 import Vindemar.Unit
-import ".."
 
 // An exercise widget: its picture and title, which open it, above the text.
 WidgetFrame {
@@ -9,7 +8,7 @@ WidgetFrame {
 
     readonly property real pictureHeight: Math.round(Math.min(180, skin.contentWidth * 9 / 16))
 
-    icon: "qrc:/unit/assets/exercise_icon.svg"
+    icon: "qrc:/Vindemar/Unit/assets/exercise_icon.svg"
     contentHeight: title.y + title.implicitHeight + (words.implicitHeight > 0 ? Theme.gap + words.implicitHeight : 0)
     textPart: words
 
@@ -48,7 +47,7 @@ WidgetFrame {
             width: 48
             height: 48
             sourceSize: Qt.size(96, 96)
-            source: "qrc:/unit/assets/exercise_icon.svg"
+            source: "qrc:/Vindemar/Unit/assets/exercise_icon.svg"
             opacity: 0.6
         }
     }

@@ -1,7 +1,6 @@
 import QtQuick
 import Vindemar.Ui
 import Vindemar.Unit
-import ".."
 
 // A picture widget: the picture, at the size its columns allow, above the text.
 WidgetFrame {
@@ -11,7 +10,7 @@ WidgetFrame {
     readonly property real shownWidth: Math.min(picture.width, skin.contentWidth)
     readonly property real shownHeight: failed ? 120 : (picture.width > 0 ? shownWidth * picture.height / picture.width : 0)
 
-    icon: "qrc:/unit/assets/image_icon.svg"
+    icon: "qrc:/Vindemar/Unit/assets/image_icon.svg"
     contentHeight: shownHeight + (words.implicitHeight > 0 ? Theme.padding + words.implicitHeight : 0)
     textPart: words
     showsUploads: true

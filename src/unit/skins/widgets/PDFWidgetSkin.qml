@@ -1,7 +1,6 @@
 import QtQuick
 import Vindemar.Ui
 import Vindemar.Unit
-import ".."
 
 // A document widget: its thumbnail, which opens it, beside the text.
 WidgetFrame {
@@ -13,7 +12,7 @@ WidgetFrame {
     readonly property real thumbWidth: stacked ? 84 : 96
     readonly property real thumbHeight: stacked ? 112 : 128
 
-    icon: "qrc:/unit/assets/pdf_icon.svg"
+    icon: "qrc:/Vindemar/Unit/assets/pdf_icon.svg"
     contentHeight: stacked ? thumbHeight + (words.implicitHeight > 0 ? Theme.padding + words.implicitHeight : 0) : Math.max(thumbHeight, words.implicitHeight)
     textPart: words
     showsUploads: true

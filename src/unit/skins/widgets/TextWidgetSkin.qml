@@ -1,13 +1,12 @@
 import QtQuick
 import Vindemar.Ui
 import Vindemar.Unit
-import ".."
 
 // A text widget: the chrome and the text.
 WidgetFrame {
     id: skin
 
-    icon: "qrc:/unit/assets/text_icon.svg"
+    icon: "qrc:/Vindemar/Unit/assets/text_icon.svg"
     minimumHeight: 150
     contentHeight: words.implicitHeight
     textPart: words
