@@ -4,9 +4,9 @@
 #include "platform/ui/Swipe.h"
 #include "richtext/Options.h"
 
-#include <optional>
-
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 class QQmlEngine;
 
