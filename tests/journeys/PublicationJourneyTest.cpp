@@ -45,6 +45,18 @@ protected:
         ASSERT_TRUE(shown("saveButton"));
     }
 
+    /// Opens every unit of the group at once from today, by taps, and saves.
+    void publishAllAtOnceAndSave(const QString& group)
+    {
+        openSettings();
+        tap(find("group " + group));
+        tap(find("allUnitAvaRadioButton"));
+        tap(find("startDateField"));
+        tap(find("startDateFieldSet"));
+        tap(find("saveButton"));
+        pass();
+    }
+
     void fitTo(QSize size)
     {
         window.resize(size);
@@ -91,13 +103,7 @@ TEST_F(PublicationJourney, TheSavedCourseIsTheAuthoredOneWithOnlyItsPublicationC
     pass(2s);
     ASSERT_GE(sent("writeScore"), 1);
 
-    openSettings();
-    tap(find("group Morning A"));
-    tap(find("allUnitAvaRadioButton"));
-    tap(find("startDateField"));
-    tap(find("startDateFieldSet"));
-    tap(find("saveButton"));
-    pass();
+    publishAllAtOnceAndSave("Morning A");
     ASSERT_EQ(sent("courseSave"), 1);
 
     const QString published =
@@ -147,13 +153,7 @@ TEST_F(PublicationJourney, AfterCancelOrSaveTheCourseShowsTheUnitItLeftWhole)
 
     startUnit(1);
     EXPECT_EQ(unitShown(), std::pair(QString("At the hotel"), 5));
-    openSettings();
-    tap(find("group Evening class"));
-    tap(find("allUnitAvaRadioButton"));
-    tap(find("startDateField"));
-    tap(find("startDateFieldSet"));
-    tap(find("saveButton"));
-    pass();
+    publishAllAtOnceAndSave("Evening class");
     ASSERT_EQ(sent("courseSave"), 1);
     EXPECT_EQ(unitShown(), std::pair(QString("At the hotel"), 5)) << "after Save";
     // What the board shows is the saved menu's own unit, so that later edits go into it.
