@@ -47,6 +47,8 @@ void ProgressCourseButtonBar::commitProperties()
         }
         setItems(std::move(buttons));
         m_isCoursesChanged = false;
+        // New buttons start on the first one: the course shown is found among them again.
+        m_isCourseClassChanged = true;
     }
     if (m_isCourseClassChanged && !items().isEmpty()) {
         for (int index = 0; index < items().size(); ++index) {

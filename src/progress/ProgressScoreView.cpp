@@ -77,6 +77,8 @@ void ProgressScoreView::updateViewFromXHTML(const XHTMLPtr& xhtml)
 {
     if (progressCourseButtonBar && xhtml)
         progressCourseButtonBar->setCourses(menu().children("course"));
+    // The rows of a menu loaded again are its own: the old ones are no longer what the service holds.
+    m_isCourseChanged = true;
 }
 
 void ProgressScoreView::onViewCreationComplete()

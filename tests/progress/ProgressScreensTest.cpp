@@ -310,6 +310,63 @@ TEST_F(ProgressScreens, ChoosingACourseIsSharedWithTheCoverageScreen)
     snap("coverage-grammar");
 }
 
+TEST_F(ProgressScreens, TheCourseDrawnChosenIsTheOneShownAfterEveryTabChange)
+{
+    openCourse();
+    showShell(true);
+    const auto courseButton = [&](const QString& label) -> QQuickItem* {
+        QList<QQuickItem*> pending{find("progressCourseButtonBar")};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (item->objectName() == "labelDisplay" && item->property("text") == label)
+                return item->parentItem()->parentItem();
+            pending << item->childItems();
+        }
+        ADD_FAILURE() << "no button " << label.toStdString();
+        return nullptr;
+    };
+    // The chosen course's name is drawn in dark grey; the others' are lighter.
+    const auto drawnChosen = [&] {
+        QStringList chosen;
+        const QImage screen = window.grabWindow();
+        for (const QString label : {"Listening Skills", "Grammar in Use"}) {
+            const QQuickItem* button = courseButton(label);
+            const QRect area = button->mapRectToScene(button->boundingRect()).toAlignedRect();
+            int dark = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    dark += qMax(qMax(qRed(screen.pixel(x, y)), qGreen(screen.pixel(x, y))),
+                                 qBlue(screen.pixel(x, y)))
+                            < 70;
+            if (dark > 20)
+                chosen << label;
+        }
+        return chosen;
+    };
+    chooseTab("Scores");
+    EXPECT_EQ(drawnChosen(), QStringList{"Listening Skills"});
+    tap(courseButton("Grammar in Use"));
+    pass();
+    EXPECT_EQ(textOf("commentLabel"), "Grammar in Use: average score 77%");
+
+    for (const char* away : {"Coverage", "Time spent", "Compare"}) {
+        SCOPED_TRACE(away);
+        chooseTab(away);
+        chooseTab("Scores");
+        EXPECT_EQ(textOf("commentLabel"), "Grammar in Use: average score 77%");
+        EXPECT_EQ(drawnChosen(), QStringList{"Grammar in Use"});
+        EXPECT_EQ(screen<ProgressScoreView>("progressScoreView")->tableDataProvider()->count(), 2);
+        // A tap on the other course shows it, and a tap back shows the first again.
+        tap(courseButton("Listening Skills"));
+        pass();
+        EXPECT_EQ(textOf("commentLabel"), "Listening Skills: average score 61%");
+        EXPECT_EQ(drawnChosen(), QStringList{"Listening Skills"});
+        tap(courseButton("Grammar in Use"));
+        pass();
+        EXPECT_EQ(textOf("commentLabel"), "Grammar in Use: average score 77%");
+    }
+}
+
 TEST_F(ProgressScreens, CompareSetsEachCourseBesideEveryonesAverageAndZeroForACourseWithoutMarks)
 {
     openCourse();
