@@ -319,10 +319,21 @@ void PopUpLayer::place(const Entry& entry)
     fit(entry);
     if (entry.shade)
         entry.shade->setSize(size());
-    if (entry.isCentred && entry.popUp) {
+    if (!entry.popUp || width() <= 0 || height() <= 0)
+        return;
+    if (entry.isCentred) {
         entry.popUp->setPosition(QPointF(std::round((width() - entry.popUp->width()) / 2),
                                          std::round((height() - entry.popUp->height()) / 2)));
+        return;
     }
+    // One that was moved stays where it was put as far as the window leaves room for it, and never
+    // runs off an edge when the window turns or shrinks; one larger than the window keeps its top left.
+    const auto within = [](qreal at, qreal size, qreal room) {
+        return std::max(0.0, std::min(at, room - size));
+    };
+    const QPointF at = entry.popUp->position();
+    entry.popUp->setPosition(QPointF(within(at.x(), entry.popUp->width(), width()),
+                                     within(at.y(), entry.popUp->height(), height())));
 }
 
 void PopUpLayer::forgetGone()

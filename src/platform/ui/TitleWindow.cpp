@@ -33,6 +33,8 @@ TitleWindow::TitleWindow(QQuickItem* parent)
     : SkinnableComponent(parent)
 {
     setFiltersChildMouseEvents(true);
+    // A touch that nothing else takes reaches it as a press of the mouse.
+    setAcceptedMouseButtons(Qt::AllButtons);
     m_styles = defaultStyles();
     setStyleName({});
 
@@ -237,6 +239,16 @@ bool TitleWindow::childMouseEventFilter(QQuickItem* item, QEvent* event)
         }
     });
     return false;
+}
+
+void TitleWindow::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void TitleWindow::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
 }
 
 void TitleWindow::moveBy(const QPointF& distance)

@@ -91,6 +91,10 @@ protected:
     void commitProperties() override;
     void onAddedToStage() override;
     bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
+    /// What no control of the window takes, a greyed one included, stops at the window: it would
+    /// otherwise reach the screen behind.
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void layOutFrame();

@@ -293,6 +293,80 @@ TEST_F(PopUps, AFingerDragsTheMoveAreaAsTheMouseDoes)
     EXPECT_EQ(popUp->position(), start + QPointF(30, 10));
 }
 
+TEST_F(PopUps, AGreyedControlOfAWindowTakesATapThatWouldOtherwiseReachTheScreenBeneath)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport QtQuick.Controls.Basic\n"
+                      "Button { property int taps: 0; onClicked: taps++; width: 1024; height: 768 }",
+                      QUrl());
+    auto* beneath = qobject_cast<QQuickItem*>(component.create());
+    beneath->setParentItem(&ground);
+    QPointingDevice* finger = QTest::createTouchDevice();
+
+    for (const char* styleName : {"feedbackTitleWindow", "markingTitleWindow", "RecorderTitleWindow"}) {
+        SCOPED_TRACE(styleName);
+        TitleWindow* popUp = open(styleName, false);
+        QQuickItem* inner = find("inner");
+        inner->setEnabled(false);
+        settle();
+        const QPoint onInner = inner->mapToScene(QPointF(inner->width() / 2, inner->height() / 2)).toPoint();
+        const QPoint onSurface =
+            popUp->mapToScene(QPointF(popUp->width() - 20, popUp->height() - 20)).toPoint();
+        for (const QPoint at : {onInner, onSurface}) {
+            QTest::mouseClick(&window, Qt::LeftButton, {}, at);
+            QTest::touchEvent(&window, finger).press(0, at, &window);
+            QTest::touchEvent(&window, finger).release(0, at, &window);
+            settle();
+        }
+        EXPECT_EQ(beneath->property("taps").toInt(), 0);
+
+        // Beside the window, the screen beneath still answers: the window is not modal.
+        const QPoint beside = popUp->mapToScene(QPointF(-20, popUp->height() / 2)).toPoint();
+        QTest::mouseClick(&window, Qt::LeftButton, {}, beside);
+        settle();
+        EXPECT_EQ(beneath->property("taps").toInt(), 1);
+        beneath->setProperty("taps", 0);
+        layer()->removePopUp(popUp);
+        settle();
+    }
+}
+
+TEST_F(PopUps, AMovedWindowStaysWholeInsideTheApplicationWhenItTurnsOrShrinks)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nItem { implicitWidth: 600; implicitHeight: 200 }", QUrl());
+    TitleWindow* popUp = open("RecorderTitleWindow", false, qobject_cast<QQuickItem*>(component.create()));
+    popUp->setTitle("Recorder");
+    settle();
+    // Dragged by its title to the bottom right corner.
+    QQuickItem* area = find("moveArea");
+    const QPoint from = area->mapToScene(QPointF(20, area->height() / 2)).toPoint();
+    const QPoint to =
+        from + (QPoint(1024, 768) - popUp->mapToScene(QPointF(popUp->width(), popUp->height())).toPoint());
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&window, (from + to) / 2);
+    QTest::mouseMove(&window, to);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, to);
+    settle();
+    ASSERT_EQ(popUp->position(), QPointF(1024 - popUp->width(), 768 - popUp->height()));
+
+    QPointF turned;
+    for (const QSize size : {QSize(768, 1024), QSize(1024, 768), QSize(500, 400), QSize(1280, 800)}) {
+        window.resize(size);
+        settle();
+        if (size == QSize(768, 1024))
+            turned = popUp->position();
+        // Where there is room again, it stays where the turn left it.
+        if (size == QSize(1024, 768)) {
+            EXPECT_EQ(popUp->position(), turned);
+        }
+        const QRectF frame = popUp->mapRectToScene(popUp->boundingRect());
+        EXPECT_TRUE(QRectF(QPointF(), QSizeF(size)).contains(frame))
+            << size.width() << "x" << size.height() << ": " << frame.x() << "," << frame.y() << " "
+            << frame.width() << "x" << frame.height();
+    }
+}
+
 TEST_F(PopUps, AnAlertAnswersAndClosesItself)
 {
     std::optional<Alert::Choice> answer;
