@@ -39,11 +39,25 @@ void SettingsMediator::onRegister()
     follow(settings, &SettingsView::dirty,
            [this] { sendNotification(JXNotifications::ITEM_DIRTY, QStringLiteral("settings")); });
     follow(settings, &SettingsView::saveCourse, [this] {
-        if (auto* courses = facade().retrieveProxy<CourseProxy>()) {
-            // The merge put a new course element into the menu: the course screen lists its units.
-            courses->updateCurrentCourse();
-            courses->courseSave();
+        auto* screen = viewAs<SettingsView>();
+        auto* courses = facade().retrieveProxy<CourseProxy>();
+        if (!screen)
+            return;
+        if (!courses) {
+            screen->saveFailed();
+            return;
         }
+        // The merge put a new course element into the menu: the course screen lists its units.
+        courses->updateCurrentCourse();
+        const std::optional<CallToken> call = courses->courseSave();
+        if (!call) {
+            screen->saveFailed();
+            return;
+        }
+        // The teacher leaves once the course is saved; until then the screen, and the work on it, stay.
+        call->addResponder(ResultResponder(
+            screen, [screen](const amf::Value&) { emit screen->back(); },
+            [screen](const amf::Fault&) { screen->saveFailed(); }));
     });
     follow(settings, &SettingsView::back, [this] {
         if (auto* screen = viewAs<SettingsView>(); screen && screen->navigator())

@@ -341,7 +341,11 @@ void SettingsView::populate()
     showSchedule();
     showPreview();
     if (saveButton)
-        saveButton->setEnabled(canSave());
+        saveButton->setEnabled(canSave() && !m_isSaving);
+    if (saveErrorLabel) {
+        saveErrorLabel->setText(OrvelView::copy("courseSaveErrorLabel"));
+        saveErrorLabel->setVisible(m_hasSaveFailed);
+    }
     m_isPopulating = false;
 }
 
@@ -505,7 +509,7 @@ void SettingsView::choosePastUnits(bool seePastUnits)
 void SettingsView::save()
 {
     const xml::Node copy = course();
-    if (!copy || !canSave())
+    if (!copy || !canSave() || m_isSaving)
         return;
     for (const xml::Node& group : publication().children("group"))
         if (!isComplete(group))
@@ -518,9 +522,17 @@ void SettingsView::save()
     else if (const xml::Node menu = m_xhtml->selectOne(MenuSelector))
         menu.appendChild(copy);
     m_course = {};
+    m_isSaving = true;
+    m_hasSaveFailed = false;
     repopulate();
     emit saveCourse();
-    emit back();
+}
+
+void SettingsView::saveFailed()
+{
+    m_isSaving = false;
+    m_hasSaveFailed = true;
+    repopulate();
 }
 
 } // namespace vindemar

@@ -58,6 +58,8 @@ public:
     Part<TextInput> aboutContactNumberTextInput{this, "aboutContactNumberTextInput", Optional};
     Part<Label> directURLLabel{this, "directURLLabel", Optional};
     Part<TextInput> directStartURLLabel{this, "directStartURLLabel", Optional};
+    /// Says that the last Save did not reach the service.
+    Part<Label> saveErrorLabel{this, "saveErrorLabel", Optional};
 
     explicit SettingsView(QQuickItem* parent = nullptr);
     ~SettingsView() override;
@@ -81,7 +83,12 @@ public:
     /// The address that starts the course directly.
     QString directStartURL();
 
+    /// Merges the copy into the document and asks for it to be saved; the screen stays until the
+    /// service has answered.
     void save();
+    /// The service did not save the course: the screen says so, and Save can be tried again.
+    void saveFailed();
+    bool isSaving() const { return m_isSaving; }
 
 signals:
     void dirty();
@@ -119,6 +126,8 @@ private:
     bool m_isPopulating = false;
     bool m_needsPopulate = true;
     bool m_isTreeShown = false;
+    bool m_isSaving = false;
+    bool m_hasSaveFailed = false;
     /// The group on which the teacher chose units one after another and has typed no interval yet.
     QString m_successiveChosenFor;
 };

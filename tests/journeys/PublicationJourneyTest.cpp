@@ -119,6 +119,32 @@ TEST_F(PublicationJourney, TheSavedCourseIsTheAuthoredOneWithOnlyItsPublicationC
     EXPECT_EQ(canonical(storedCourse()), canonical(expected));
 }
 
+TEST_F(PublicationJourney, AFailedSaveKeepsTheSettingsOnScreenAndTheStoredCourseUntilASaveGoesThrough)
+{
+    const QString authored = storedCourse();
+    openAsTeacher();
+    service.fail("courseSave", "101", "The disk is full.");
+    publishAllAtOnceAndSave("Morning A");
+    ASSERT_EQ(sent("courseSave"), 1);
+    EXPECT_TRUE(shown("saveButton")) << "the settings screen stays";
+    EXPECT_EQ(shownText("saveErrorLabel"), "The course could not be saved, and your changes are still here. "
+                                           "Check your connection and press Save and publish again.");
+    EXPECT_EQ(storedCourse(), authored);
+    shoot("publication-save-failed");
+
+    service.restore("courseSave");
+    tap(find("saveButton"));
+    pass();
+    ASSERT_EQ(sent("courseSave"), 2);
+    EXPECT_FALSE(shown("saveButton")) << "back on the course once it is saved";
+    EXPECT_THAT(
+        storedCourse().toStdString(),
+        testing::HasSubstr(
+            QString(R"(<group id="12" unitInterval="0" seePastUnits="true" startDate="%1 00:00:00"/>)")
+                .arg(clock.now().date().toString("yyyy-MM-dd"))
+                .toStdString()));
+}
+
 TEST_F(PublicationJourney, TheWholeMonthShowsBesideTheScheduleAtEachWindowSize)
 {
     openAsTeacher();

@@ -85,22 +85,34 @@ TEST_F(Publishing, TheTeachersGroupsArePublishedAndTheWholeMenuIsSaved)
     EXPECT_THAT(facade->takeSent(), Contains("vindemar/course_saved"));
 }
 
-TEST_F(Publishing, AFailedSaveLeavesTheEditedDocumentInPlace)
+TEST_F(Publishing, AFailedSaveKeepsTheScreenWithTheTeachersWorkAndSaysSoUntilASaveGoesThrough)
 {
+    int backs = 0;
+    QObject::connect(&view, &SettingsView::back, &view, [&] { ++backs; });
     publishToMorningA();
     service.fail("courseSave", "101", "The disk is full.");
     tap(find("saveButton"));
     settleAll();
     EXPECT_THAT(facade->takeSent(), Contains("vindemar/course_save_error"));
-    EXPECT_THAT(facade->last(VindemarNotifications::COURSE_SAVE_ERROR), HasText(published()));
-    // The menu keeps the teacher's work, so a second try sends it again.
+    EXPECT_EQ(backs, 0) << "the screen stays";
+    QQuickItem* message = find("saveErrorLabel");
+    ASSERT_NE(message, nullptr);
+    EXPECT_GT(message->height(), 0);
+    EXPECT_THAT(message->property("text").toString(), HasText("could not be saved"));
+    // The teacher's work is still on the screen, and in the menu, so a second try sends it again.
+    tap(find("group Morning A"));
+    EXPECT_TRUE(find("allUnitAvaRadioButton")->property("checked").toBool());
     EXPECT_THAT(menu->toXMLString(), HasText(published()));
+    EXPECT_TRUE(find("saveButton")->isEnabled());
+
     service.restore("courseSave");
     service.answer("courseSave", true);
     tap(find("saveButton"));
     settleAll();
     EXPECT_EQ(sent("courseSave"), 2);
     EXPECT_THAT(service.argumentsOf("courseSave").at(1).toText(), HasText(published()));
+    EXPECT_EQ(backs, 1) << "the screen leaves once the course is saved";
+    EXPECT_EQ(shown("saveErrorLabel"), nullptr);
 }
 
 TEST_F(Publishing, TheWelcomeEmailIsAskedForTheSelectedGroup)

@@ -180,7 +180,9 @@ TEST_F(PublicationSettings, ATeacherGivesAGroupAStartAndAWeeklyIntervalSeesTheUn
     tap(find("group Evening class"));
     tap(find("saveButton"));
     EXPECT_EQ(emitted.filter("dirty").size(), 3);
-    EXPECT_EQ(emitted.mid(emitted.size() - 2), (QStringList{"saveCourse", "back"}));
+    // The screen leaves once the service has saved the course, which its mediator hears.
+    EXPECT_EQ(emitted.last(), "saveCourse");
+    EXPECT_FALSE(emitted.contains("back"));
     EXPECT_EQ(groupsIn(stored()),
               QStringList{QString(R"(<group id="12" unitInterval="7" seePastUnits="false" )"
                                   R"(startDate="%1"/>)")
@@ -486,7 +488,7 @@ TEST_F(PublicationSettings, TheScreenWaitsForItsDocumentAndGroupsAndGivesACourse
 
     tap(find("saveButton"));
     EXPECT_TRUE(stored("c9").child("publication"));
-    EXPECT_EQ(emitted, (QStringList{"saveCourse", "back"}));
+    EXPECT_EQ(emitted, (QStringList{"saveCourse"}));
 }
 
 } // namespace vindemar::test

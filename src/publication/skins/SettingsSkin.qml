@@ -150,13 +150,42 @@ Rectangle {
         }
     }
 
+    // Says that the last Save did not reach the service; the view shows and hides the text.
+    Rectangle {
+        id: saveErrorBanner
+
+        anchors.top: bar.bottom
+        width: parent.width
+        height: saveError.visible ? saveError.implicitHeight + Theme.padding * 2 : 0
+        color: Theme.dangerSoft
+
+        Text {
+            id: saveError
+
+            objectName: "saveErrorLabel"
+            visible: false
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.leftMargin: Theme.wide
+            anchors.rightMargin: Theme.wide
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodySize
+            color: Theme.danger
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+        }
+    }
+
     TabBar {
         id: tabs
 
         property var labels: []
 
         objectName: "tabBar"
-        anchors.top: bar.bottom
+        anchors.top: saveErrorBanner.bottom
         anchors.topMargin: Theme.gap
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.gap
