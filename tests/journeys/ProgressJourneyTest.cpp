@@ -98,6 +98,38 @@ protected:
         pass();
     }
 
+    /// The scroller of the progress screen on show, and whether the course's bar at its top is in sight.
+    QQuickItem* page() const
+    {
+        QQuickItem* item = shown("commentLabel");
+        while (item && !item->inherits("QQuickFlickable"))
+            item = item->parentItem();
+        return item;
+    }
+    bool isBarInSight() const
+    {
+        QQuickItem* bar = shown("commentLabel");
+        QQuickItem* scroller = page();
+        return bar && scroller
+               && scroller->mapRectToScene(scroller->boundingRect())
+                      .contains(bar->mapRectToScene(bar->boundingRect()));
+    }
+    /// Drags the screen up as a finger would, as far as it goes.
+    void scrollToTheEnd()
+    {
+        QQuickItem* scroller = page();
+        ASSERT_NE(scroller, nullptr);
+        const QRectF area = scroller->mapRectToScene(scroller->boundingRect());
+        for (int drag = 0; drag < 4; ++drag) {
+            const QPoint from = QPointF(area.center().x(), area.bottom() - 20).toPoint();
+            QTest::mousePress(&window, Qt::LeftButton, {}, from);
+            for (int step = 1; step <= 10; ++step)
+                QTest::mouseMove(&window, from - QPoint(0, int(step * (area.height() - 60) / 10)));
+            QTest::mouseRelease(&window, Qt::LeftButton, {}, from - QPoint(0, int(area.height() - 60)));
+            pass();
+        }
+    }
+
     /// Both screens of the progress tab, as the learner goes through them.
     QStringList progressSeen()
     {
@@ -212,6 +244,46 @@ TEST_F(ProgressJourney, QuickTabSwitchesDuringAReloadEndOnTheLastChoice)
 
         backToCourses();
         ASSERT_TRUE(waitFor([&] { return board() && board()->count() == 7; }));
+    }
+}
+
+} // namespace vindemar::test
+
+namespace vindemar::test {
+
+/// The learner scrolls the coverage screen down and leaves it; whatever comes next, it opens again at
+/// its top, with the course's bar in sight.
+TEST_F(ProgressJourney, EachVisitOfTheProgressTabStartsAtTheTop)
+{
+    openTheTravelCourse();
+    fitTo(QSize(1024, 600));
+    const auto openCoverage = [&] {
+        if (!shown("progressNavBar")) {
+            tap(find("progressViewNavigatorTab"));
+            pass();
+        }
+        chooseTab("coverage");
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"the course's units", [&] { backToCourses(); }},
+        {"the time spent", [&] { chooseTab("analysis"); }},
+        {"a logout and another course",
+         [&] {
+             logOut();
+             logIn();
+             openCourse(1);
+         }},
+    };
+    for (const auto& [between, go] : cases) {
+        SCOPED_TRACE(between);
+        openCoverage();
+        ASSERT_TRUE(isBarInSight());
+        scrollToTheEnd();
+        ASSERT_FALSE(isBarInSight()) << "the screen was scrolled";
+        go();
+        openCoverage();
+        EXPECT_TRUE(isBarInSight());
+        shoot("progress-again");
     }
 }
 

@@ -30,6 +30,8 @@ Item {
         contentHeight: card.height + Theme.wide
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // Each showing starts at the top, with the course's bar in sight.
+        onWindowChanged: contentY = 0
         ScrollBar.vertical: ScrollBar {
         }
 
