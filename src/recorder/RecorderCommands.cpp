@@ -11,6 +11,30 @@ namespace vindemar {
 
 using namespace RecorderNotifications;
 
+namespace {
+
+bool isRecorderOpen(const PopUpLayer& layer)
+{
+    for (QQuickItem* popUp : layer.popUps()) {
+        if (auto* window = qobject_cast<TitleWindow*>(popUp);
+            window && qobject_cast<RecorderView*>(window->content()))
+            return true;
+    }
+    return false;
+}
+
+/// With no recorder window left, nobody can see that the microphone is open or stop a playback: both
+/// stop, and what was recorded stays for the next window.
+void stopSound(Facade& facade)
+{
+    for (const char* name : {RECORD_PROXY_NAME, MODEL_PROXY_NAME}) {
+        if (auto* proxy = facade.retrieveProxy<AudioProxy>(name))
+            proxy->stop();
+    }
+}
+
+} // namespace
+
 void CutWaveformCommand::execute(const SampleRange& range, const QString& type)
 {
     if (auto* proxy = facade().retrieveProxy<AudioProxy>(type))
@@ -58,13 +82,16 @@ void RecorderShowCommand::execute()
     window->setContent(new RecorderView);
     layer->addPopUp(window, false);
     layer->centrePopUp(window);
+    QPointer<Facade> owner = &facade();
     QObject::connect(
         window, &TitleWindow::closeRequested, window,
-        [layer = QPointer(layer), window] {
+        [layer = QPointer(layer), window, owner] {
             guarded([&] {
                 window->disconnect();
                 if (layer)
                     layer->removePopUp(window);
+                if (owner && !(layer && isRecorderOpen(*layer)))
+                    stopSound(*owner);
             });
         },
         Qt::SingleShotConnection);

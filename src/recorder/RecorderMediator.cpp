@@ -2,6 +2,7 @@
 
 #include "platform/ui/Alert.h"
 #include "recorder/AudioProxy.h"
+#include "services/copy/CopyProxy.h"
 #include "services/data/DataProxy.h"
 #include "services/notifications/JXNotifications.h"
 #include "util/PlayerUtils.h"
@@ -53,8 +54,14 @@ RecorderMediator::RecorderMediator(QString name, RecorderView* view)
         endProgress();
         tell(QString("Your recording could not be made into an MP3 file.\n%1").arg(message), "Save");
     });
-    listen(NO_MICROPHONE, [this] { window()->setCurrentState("nomic"); });
-    listen(GOT_MICROPHONE, [this] { window()->setCurrentState("minimized"); });
+    listen(NO_MICROPHONE, [this] {
+        window()->setMicrophoneMissing(true, microphoneWarning());
+        window()->setCurrentState("nomic");
+    });
+    listen(GOT_MICROPHONE, [this] {
+        window()->setMicrophoneMissing(false);
+        window()->setCurrentState("minimized");
+    });
     listen(JXNotifications::EXERCISE_STARTED,
            [this] { facade().proxy<DataProxy>().clear(LAST_PLAYED_AUDIO_KEY); });
     listen(JXNotifications::AUDIO_PLAYED,
@@ -70,9 +77,23 @@ void RecorderMediator::onRegister()
             sendNotification(COMPARE_TO, data->getString(LAST_PLAYED_AUDIO_KEY));
     });
     // A microphone that was missing when the recorder last looked is looked for again.
-    if (auto* proxy = facade().retrieveProxy<AudioProxy>(RECORD_PROXY_NAME))
-        if (proxy->isRecordEnabled() && !proxy->lookForMicrophone())
+    if (auto* proxy = facade().retrieveProxy<AudioProxy>(RECORD_PROXY_NAME)) {
+        if (proxy->isRecordEnabled() && !proxy->lookForMicrophone()) {
+            window()->setMicrophoneMissing(true, microphoneWarning());
             window()->setCurrentState("nomic");
+        }
+    }
+}
+
+QString RecorderMediator::microphoneWarning() const
+{
+    // What a person can do about it, in their language where the copy has it.
+    const QString key = "recorderNoMicrophoneWarning";
+    const auto* texts = facade().retrieveProxy<CopyProxy>();
+    const QString text = texts && texts->isLoaded() ? texts->getCopyForId(key) : key;
+    return text != key ? text
+                       : QString("No microphone was found. Connect one, allow this app to use it, and press "
+                                 "the red record button.");
 }
 
 void RecorderMediator::startProgress(const QString& text)

@@ -16,6 +16,7 @@ protected:
 
 private:
     RecorderView* window() const { return viewAs<RecorderView>(); }
+    QString microphoneWarning() const;
     void startProgress(const QString& text);
     /// Back where the window was before the progress; "minimized" when it saw none begin.
     void endProgress();

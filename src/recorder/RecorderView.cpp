@@ -60,4 +60,11 @@ void RecorderView::setProgress(double value, double total)
     emit progressChanged();
 }
 
+void RecorderView::setMicrophoneMissing(bool missing, const QString& warning)
+{
+    m_isMicrophoneMissing = missing;
+    m_microphoneWarning = warning;
+    emit microphoneChanged();
+}
+
 } // namespace vindemar

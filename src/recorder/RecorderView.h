@@ -16,6 +16,9 @@ class RecorderView : public vindemar::OrvelView {
     Q_PROPERTY(double progressValue READ progressValue NOTIFY progressChanged)
     Q_PROPERTY(double progressTotal READ progressTotal NOTIFY progressChanged)
     Q_PROPERTY(bool progressIndeterminate READ progressIndeterminate NOTIFY progressChanged)
+    /// Whether the warning that there is no microphone shows, in whichever size the window has.
+    Q_PROPERTY(bool isMicrophoneMissing READ isMicrophoneMissing NOTIFY microphoneChanged)
+    Q_PROPERTY(QString microphoneWarning READ microphoneWarning NOTIFY microphoneChanged)
 
 public:
     Part<WaveformView> recordWaveformView{this, "recordWaveformView", Required};
@@ -33,8 +36,13 @@ public:
     void setProgressIndeterminate();
     void setProgress(double value, double total);
 
+    bool isMicrophoneMissing() const { return m_isMicrophoneMissing; }
+    void setMicrophoneMissing(bool missing, const QString& warning = {});
+    const QString& microphoneWarning() const { return m_microphoneWarning; }
+
 signals:
     void progressChanged();
+    void microphoneChanged();
     void compare();
 
 private:
@@ -44,6 +52,8 @@ private:
     double m_progressValue = 0;
     double m_progressTotal = 100;
     bool m_progressIndeterminate = false;
+    bool m_isMicrophoneMissing = false;
+    QString m_microphoneWarning;
 };
 
 } // namespace vindemar

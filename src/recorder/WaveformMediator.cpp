@@ -78,6 +78,9 @@ void WaveformMediator::onRegister()
         if (!proxy)
             return;
         proxy->stop();
+        // A microphone plugged in since the warning is taken now; without one the warning stays.
+        if (proxy->isRecordEnabled() && !proxy->lookForMicrophone())
+            return;
         proxy->record();
         // Without a microphone nothing started, and nothing need wait for it.
         if (proxy->isRecording())
@@ -102,6 +105,9 @@ void WaveformMediator::onRegister()
             view->setMicrophoneName(proxy->getMicrophoneName());
             view->setAudioStatus(proxy->audioStatus);
             view->setRecording(proxy->isRecording());
+            // A panel that joins a recording under way shows it as the first panel did.
+            if (proxy->isRecording())
+                view->setTransportEnabled(false);
         }
     }
     view->setSampleRate(AudioProxy::SAMPLE_RATE);
@@ -126,8 +132,10 @@ void WaveformMediator::updateMp3Info()
         panel()->setInfo("-", "-");
         return;
     }
-    if (panel()->isRecording())
+    if (panel()->isRecording()) {
+        panel()->setInfo("Recording...", "");
         return;
+    }
     const auto bytes = double(samples->size());
     panel()->setInfo(QString("MP3 file size %1kb").arg(qint64(std::floor(bytes / 22000 + 0.5))),
                      QString("Duration %1s").arg(bytes / 44100 / 8, 0, 'f', 1));

@@ -156,6 +156,36 @@ protected:
                                          .arg(window.height()));
     }
 
+    /// The streams of this program of that kind ("source-outputs", "sink-inputs") that the sound server
+    /// holds and that are not paused.
+    static int openStreams(const QString& kind)
+    {
+        QProcess pactl;
+        pactl.start("pactl", {"list", kind});
+        if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0)
+            return -1;
+        const QString ours =
+            QString("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
+        int streams = 0;
+        for (const QString& stream : QString::fromUtf8(pactl.readAllStandardOutput()).split("\n\n"))
+            streams += stream.contains(ours) && !stream.contains("Corked: yes");
+        return streams;
+    }
+
+    TitleWindow* frame() const
+    {
+        return qobject_cast<TitleWindow*>(PopUpLayer::forApplication()->popUps().front());
+    }
+
+    /// Whether a visible text of the window says this.
+    bool isShown(const QString& text) const
+    {
+        for (QQuickItem* item : visibleItemsOf<QQuickItem>())
+            if (item->property("text").toString() == text && item->width() > 0 && item->height() > 0)
+                return true;
+        return false;
+    }
+
     QPointer<RecorderView> recorder;
 };
 
@@ -423,22 +453,44 @@ TEST_F(RecorderWindow, AModelThatIsMissingOrNotAnMp3IsReportedAndTheWindowGoesBa
     }
 }
 
-TEST_F(RecorderWindow, WithoutAMicrophoneTheWindowWarnsAndRecordDisablesNothing)
+TEST_F(RecorderWindow, WithoutAMicrophoneTheWarningStaysAtEitherSizeUntilRecordFindsOne)
 {
+    const QString warning =
+        "No microphone was found. Connect one, allow this app to use it, and press the red record button.";
     {
         NoMicrophone noMicrophone;
-        const SoundDevices::Override devices(noMicrophone);
+        std::optional<SoundDevices::Override> devices(std::in_place, noMicrophone);
         registerProxies();
         EXPECT_TRUE(journal->entries.contains("recorder/no_microphone"));
         EXPECT_TRUE(record->getMicrophoneName().isEmpty());
         open();
         EXPECT_EQ(recorder->currentState(), "nomic");
+        EXPECT_TRUE(isShown(warning));
+        for (const char* button : {"maxButton", "recordButton", "maxButton", "minButton", "recordButton"}) {
+            press(button);
+            EXPECT_TRUE(isShown(warning)) << "after " << button;
+            EXPECT_FALSE(record->isRecording());
+            EXPECT_TRUE(isEnabled("playButton"));
+            EXPECT_TRUE(isEnabled("newButton"));
+        }
+        shoot("nomic-pressed");
+
+        // A microphone plugged in now is found by the next Record, which records from it.
+        devices.reset();
+        press("maxButton");
         press("recordButton");
-        EXPECT_FALSE(record->isRecording());
-        EXPECT_TRUE(isEnabled("playButton"));
-        EXPECT_TRUE(isEnabled("newButton"));
-        qobject_cast<TitleWindow*>(PopUpLayer::forApplication()->popUps().front())->requestClose();
+        EXPECT_TRUE(record->isRecording());
+        EXPECT_FALSE(isShown(warning));
+        EXPECT_TRUE(runUntil([] { return openStreams("source-outputs") == 1; }));
+        press("stopButton");
+        frame()->requestClose();
         settle();
+    }
+    {
+        // Gone again while no window is open.
+        NoMicrophone noMicrophone;
+        const SoundDevices::Override devices(noMicrophone);
+        record->setMicrophone(-1);
     }
     // A microphone plugged in meanwhile is found as the window opens again, and announced to everyone.
     open();
@@ -446,6 +498,107 @@ TEST_F(RecorderWindow, WithoutAMicrophoneTheWindowWarnsAndRecordDisablesNothing)
         << journal->entries.join(", ").toStdString();
     EXPECT_FALSE(record->getMicrophoneName().isEmpty());
     EXPECT_EQ(recorder->currentState(), "minimized");
+}
+
+TEST_F(RecorderWindow, ClosingTheWindowStopsTheMicrophoneAndThePlaybackAndTheNextShowsTheRecording)
+{
+    registerProxies();
+    *model->samples = stereoTone(330, 30);
+    const std::function<void()> closings[] = {
+        [&] { tap(find("closeButton")); },
+        // As the next exercise closes every pop-up.
+        [&] { frame()->requestClose(); },
+    };
+    for (const auto& close : closings) {
+        open();
+        press("recordButton");
+        ASSERT_TRUE(record->isRecording());
+        speak(stereoTone(523.25, 0.4));
+        EXPECT_EQ(openStreams("source-outputs"), 1);
+        model->play();
+        ASSERT_TRUE(runUntil([] { return openStreams("sink-inputs") == 1; }));
+
+        close();
+        settle();
+        EXPECT_TRUE(PopUpLayer::forApplication()->popUps().isEmpty());
+        EXPECT_FALSE(record->isRecording());
+        EXPECT_FALSE(model->isPlaying());
+        EXPECT_TRUE(runUntil([] {
+            return openStreams("source-outputs") == 0 && openStreams("sink-inputs") == 0;
+        })) << "the sound server still holds a stream";
+        const qsizetype kept = record->samples->size();
+        EXPECT_GT(kept, 0.2 * 352800) << "what was recorded stays";
+        runFor(400);
+        EXPECT_EQ(record->samples->size(), kept) << "nothing more is captured";
+
+        open();
+        EXPECT_FALSE(recordPanel().isRecording());
+        EXPECT_EQ(recordPanel().durationText(),
+                  QString("Duration %1s").arg(double(kept) / 352800, 0, 'f', 1));
+        EXPECT_EQ(recordPanel().mp3FileSizeText(),
+                  QString("MP3 file size %1kb").arg(qint64(std::floor(double(kept) / 22000 + 0.5))));
+        for (const char* button : {"playButton", "newButton", "recordButton"})
+            EXPECT_TRUE(isEnabled(button)) << button;
+        press("newButton");
+        frame()->requestClose();
+        settle();
+    }
+}
+
+TEST_F(RecorderWindow, AGreyedButtonTakesTheClickAndTheScreenBehindHearsNothing)
+{
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport QtQuick.Controls.Basic\n"
+                      "Button { property int taps: 0; onClicked: taps++ }",
+                      QUrl());
+    std::unique_ptr<QQuickItem> behind(qobject_cast<QQuickItem*>(component.create()));
+    behind->setParentItem(window.contentItem());
+    behind->setSize(window.size());
+    registerProxies();
+    open();
+    press("maxButton");
+    press("recordButton");
+    ASSERT_TRUE(record->isRecording());
+    for (const char* name : {"playButton", "pauseButton", "newButton", "saveButton"}) {
+        ASSERT_FALSE(isEnabled(name)) << name;
+        tap(button(name));
+    }
+    EXPECT_EQ(behind->property("taps").toInt(), 0);
+    EXPECT_TRUE(record->isRecording());
+    press("stopButton");
+    frame()->requestClose();
+    settle();
+    tap(behind.get());
+    EXPECT_EQ(behind->property("taps").toInt(), 1);
+}
+
+TEST_F(RecorderWindow, AMovedWindowStaysWholeOnTheScreenWhenTheApplicationTurns)
+{
+    registerProxies();
+    open();
+    press("maxButton");
+    // Dragged by its title against the right edge.
+    QQuickItem* area = find("moveArea");
+    const QPoint from = area->mapToScene(QPointF(20, area->height() / 2)).toPoint();
+    const int right = int(frame()->mapToScene(QPointF(frame()->width(), 0)).x());
+    // A little past it: the window stops at the edge.
+    const QPoint to = from + QPoint(1024 - right + 50, 0);
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(&window, (from + to) / 2);
+    QTest::mouseMove(&window, to);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, to);
+    settle();
+    ASSERT_NEAR(frame()->mapToScene(QPointF(frame()->width(), 0)).x(), 1024, 1);
+
+    window.resize(768, 1024);
+    settle();
+    shoot("turned");
+    const QRectF screen(0, 0, 768, 1024);
+    const QList<QQuickItem*> parts{find("closeButton"), button("minButton"), find("helpButton"),
+                                   recordPanel().levelMeter.get(), frame()};
+    for (QQuickItem* part : parts)
+        EXPECT_TRUE(screen.contains(part->mapRectToScene(part->boundingRect())))
+            << part->objectName().toStdString();
 }
 
 TEST_F(RecorderWindow, ClosingTheWindowDuringAnEncodingLosesNoRecording)

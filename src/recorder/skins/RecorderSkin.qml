@@ -49,7 +49,7 @@ Item {
         spacing: Theme.gap
 
         Rectangle {
-            visible: skin.state === "nomic"
+            visible: skin.host.isMicrophoneMissing
             Layout.fillWidth: true
             Layout.preferredHeight: warning.implicitHeight + Theme.padding
             radius: Theme.radius / 2
@@ -60,7 +60,7 @@ Item {
 
                 anchors.fill: parent
                 anchors.margins: Theme.gap
-                text: "No microphone was found. Connect one, allow the recorder to use it, and open the recorder again."
+                text: skin.host.microphoneWarning
                 wrapMode: Text.WordWrap
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.smallSize
