@@ -60,8 +60,17 @@ XHTMLExerciseMediator::XHTMLExerciseMediator(QString name, OrvelView* view)
         shown->stopAllAudio();
     });
     listen(EXERCISE_TRY_AGAIN, [this] {
-        if (IExerciseView* shown = exerciseView())
-            shown->setExerciseMarked(false);
+        IExerciseView* shown = exerciseView();
+        if (!shown)
+            return;
+        // The answers shown go before the words in gaps are counted as placed again.
+        const ExercisePtr current = exercise();
+        ExerciseProxy* proxy = run();
+        if (current && current->hasModel() && proxy) {
+            for (const QuestionPtr& question : current->model()->questions())
+                shown->unshowAnswers(question, proxy->getSelectedAnswerMap(question));
+        }
+        shown->setExerciseMarked(false);
     });
 }
 
