@@ -252,10 +252,7 @@ private:
             return;
         }
         AnswerPtr given = answerFor(exercise, *question, dropped);
-        const QVariant multiple = exercise.model()->getSettingParam("allowMultipleDrags");
-        const bool allowMultiple =
-            multiple.isValid() && !(multiple.typeId() == QMetaType::Bool && !multiple.toBool());
-        if (gap->droppedFlowElement() && !allowMultiple) {
+        if (gap->droppedFlowElement() && !exercise.allowsMultipleDrags()) {
             // After the answer has been handled, so that the word is marked used where it ended up.
             const std::weak_ptr<InputElement> weakGap = gap;
             const QPointer<QObject> alive(&life);

@@ -51,6 +51,7 @@ public:
     bool hasQuestions() const;
     /// Whether answers are only recorded until the exercise is marked.
     bool isDelayedMarking() const { return m_model && m_model->isDelayedMarking(); }
+    bool allowsMultipleDrags() const { return m_model && m_model->allowsMultipleDrags(); }
     /// Null without a model.
     QString getRule() const { return m_model ? m_model->getRule() : QString(); }
 

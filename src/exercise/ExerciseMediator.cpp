@@ -28,12 +28,9 @@ XHTMLExerciseMediator::XHTMLExerciseMediator(QString name, OrvelView* view)
         IExerciseView* shown = exerciseView();
         if (!shown)
             return;
-        const ExercisePtr current = exercise();
-        ExerciseProxy* proxy = run();
-        if (current && current->hasModel() && proxy) {
-            for (const QuestionPtr& question : current->model()->questions())
-                shown->markAnswerMap(question, proxy->getCorrectAnswerMap(question), true);
-        }
+        forEachQuestion([](IExerciseView& view, ExerciseProxy& proxy, const QuestionPtr& question) {
+            view.markAnswerMap(question, proxy.getCorrectAnswerMap(question), true);
+        });
         shown->enableFeedbackAudio();
     });
     listen(MARKING_SHOWN, [this] {
@@ -41,15 +38,11 @@ XHTMLExerciseMediator::XHTMLExerciseMediator(QString name, OrvelView* view)
         if (!shown)
             return;
         shown->setExerciseMarked(true);
-        const ExercisePtr current = exercise();
-        ExerciseProxy* proxy = run();
-        if (current && current->hasModel() && proxy) {
-            for (const QuestionPtr& question : current->model()->questions()) {
-                const AnswerMap& markable = proxy->getMarkableAnswerMap(question);
-                if (!markable.isEmpty())
-                    shown->modifyMarkingClass(question, proxy->getSelectedAnswerMap(question), markable);
-            }
-        }
+        forEachQuestion([](IExerciseView& view, ExerciseProxy& proxy, const QuestionPtr& question) {
+            const AnswerMap& markable = proxy.getMarkableAnswerMap(question);
+            if (!markable.isEmpty())
+                view.modifyMarkingClass(question, proxy.getSelectedAnswerMap(question), markable);
+        });
         shown->stopAllAudio();
     });
     listen(EXERCISE_STARTED, [this] {
@@ -60,8 +53,14 @@ XHTMLExerciseMediator::XHTMLExerciseMediator(QString name, OrvelView* view)
         shown->stopAllAudio();
     });
     listen(EXERCISE_TRY_AGAIN, [this] {
-        if (IExerciseView* shown = exerciseView())
-            shown->setExerciseMarked(false);
+        IExerciseView* shown = exerciseView();
+        if (!shown)
+            return;
+        // The answers shown go before the words in gaps are counted as placed again.
+        forEachQuestion([](IExerciseView& view, ExerciseProxy& proxy, const QuestionPtr& question) {
+            view.unshowAnswers(question, proxy.getSelectedAnswerMap(question));
+        });
+        shown->setExerciseMarked(false);
     });
 }
 
@@ -141,6 +140,18 @@ ExerciseProxy* XHTMLExerciseMediator::run() const
 {
     const ExercisePtr current = exercise();
     return current ? facade().retrieveProxy<ExerciseProxy>(ExerciseProxy::NAME(*current)) : nullptr;
+}
+
+void XHTMLExerciseMediator::forEachQuestion(
+    const std::function<void(IExerciseView&, ExerciseProxy&, const QuestionPtr&)>& visit) const
+{
+    IExerciseView* shown = exerciseView();
+    const ExercisePtr current = exercise();
+    ExerciseProxy* proxy = run();
+    if (!shown || !current || !current->hasModel() || !proxy)
+        return;
+    for (const QuestionPtr& question : current->model()->questions())
+        visit(*shown, *proxy, question);
 }
 
 bool XHTMLExerciseMediator::isDisabled(const xml::Node& key)

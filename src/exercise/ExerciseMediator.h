@@ -4,6 +4,8 @@
 #include "exercise/ExerciseEvents.h"
 #include "shell/OrvelMediator.h"
 
+#include <functional>
+
 namespace vindemar {
 
 class IExerciseView;
@@ -32,6 +34,9 @@ private:
     ExercisePtr exercise() const;
     /// Null without a run of the view's exercise.
     class ExerciseProxy* run() const;
+    /// Each question of the exercise in model order, with the view and the run; none without a model.
+    void forEachQuestion(
+        const std::function<void(IExerciseView&, class ExerciseProxy&, const QuestionPtr&)>& visit) const;
     static bool isDisabled(const xml::Node& key);
 
     QList<QMetaObject::Connection> m_connections;

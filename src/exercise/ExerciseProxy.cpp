@@ -270,7 +270,8 @@ qint32 ExerciseProxy::missedOf(const Question& question, qint32 counted)
 ExerciseMarkPtr ExerciseProxy::getExerciseMark()
 {
     const Exercise& exercise = requireExercise();
-    if (!exercise.hasModel())
+    // An exercise that the learner could not see has no mark, and so no score.
+    if (!exercise.hasModel() || exercise.hasStylesheetFailed())
         return nullptr;
     if (m_exerciseMarked && m_mark)
         return m_mark;

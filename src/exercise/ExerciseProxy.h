@@ -53,7 +53,7 @@ public:
     /// The correct answers that showing the answers puts into the targets that lack one.
     AnswerMap getCorrectAnswerMap(const QuestionPtr& question);
 
-    /// Marks the exercise unless it is marked. Null without a model.
+    /// Marks the exercise unless it is marked. Null without a model, or when its stylesheet failed.
     ExerciseMarkPtr getExerciseMark();
     /// Lets the learner try again with the answers as they are.
     void unmarkExercise();

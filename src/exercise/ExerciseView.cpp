@@ -107,6 +107,7 @@ XHTMLExerciseView::XHTMLExerciseView(QQuickItem* parent)
         m_areas.push_back(std::move(area));
     }
     backColour.whenAdded([this](QQuickItem&) { applyCourseColour(); });
+    notShownLabel.whenAdded([this](Label&) { showWhetherShown(); });
     for (const char* type :
          {SectionEvent::QUESTION_ANSWER, SectionEvent::QUESTION_CLEAR, HintEvent::HINT_SHOW})
         ItemEvents::listen(*this, type, this, [this](ItemEvent&) { targetTookTap(); });
@@ -114,6 +115,7 @@ XHTMLExerciseView::XHTMLExerciseView(QQuickItem* parent)
 
 XHTMLExerciseView::~XHTMLExerciseView()
 {
+    QObject::disconnect(m_stylesheetFailed);
     for (const QPointer<QQuickItem>& cross : std::as_const(m_crosses))
         delete cross.data();
 }
@@ -173,6 +175,11 @@ void XHTMLExerciseView::updateViewFromXHTML(const XHTMLPtr& xhtml)
     OrvelView::updateViewFromXHTML(xhtml);
     const ExercisePtr shown = exercise();
     m_incorrectClickSection.clear();
+    QObject::disconnect(m_stylesheetFailed);
+    m_notShown = false;
+    if (shown)
+        m_stylesheetFailed = connectGuarded(shown.get(), &XHTML::externalStylesheetsFailed, this,
+                                            [this] { showWhetherShown(); });
     for (const auto& area : m_areas) {
         if (!area->group || !area->host)
             continue;
@@ -191,6 +198,26 @@ void XHTMLExerciseView::updateViewFromXHTML(const XHTMLPtr& xhtml)
         }
     }
     emit ruleChanged();
+    // Several stylesheets fail while the hosts are given the document, a missing one later.
+    showWhetherShown();
+}
+
+void XHTMLExerciseView::showWhetherShown()
+{
+    const ExercisePtr shown = exercise();
+    m_notShown = shown && shown->hasStylesheetFailed();
+    if (m_notShown) {
+        for (const auto& area : m_areas) {
+            if (!area->group)
+                continue;
+            area->group->setVisible(false);
+            area->group->setProperty("shown", false);
+        }
+    }
+    if (notShownLabel) {
+        notShownLabel->setText(m_notShown ? copy("exerciseNotShownMessage") : QString());
+        notShownLabel->setVisible(m_notShown);
+    }
 }
 
 FlowElement* XHTMLExerciseView::elementOf(const xml::Node& node) const
@@ -280,6 +307,8 @@ void XHTMLExerciseView::markAnswerMap(const QuestionPtr& question, const AnswerM
                 restyle(option, *optionElement, damage);
             }
         }
+        if (showingAnswers && dynamic_cast<TextComponentElement*>(element) && !m_shownTargets.contains(key))
+            m_shownTargets.append(key);
         if (auto* gap = dynamic_cast<InputElement*>(element)) {
             if (const auto* text = dynamic_cast<const TextAnswer*>(answer.get())) {
                 if (showingAnswers)
@@ -372,6 +401,52 @@ void XHTMLExerciseView::modifyMarkingClass(const QuestionPtr& question, const An
         if (FlowElement* element = elementOf(key))
             unmark(*element);
     }
+}
+
+void XHTMLExerciseView::unshowAnswers(const QuestionPtr& question, const AnswerMap& selected)
+{
+    const ExercisePtr shown = exercise();
+    if (!question || !shown || m_shownTargets.isEmpty())
+        return;
+    // The gaps to empty go first, so that a word that the learner placed elsewhere is not freed after it
+    // has been put back.
+    xml::NodeList targets;
+    for (const xml::Node& key : question->getSourceNodes().value_or(xml::NodeList())) {
+        if (m_shownTargets.removeOne(key))
+            selected.containsKey(key) ? targets.append(key) : targets.prepend(key);
+    }
+    TextFlowDamageAccumulator damage;
+    for (const xml::Node& key : std::as_const(targets)) {
+        FlowElement* element = elementOf(key);
+        if (!element)
+            continue;
+        const AnswerPtr chosen = selected.containsKey(key) ? selected.get(key) : nullptr;
+        const auto* text = dynamic_cast<const TextAnswer*>(chosen.get());
+        const auto* node = dynamic_cast<const NodeAnswer*>(chosen.get());
+        const xml::NodeList named =
+            node ? node->getSourceNodes(*shown).value_or(xml::NodeList()) : xml::NodeList();
+        if (auto* gap = dynamic_cast<InputElement*>(element)) {
+            if (!named.isEmpty()) {
+                const xml::Node dropped = named.first();
+                FlowElement* droppedElement = elementOf(dropped);
+                gap->takeBackShownAnswer(dropped.text(), dropped,
+                                         droppedElement ? droppedElement->shared_from_this() : nullptr);
+                // The learner's word is in the gap again, so it is out of play as it was.
+                if (!shown->allowsMultipleDrags()) {
+                    XHTML::addClasses(dropped, {"disabled", "used"});
+                    if (droppedElement)
+                        restyle(dropped, *droppedElement, damage);
+                }
+            } else {
+                // Without an answer, the gap holds what the document gave it, such as words to correct.
+                gap->takeBackShownAnswer(text ? text->value() : key.attribute("value"));
+            }
+        } else if (auto* dropDown = dynamic_cast<SelectElement*>(element)) {
+            dropDown->setSelectedItem(named.value(0));
+        }
+        restyle(key, *element, damage);
+    }
+    damage.recompose();
 }
 
 void XHTMLExerciseView::stopAllAudio()

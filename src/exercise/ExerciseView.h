@@ -37,6 +37,9 @@ public:
     /// Takes the ticks and crosses off the answers that do not count for the mark.
     virtual void modifyMarkingClass(const QuestionPtr& question, const AnswerMap& selected,
                                     const AnswerMap& markable, bool immediateOnly = true) = 0;
+    /// Puts back into the question's targets that showing the answers filled what the learner has chosen
+    /// there, or nothing.
+    virtual void unshowAnswers(const QuestionPtr& question, const AnswerMap& selected) = 0;
     /// The object whose `gotQuestionFeedback(bool)` signal tells whether a question had feedback.
     virtual QObject* questionFeedbackSender() = 0;
 };
@@ -96,6 +99,7 @@ public:
     void enableFeedbackAudio() override;
     void modifyMarkingClass(const QuestionPtr& question, const AnswerMap& selected, const AnswerMap& markable,
                             bool immediateOnly = true) override;
+    void unshowAnswers(const QuestionPtr& question, const AnswerMap& selected) override;
     QObject* questionFeedbackSender() override { return this; }
 
     /// The host of an area, when the skin has it.
@@ -104,6 +108,8 @@ public:
     QString incorrectClickSection() const { return m_incorrectClickSection; }
     /// The crosses of wrong clicks on screen now.
     int wrongClickCrossCount() const;
+    /// The exercise's stylesheet could not be had, so the learner is told instead of shown the exercise.
+    bool isNotShown() const { return m_notShown; }
 
 signals:
     void courseCaptionChanged();
@@ -139,10 +145,13 @@ private:
     void targetTookTap();
     void raiseMarkButtonClicked(richtext::RenderFlow& flow, richtext::AudioElement& audio);
     void applyCourseColour();
+    /// Hides the areas and shows why, when the document's stylesheet failed.
+    void showWhetherShown();
 
     std::vector<std::unique_ptr<Area>> m_areas;
     Part<QQuickItem> backColour{this, "backColour", Optional};
     Part<QQuickItem> contentGroup{this, "contentGroup", Optional};
+    Part<Label> notShownLabel{this, "notShownLabel", Optional};
 
     QString m_courseCaption;
     QString m_courseClass;
@@ -154,6 +163,10 @@ private:
     std::optional<QPointF> m_pendingTap;
     int m_tapGeneration = 0;
     QList<QPointer<QQuickItem>> m_crosses;
+    bool m_notShown = false;
+    /// The gaps and drop-downs into which showing the answers wrote, until the learner tries again.
+    xml::NodeList m_shownTargets;
+    QMetaObject::Connection m_stylesheetFailed;
 };
 
 } // namespace vindemar

@@ -21,6 +21,10 @@ void MarkingShowCommand::execute(const ExercisePtr& exercise)
         log().error("The exercise {0} is not running, so it cannot be marked", exercise->uid());
         return;
     }
+    if (exercise->hasStylesheetFailed()) {
+        log().error("The exercise {0} could not be shown, so it is not marked", exercise->uid());
+        return;
+    }
     const ExerciseMarkPtr mark = run->getExerciseMark();
 
     if (PopUpLayer* layer = PopUpLayer::forApplication()) {

@@ -339,6 +339,12 @@ bool Model::isDelayedMarking() const
     return delayed.isValid() && !(delayed.typeId() == QMetaType::Bool && !delayed.toBool());
 }
 
+bool Model::allowsMultipleDrags() const
+{
+    const QVariant multiple = getSettingParam("allowMultipleDrags");
+    return multiple.isValid() && !(multiple.typeId() == QMetaType::Bool && !multiple.toBool());
+}
+
 bool Model::hasQuestionFeedback() const
 {
     return std::ranges::any_of(m_questions, [](const QuestionPtr& question) {

@@ -232,6 +232,8 @@ public:
     QString getRule() const;
     /// Answers are only recorded until the exercise is marked.
     bool isDelayedMarking() const;
+    /// A dragged word may stand in several gaps at once.
+    bool allowsMultipleDrags() const;
 
     /// The bands in document order until someone sorts them; always the same list.
     QList<FeedbackPtr>& getExerciseFeedback() { return m_bands; }

@@ -144,6 +144,7 @@ std::optional<QRectF> TextComponentElement::getElementBounds() const
 InputElement::InputElement()
     : TextComponentElement("input")
 {
+    ownFormat.insert("minWidth", QString::number(MIN_WIDTH));
 }
 
 void InputElement::setType(const QString& type)
@@ -176,7 +177,9 @@ void InputElement::setText(const QString& text)
     if (!m_gapText.isEmpty())
         return FlowElement::setText(m_gapText);
     const int underscores = m_gapAfterPadding > 0 ? int(m_gapAfterPadding) : 0;
-    FlowElement::setText(text + QString(underscores, '_'));
+    // With nothing to keep room for, a character still holds the gap's least width.
+    const QString room = text + QString(underscores, '_');
+    FlowElement::setText(room.isEmpty() ? QString(QChar::Nbsp) : room);
 }
 
 void InputElement::setHideChrome(bool hide)
@@ -184,6 +187,11 @@ void InputElement::setHideChrome(bool hide)
     m_hideChrome = hide;
     setText(m_value);
     ownFormat.insert("textAlpha", hide ? "1" : "0");
+    // Words shown as plain text keep their own width.
+    if (hide)
+        ownFormat.remove("minWidth");
+    else
+        ownFormat.insert("minWidth", QString::number(MIN_WIDTH));
     changed();
 }
 
@@ -226,6 +234,27 @@ void InputElement::dragDrop(const xml::Node& node, const textflow::FlowElementPt
         updateControl();
         FlowElement::setText(text);
     }
+}
+
+void InputElement::takeBackShownAnswer(const QString& value, const xml::Node& node,
+                                       const textflow::FlowElementPtr& element)
+{
+    m_shownAnswer.reset();
+    if (node) {
+        dragDrop(node, element, value);
+        return;
+    }
+    if (m_droppedNode)
+        freeSource(m_droppedNode, m_droppedElement);
+    m_droppedNode = {};
+    m_droppedElement = nullptr;
+    m_value = value;
+    m_committed = value;
+    if (m_component)
+        m_component->setProperty("text", value);
+    // An emptied typed gap keeps its room for the answers; a drop target goes back to its own.
+    if (!value.isEmpty() || m_type == TYPE_DROPTARGET)
+        setText(value);
 }
 
 void InputElement::createComponent(QQmlEngine& engine)

@@ -83,6 +83,8 @@ public:
     static constexpr auto TYPE_TEXT = "text";
     static constexpr auto TYPE_BUTTON = "button";
     static constexpr auto TYPE_DROPTARGET = "droptarget";
+    /// The least room of a gap in pixels, so that a finger can hit it however little it holds.
+    static constexpr int MIN_WIDTH = 44;
 
     InputElement();
     QString className() const override { return QStringLiteral("InputElement"); }
@@ -116,6 +118,10 @@ public:
     const textflow::FlowElementPtr& droppedFlowElement() const { return m_droppedElement; }
     /// Takes a dropped answer: frees the one held before, when it is another node.
     void dragDrop(const xml::Node& node, const textflow::FlowElementPtr& element, const QString& text);
+    /// In place of an answer that the program showed, what the learner has in the gap: a typed value, a
+    /// dropped node, or with neither nothing. Tells the mirror nothing.
+    void takeBackShownAnswer(const QString& value, const xml::Node& node = {},
+                             const textflow::FlowElementPtr& element = nullptr);
 
     void createComponent(QQmlEngine& engine) override;
     /// A drop on the control: takes the answer, lays the flow out again and tells the mirror.

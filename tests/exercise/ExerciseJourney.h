@@ -21,6 +21,8 @@
 #include "tests/support/online/Online.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <functional>
@@ -104,12 +106,13 @@ protected:
         host->setSize(window.contentItem()->size());
         host->setParentItem(window.contentItem());
         // The files and the stylesheet are read in real time. A document that cannot be read brings an
-        // error pop-up instead.
+        // error pop-up instead, and one whose stylesheet cannot be had a message.
         const bool settled = QTest::qWaitFor(
             [&] {
                 pass(50ms);
                 richtext::XHTMLRichText* body = view() ? view()->richTextOf("body") : nullptr;
-                return (body && body->rootRenderFlow()) || !PopUpLayer::of(&*player)->popUps().isEmpty();
+                return (body && body->rootRenderFlow()) || !PopUpLayer::of(&*player)->popUps().isEmpty()
+                       || (view() && view()->isNotShown());
             },
             // Generous, for a machine that runs many journeys at once.
             30000);
@@ -218,6 +221,24 @@ protected:
     }
 
     int scoresWritten() const { return int(service.operations().count("writeScore")); }
+    /// What the stand-in keeps of the scores in a course: each exercise's id and its score.
+    QStringList storedScores(const QString& course) const
+    {
+        QStringList stored;
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "scores");
+            database.setDatabaseName(folder.filePath("data/service.sqlite"));
+            EXPECT_TRUE(database.open());
+            QSqlQuery query(database);
+            query.prepare("SELECT exerciseId, score FROM scores WHERE courseId = ? ORDER BY id");
+            query.addBindValue(course);
+            EXPECT_TRUE(query.exec());
+            while (query.next())
+                stored << query.value(0).toString() + ": " + query.value(1).toString();
+        }
+        QSqlDatabase::removeDatabase("scores");
+        return stored;
+    }
     amf::Value lastScore() const
     {
         const amf::List arguments = service.argumentsOf("writeScore");

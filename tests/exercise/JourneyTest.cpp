@@ -162,6 +162,44 @@ TEST_F(ExerciseJourney, AnUnknownQuestionTypeAndASourceThatNamesNothingAreHandle
     EXPECT_EQ(scoresWritten(), 1);
 }
 
+TEST_F(ExerciseJourney, AnExerciseWhoseStylesheetCannotBeHadSaysSoAndScoresNothing)
+{
+    const QString folder = this->folder.filePath("own");
+    QDir().mkpath(folder);
+    QFile::copy(sourcePath("samples/exercises/exercises.css"), folder + "/exercises.css");
+    const QString link = R"(<link rel="stylesheet" type="text/css" href="exercises.css"/>)";
+    const QString sample = QString::fromUtf8(readFile(sourcePath("samples/exercises/ex01-gap-fill.xml")));
+    ASSERT_TRUE(sample.contains(link));
+    writeFile("own/missing.xml",
+              QString(sample).replace(link, R"(<link rel="stylesheet" href="gone.css"/>)").toUtf8());
+    writeFile("own/two.xml", QString(sample).replace(link, link + link).toUtf8());
+    useMenu(folder, R"(<orvel><head><script id="model" type="application/xml"><menu id="1"><course id="2">)"
+                    R"(<unit id="3"><exercise id="4" href="missing.xml"/><exercise id="5" href="two.xml"/>)"
+                    R"(</unit></course></menu></script></head><body/></orvel>)");
+
+    for (const QString file : {"missing.xml", "two.xml"}) {
+        SCOPED_TRACE(file.toStdString());
+        open(file);
+        ASSERT_NE(view(), nullptr);
+        EXPECT_TRUE(view()->isNotShown());
+        QQuickItem* message = find("notShownLabel");
+        ASSERT_NE(message, nullptr);
+        EXPECT_TRUE(message->isVisible());
+        EXPECT_EQ(
+            message->property("text").toString(),
+            "Sorry, this exercise could not be shown. Please try again later, or go on to the next one.");
+        for (const QString area : {"headerGroup", "bodyGroup"})
+            EXPECT_EQ(shown(area), nullptr) << area.toStdString();
+
+        // Nothing to mark, and nothing to score when the learner leaves.
+        mark();
+        EXPECT_EQ(shown("correctLabel"), nullptr);
+        leave();
+    }
+    EXPECT_EQ(scoresWritten(), 0);
+    EXPECT_EQ(storedScores("2"), QStringList{});
+}
+
 TEST_F(ExerciseJourney, LeavingWhileAPopUpOrTheTimerIsPendingIsSafe)
 {
     // Feedback is due 150 ms after the answer; the learner goes on at once, agrees to lose the answer, and
@@ -203,17 +241,19 @@ TEST_F(ExerciseJourney, WhatSeeAnswersPutInAGapIsNotTheLearnersAnswer)
     tap(find("tryAgainButton"));
     pass();
 
-    // Into and out of the gaps that See answers filled: they keep the answers and show no mark.
+    // The gaps that See answers filled are empty again, as they count, and stay so when left.
     for (const QString id : {"q1", "q3"}) {
+        EXPECT_EQ(gap(id)->property("text").toString(), "") << id.toStdString();
         tap(gap(id));
         pass();
         QTest::keyClick(&window, Qt::Key_Return);
         pass();
         EXPECT_TRUE(icon(id).isEmpty()) << id.toStdString();
         EXPECT_EQ(classes(id), QStringList{}) << id.toStdString();
+        EXPECT_EQ(gap(id)->property("text").toString(), "") << id.toStdString();
     }
-    EXPECT_EQ(gap("q1")->property("text").toString(), "return");
-    EXPECT_EQ(gap("q3")->property("text").toString(), "leaves");
+    EXPECT_EQ(gap("q2")->property("text").toString(), "platform");
+    EXPECT_TRUE(feedbackText().isEmpty());
     // A changed one is the learner's own.
     tap(gap("q4"));
     QTest::keySequence(&window, QKeySequence::SelectAll);
@@ -232,6 +272,7 @@ TEST_F(ExerciseJourney, WhatSeeAnswersPutInAGapIsNotTheLearnersAnswer)
     EXPECT_EQ(lastScore()["correctCount"].toNumber(), 1);
     EXPECT_EQ(lastScore()["incorrectCount"].toNumber(), 1);
     EXPECT_EQ(lastScore()["missedCount"].toNumber(), 2);
+    EXPECT_EQ(storedScores("2001"), QStringList{"2101: 25"});
 }
 
 } // namespace vindemar::test

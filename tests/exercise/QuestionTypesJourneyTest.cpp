@@ -152,8 +152,10 @@ TEST_F(QuestionTypesJourney, EachGapTypeIsAnsweredMarkedShownAndTriedAgainAndWri
         bool delayed;
         std::function<void()> answerRightly, answerWrongly;
         QString right, wrong, missed;
-        std::function<QString()> shownAtMissed;
+        std::function<QString(const QString&)> shownAt;
         QString answerAtMissed;
+        /// What the wrong and the missed targets show after See answers and Try again.
+        QString ownAtWrong, ownAtMissed;
         Counts counts;
     } rows[] = {
         {"ex02-drop-down.xml",
@@ -164,11 +166,13 @@ TEST_F(QuestionTypesJourney, EachGapTypeIsAnsweredMarkedShownAndTriedAgainAndWri
          "d1",
          "d2",
          "d3",
-         [&] {
-             const QStringList options = gap("d3")->property("model").toStringList();
-             return options.value(gap("d3")->property("currentIndex").toInt());
+         [&](const QString& id) {
+             const QStringList options = gap(id)->property("model").toStringList();
+             return options.value(gap(id)->property("currentIndex").toInt());
          },
          "park at the hotel",
+         "in her room",
+         "",
          {1, 1, 1}},
         {"ex03-drag-and-drop.xml",
          "54.2001.2100.2103",
@@ -178,8 +182,10 @@ TEST_F(QuestionTypesJourney, EachGapTypeIsAnsweredMarkedShownAndTriedAgainAndWri
          "t1",
          "t2",
          "t3",
-         [&] { return dynamic_cast<richtext::InputElement*>(element("t3"))->value().trimmed(); },
+         [&](const QString& id) { return gap(id)->property("text").toString().trimmed(); },
          "charger",
+         "umbrella",
+         "",
          {1, 1, 1}},
         {"ex06-error-correction.xml",
          "54.2001.2100.2106",
@@ -189,8 +195,10 @@ TEST_F(QuestionTypesJourney, EachGapTypeIsAnsweredMarkedShownAndTriedAgainAndWri
          "e1",
          "e2",
          "e3",
-         [&] { return gap("e3")->property("text").toString(); },
+         [&](const QString& id) { return gap(id)->property("text").toString(); },
          "the best",
+         "goned",
+         "the most good",
          {1, 1, 1}},
     };
     for (const auto& row : rows) {
@@ -224,11 +232,15 @@ TEST_F(QuestionTypesJourney, EachGapTypeIsAnsweredMarkedShownAndTriedAgainAndWri
         EXPECT_EQ(scoresWritten() - start, row.delayed ? 1 : 0);
 
         tapButton("seeAnswersButton");
-        EXPECT_EQ(row.shownAtMissed(), row.answerAtMissed);
+        EXPECT_EQ(row.shownAt(row.missed), row.answerAtMissed);
+        EXPECT_NE(row.shownAt(row.wrong), row.ownAtWrong);
         EXPECT_TRUE(classes(row.missed).contains("correct"));
 
+        // Tried again, each target shows what counts: the learner's own answer, or nothing.
         mark();
         tapButton("tryAgainButton");
+        EXPECT_EQ(row.shownAt(row.wrong), row.ownAtWrong);
+        EXPECT_EQ(row.shownAt(row.missed), row.ownAtMissed);
         EXPECT_TRUE(gap(row.missed)->isEnabled());
         EXPECT_FALSE(classes(row.right).contains("correct"));
         EXPECT_FALSE(classes(row.wrong).contains("incorrect"));

@@ -506,6 +506,40 @@ TEST_F(RichText, ADropOnADropTargetReachesItsMirror)
     EXPECT_FALSE(DragManager::instance().isDragging());
 }
 
+TEST_F(RichText, AGapWithoutPaddingKeepsRoomForAFingerAndTakesADrop)
+{
+    auto document = documentOf("", "<p>Drag <span id='w'>a</span> into <input type='droptarget'/><span "
+                                   "id='after'>. Type:</span> <input type='text'/></p>");
+    render(document);
+    const auto gaps = host->rootRenderFlow()->textFlow()->elementsOf<InputElement>();
+    ASSERT_EQ(gaps.size(), 2u);
+    const auto after = document->flowElementXmlBiMap().getFlowElement(document->selectOne("#after"));
+    ASSERT_NE(after, nullptr);
+    auto roomOf = [&](InputElement& gap) {
+        QQuickItem* control = gap.getComponent();
+        EXPECT_TRUE(control && control->isVisible());
+        return control ? control->mapRectToItem(host->rootRenderFlow(),
+                                                QRectF(0, 0, control->width(), control->height()))
+                       : QRectF();
+    };
+    for (const auto& gap : gaps)
+        EXPECT_GE(roomOf(*gap).width(), 44) << gap->type().toStdString();
+    // The words after the drop target stand past its room, not under it.
+    EXPECT_GE(host->rootRenderFlow()->boundsOf(*after).left(), roomOf(*gaps[0]).right() - 1);
+
+    const xml::Node word = document->selectOne("#w");
+    DragManager::instance().doDrag(host, {{"text", QString("a")}, {"node", word}},
+                                   QImage(10, 10, QImage::Format_ARGB32));
+    const QPoint over = gaps[0]->getComponent()->mapToScene(QPointF(30, 4)).toPoint();
+    QTest::mouseMove(&window, over);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, over);
+    settle();
+    EXPECT_EQ(gaps[0]->value(), "a");
+    EXPECT_EQ(gaps[0]->droppedNode(), word);
+    EXPECT_GE(roomOf(*gaps[0]).width(), 44) << "however short the word";
+    EXPECT_GE(host->rootRenderFlow()->boundsOf(*after).left(), roomOf(*gaps[0]).right() - 1);
+}
+
 TEST(VideoElement, KnowsAnOutsideServiceByItsHost)
 {
     EXPECT_TRUE(VideoElement::isOutsideService("https://www.youtube.com/embed/abc"));
@@ -652,6 +686,53 @@ TEST_F(RichText, TheWheelClosesOnItsChosenRowAndMovesOnAnother)
     settle();
     EXPECT_EQ(list->opacity(), 0.5);
     EXPECT_FALSE(list->findChild<QQuickItem*>("openButton")->isVisible());
+}
+
+TEST_F(RichText, TheWheelShowsEveryOptionWhenItOpens)
+{
+    host->setOptions({.touchDropDowns = true});
+    for (const QStringList& options :
+         {QStringList{"blue", "green"}, QStringList{"blue", "green", "red"},
+          QStringList{"one", "two", "three", "four"}, QStringList{"a", "b", "c", "d", "e", "f"}}) {
+        SCOPED_TRACE(options.join(' ').toStdString());
+        QString select = "<select>";
+        for (const QString& option : options)
+            select += "<option>" + option + "</option>";
+        render(documentOf("", "<p>Pick " + select + "</select> one.</p>"));
+        QQuickItem* list = first<SelectElement>()->getComponent();
+        tap(list);
+        ASSERT_TRUE(list->property("isOpen").toBool());
+        settle();
+        QTest::qWait(200); // the band's glide
+        auto* content = list->findChild<QObject*>("dropDown")->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(content, nullptr);
+        const QRectF wheel = content->mapRectToScene(content->boundingRect());
+        // Each option on a row of its own inside the wheel, and no row without one.
+        QStringList seen;
+        QList<QQuickItem*> items{content};
+        for (qsizetype i = 0; i < items.size(); ++i)
+            items += items[i]->childItems();
+        for (QQuickItem* row : std::as_const(items)) {
+            if (!row->objectName().startsWith("row") || !row->isVisible())
+                continue;
+            const QRectF at = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+            if (wheel.intersected(at).height() < 1)
+                continue;
+            EXPECT_TRUE(wheel.contains(at.adjusted(1, 1, -1, -1)))
+                << row->property("text").toString().toStdString();
+            EXPECT_GE(at.height(), 44);
+            EXPECT_FALSE(row->property("text").toString().isEmpty());
+            seen.append(row->property("text").toString());
+        }
+        seen.sort();
+        QStringList all = options;
+        all.sort();
+        EXPECT_EQ(seen, all);
+        EXPECT_LE(wheel.height(), options.size() * 44 + 4) << "no empty rows";
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(5, int(window.height()) - 5));
+        settle();
+        EXPECT_FALSE(list->property("isOpen").toBool());
+    }
 }
 
 TEST_F(RichText, ADropDownNearTheBottomOpensAboveItsGapWithEveryOptionInReach)

@@ -68,15 +68,20 @@ TEST_F(Document, ItsStylesheetTakesTheLinksPlaceOnceItCanBeFetched)
     const XHTMLPtr document = documentWithHead("<link rel='stylesheet' href='a.css'/><style>b {}</style>"
                                                "<link rel='stylesheet' media='print' href='p.css'/>");
     const QSignalSpy loads(document.get(), &XHTML::externalStylesheetsLoaded);
+    const QSignalSpy failures(document.get(), &XHTML::externalStylesheetsFailed);
     document->loadStyleLinks();
     settle();
     EXPECT_FALSE(document->isExternalStylesheetsLoaded());
+    EXPECT_TRUE(document->hasStylesheetFailed());
+    EXPECT_EQ(failures.size(), 1);
 
     writeFile("content/a.css", "a > i {}");
     document->loadStyleLinks();
     document->loadStyleLinks();
     settle();
     EXPECT_EQ(loads.size(), 1);
+    EXPECT_FALSE(document->hasStylesheetFailed());
+    EXPECT_EQ(failures.size(), 1);
     EXPECT_THAT(document->styleStrings(), ElementsAre("a > i {}", "b {}"));
     EXPECT_TRUE(document->hasPrintStylesheet());
 }
@@ -86,10 +91,14 @@ TEST_F(Document, NeedsNoStylesheetButCannotHaveTwo)
     const XHTMLPtr plain = documentWithHead("");
     plain->loadStyleLinks();
     EXPECT_TRUE(plain->isExternalStylesheetsLoaded());
+    EXPECT_FALSE(plain->hasStylesheetFailed());
 
-    EXPECT_THAT(
-        [] { documentWithHead("<link rel='stylesheet'/><link rel='stylesheet'/>")->loadStyleLinks(); },
-        FailsWith("multiple stylesheets"));
+    const XHTMLPtr two = documentWithHead("<link rel='stylesheet'/><link rel='stylesheet'/>");
+    EXPECT_THAT([&] { two->loadStyleLinks(); }, FailsWith("multiple stylesheets"));
+    // A second view of the same document is not told again, so it asks.
+    two->loadStyleLinks();
+    EXPECT_TRUE(two->hasStylesheetFailed());
+    EXPECT_FALSE(two->isExternalStylesheetsLoaded());
 }
 
 TEST(ClassAttribute, IsChangedOneWholeNameAtATime)

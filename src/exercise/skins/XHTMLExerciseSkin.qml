@@ -32,6 +32,32 @@ Rectangle {
         color: Theme.accent
     }
 
+    // Said in place of the areas when the exercise cannot be shown.
+    Card {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: Theme.padding * 3
+        width: Math.min(parent.width - 2 * Theme.padding, 560)
+        height: notShownText.implicitHeight + 2 * Theme.padding
+        visible: notShownText.text !== ""
+
+        Text {
+            id: notShownText
+
+            objectName: "notShownLabel"
+            x: Theme.padding
+            y: Theme.padding
+            width: parent.width - 2 * Theme.padding
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.bodySize
+            color: Theme.text
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
+        }
+    }
+
     ColumnLayout {
         objectName: "contentGroup"
         anchors.fill: parent

@@ -3,6 +3,7 @@
 #include "platform/core/Number.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
@@ -236,7 +237,7 @@ Composition::Runs Composition::runsOf(const Block& block, const Style& style)
     runs.largest = pixelSize(style.font);
     for (const Element* leaf : block.leaves) {
         QTextCharFormat format;
-        const QFont font = fontOf(*leaf, style);
+        QFont font = fontOf(*leaf, style);
         runs.largest = std::max(runs.largest, pixelSize(font));
         const QColor own = colour(leaf->resolved(u"color"));
         format.setForeground(own.isValid() ? own : leaf->link() ? style.linkColor : style.color);
@@ -271,6 +272,15 @@ Composition::Runs Composition::runsOf(const Block& block, const Style& style)
             formats.append({at, 1, format});
             continue;
         }
+        }
+        // A text narrower than its least width is spread out to it, as room that a control covers.
+        if (const double least = number(leaf->resolved(u"minWidth"), 0);
+            least > 0 && leaf->kind() == Kind::Text && text.size() > at) {
+            const QString own = text.mid(at);
+            const qreal natural = QFontMetricsF(font).horizontalAdvance(own);
+            if (natural < least)
+                font.setLetterSpacing(QFont::AbsoluteSpacing,
+                                      font.letterSpacing() + (least - natural) / qreal(own.size()));
         }
         format.setFont(font, QTextCharFormat::FontPropertiesAll);
         // Neighbours alike in format make one range, so that the engine shapes longer runs.

@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Vindemar.Ui
 
-// The touch drop-down over a drop-down gap: a tap opens a wheel of every option, standing at the option
-// chosen, or at the first when none is. The wheel chooses the row it comes to rest on, or shows when it
-// closes. A tap on the row already chosen closes it, as does a press anywhere outside it, and every close
-// reports the choice. It opens below the gap, or above it when the window has no room below.
+// The touch drop-down over a drop-down gap: a tap opens a wheel with a row for every option, its band on
+// the option chosen, or on the first when none is. The wheel chooses the row its band comes to, or shows
+// when it closes. A tap on the row already chosen closes it, as does a press anywhere outside it, and
+// every close reports the choice. It opens below the gap, or above it when the window has no room below.
 Item {
     id: root
     objectName: "dropDownList"
@@ -85,15 +85,20 @@ Item {
     Popup {
         id: wheel
         objectName: "dropDown"
+
+        // A row for every option, as many as the window has room for; a longer list flicks.
+        readonly property int rows: Math.max(1, Math.min(root.model.length, Math.floor((root.Window.height - 2) / Theme.touch)))
+
         y: root.height
         width: Math.max(root.width, 160)
-        height: Math.min(5, Math.max(3, root.model.length)) * Theme.touch
+        height: rows * Theme.touch + 2
         // Never past the window's edges; below the gap when there is room, else above it.
         margins: 0
-        padding: 0
+        padding: 1
         closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnEscape
         onAboutToShow: {
             tumbler.currentIndex = Math.max(0, root.currentIndex);
+            tumbler.positionViewAtIndex(tumbler.currentIndex, ListView.Contain);
             const top = root.mapToItem(null, 0, 0).y;
             const fitsBelow = top + root.height + height <= root.Window.height;
             y = fitsBelow || top < height ? root.height : -height;
@@ -111,34 +116,37 @@ Item {
             border.color: Theme.accent
             radius: 6
         }
-        // The band of the wheel's row.
-        Rectangle {
-            x: 4
-            width: parent.width - 8
-            height: tumbler.height / tumbler.visibleItemCount
-            y: (tumbler.height - height) / 2
-            radius: 4
-            color: Theme.accentSoft
-        }
-        Tumbler {
+        ListView {
             id: tumbler
             objectName: "spinner"
             anchors.fill: parent
+            clip: true
             model: root.model
-            visibleItemCount: Math.min(5, Math.max(3, root.model.length | 1))
-            wrap: false
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            // The band glides to the row that the wheel comes to.
+            highlightFollowsCurrentItem: true
+            highlightMoveDuration: 150
+            highlight: Rectangle {
+                x: 3
+                width: ListView.view ? ListView.view.width - 6 : 0
+                radius: 4
+                color: Theme.accentSoft
+            }
             onCurrentIndexChanged: if (wheel.opened)
                 root.currentIndex = currentIndex
             delegate: Text {
                 required property var modelData
                 required property int index
                 objectName: "row" + index
+                width: ListView.view.width
+                height: Theme.touch
                 text: modelData
                 font: label.font
                 color: root.color
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                opacity: 1.0 - Math.abs(Tumbler.displacement) / (tumbler.visibleItemCount / 2)
+                elide: Text.ElideRight
                 TapHandler {
                     onTapped: {
                         if (index === tumbler.currentIndex) {

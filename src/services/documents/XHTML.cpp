@@ -134,7 +134,8 @@ void XHTML::loadStyleLinks()
         return;
 
     const xml::NodeList links = stylesheetLinks(false);
-    if (links.size() > 1)
+    m_stylesheetFailed = links.size() > 1;
+    if (m_stylesheetFailed)
         throw Error("JOFF!  You haven't put support for multiple stylesheets in yet");
     if (links.isEmpty()) {
         m_externalStyleSheetsLoaded = true;
@@ -153,7 +154,10 @@ void XHTML::onStylesheet(const HttpResponse& response, const xml::Node& link, co
 {
     if (!response.succeeded()) {
         m_isLoadingStyleLinks = false;
-        return logger().error("Error loading external stylesheet {0}", address);
+        m_stylesheetFailed = true;
+        logger().error("Error loading external stylesheet {0}", address);
+        emit externalStylesheetsFailed();
+        return;
     }
 
     link.removeAttribute("rel");

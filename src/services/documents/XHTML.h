@@ -61,6 +61,9 @@ public:
     /// once loaded, a call does nothing and announces nothing.
     void loadStyleLinks();
     bool isExternalStylesheetsLoaded() const { return m_externalStyleSheetsLoaded; }
+    /// The linked stylesheet could not be fetched, or there are several: the document cannot be shown,
+    /// unless a later `loadStyleLinks` fetches it.
+    bool hasStylesheetFailed() const { return m_stylesheetFailed; }
 
     /// These work on a node's `class` attribute, and throw for a class name with a space in it.
     static bool hasClass(const xml::Node& node, const QString& classString);
@@ -75,6 +78,8 @@ signals:
     /// A new tree has been set.
     void xmlChange();
     void externalStylesheetsLoaded();
+    /// The fetch of the linked stylesheet failed; the several-links case throws to the caller instead.
+    void externalStylesheetsFailed();
 
 private:
     xml::NodeList inHead(const char* name) const;
@@ -86,6 +91,7 @@ private:
     bool m_useCacheBuster;
     bool m_isLoadingStyleLinks = false;
     bool m_externalStyleSheetsLoaded = false;
+    bool m_stylesheetFailed = false;
     FlowElementXmlBiMap m_flowElementXmlBiMap;
 };
 
