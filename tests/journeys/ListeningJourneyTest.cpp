@@ -3,10 +3,8 @@
 #include "tests/platform/sound/Tones.h"
 #include "tests/support/online/Online.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
-#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -145,14 +143,6 @@ private:
     qsizetype m_searched = 0;
 };
 
-/// The pointer and keyboard of the display, as a person uses them.
-void xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start("xdotool", arguments);
-    ASSERT_TRUE(process.waitForFinished(10000)) << "xdotool " << arguments.join(' ').toStdString();
-}
-
 } // namespace
 
 /// The stand-in and the player as `./run` starts them, each a program of its own, driven through the
@@ -163,10 +153,14 @@ class ListeningJourney : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != "xcb")
-            GTEST_SKIP() << "The programs need a display of their own";
         if (!m_ear.isRunning())
             GTEST_SKIP() << "No sound server to listen to";
+        // A display of their own, where the windows of tests that run beside this one do not come.
+        m_display.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        ASSERT_TRUE(m_display.waitForStarted() && m_display.waitForReadyRead(20000)) << "no display";
+        m_environment = QProcessEnvironment::systemEnvironment();
+        m_environment.insert("DISPLAY", ":" + QString::fromUtf8(m_display.readLine()).trimmed());
+        m_environment.remove("XAUTHORITY");
 
         const QString content = m_folder.filePath("content");
         std::filesystem::copy(sourcePath("samples/content").toStdString(), content.toStdString(),
@@ -190,6 +184,7 @@ protected:
             << "the stand-in did not start";
         const QString base = QString::fromUtf8(m_service.readLine()).trimmed();
 
+        m_player.setProcessEnvironment(m_environment);
         m_player.setProcessChannelMode(QProcess::MergedChannels);
         m_player.setStandardOutputFile(m_folder.filePath("player.log"));
         m_player.start(PLAYER_PROGRAM,
@@ -204,7 +199,7 @@ protected:
             std::cerr << "The player's log:\n"
                       << readFile(m_folder.filePath("player.log")).right(6000).toStdString() << '\n';
         }
-        for (QProcess* program : {&m_player, &m_service}) {
+        for (QProcess* program : {&m_player, &m_service, &m_display}) {
             if (program->state() == QProcess::NotRunning)
                 continue;
             program->terminate();
@@ -216,6 +211,7 @@ protected:
     bool findWindow()
     {
         QProcess search;
+        search.setProcessEnvironment(m_environment);
         search.start("xdotool", {"search", "--onlyvisible", "--name", "Vindemar player", "getwindowgeometry",
                                  "--shell"});
         if (!search.waitForFinished(10000) || search.exitCode() != 0)
@@ -227,6 +223,15 @@ protected:
                 m_window.setY(line.mid(2).toInt());
         }
         return true;
+    }
+
+    /// The pointer and keyboard of the display, as a person uses them.
+    void xdotool(const QStringList& arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(m_environment);
+        process.start("xdotool", arguments);
+        ASSERT_TRUE(process.waitForFinished(10000)) << "xdotool " << arguments.join(' ').toStdString();
     }
 
     /// A place of the window, on the screen.
@@ -251,9 +256,13 @@ protected:
     /// What the window shows.
     QImage screen() const
     {
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(0, m_window.x(), m_window.y(), 1024, 768)
-            .toImage();
+        QProcess import;
+        import.setProcessEnvironment(m_environment);
+        import.start("import", {"-window", "root", "-crop",
+                                QString("1024x768+%1+%2").arg(m_window.x()).arg(m_window.y()), "png:-"});
+        if (!import.waitForFinished(10000))
+            return {};
+        return QImage::fromData(import.readAllStandardOutput(), "PNG");
     }
 
     static bool isHoney(QRgb colour)
@@ -269,7 +278,12 @@ protected:
     bool waitForPixel(QPoint place, bool (*expected)(QRgb), int milliseconds = 60000)
     {
         QRgb colour = 0;
-        if (runUntil([&] { return expected(colour = screen().pixel(place)); }, milliseconds))
+        if (runUntil(
+                [&] {
+                    const QImage shown = screen();
+                    return !shown.isNull() && expected(colour = shown.pixel(place));
+                },
+                milliseconds))
             return true;
         std::cerr << "The window shows " << QColor(colour).name().toStdString() << " at " << place.x() << ","
                   << place.y() << '\n';
@@ -289,6 +303,8 @@ protected:
     };
     static std::optional<Knob> knob(const QImage& image)
     {
+        if (image.isNull())
+            return std::nullopt;
         int trackStart = -1, trackEnd = -1, firstWhite = -1, lastWhite = -1;
         for (int x = AnnouncementBar.x(); x < AnnouncementBar.x() + BarWidth; ++x) {
             const QRgb colour = image.pixel(x, AnnouncementBar.y());
@@ -358,6 +374,8 @@ protected:
     QTemporaryDir m_folder;
     QProcess m_service;
     QProcess m_player;
+    QProcess m_display;
+    QProcessEnvironment m_environment;
     QPoint m_window;
 };
 

@@ -404,6 +404,21 @@ TEST_F(AudioPlayerTest, WhileAClipStillArrivesTheBarSpansTheWholeClip)
     AudioPlayer::stopAllAudio();
 }
 
+TEST_F(AudioPlayerHeard, AClipShownSecondsBeforeItsFirstPressSoundsFromThatPress)
+{
+    Player player(served("platform-four.mp3"));
+    int presses = 0;
+    QObject::connect(&player, &AudioPlayer::playClicked, [&] { ++presses; });
+    showAll({&player});
+    // A learner reads the unit before listening, and the clip has long loaded.
+    QTest::qWait(3000);
+
+    press(player, "playComponent");
+    EXPECT_TRUE(ear.hearsSound(2000)) << "the first press sounds";
+    EXPECT_TRUE(movesPast(player, 0.4)) << "its bar moves";
+    EXPECT_EQ(presses, 1);
+}
+
 TEST_F(AudioPlayerHeard, ADragWhileStoppedMakesTheNextPlayStartThere)
 {
     Player player(served("platform-four.mp3"));
