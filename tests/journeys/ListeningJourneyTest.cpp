@@ -491,6 +491,8 @@ TEST_F(ListeningJourney, EachPressOnPlayIsHeardFromWhereTheLearnerLeftTheClipAnd
         << "stored " << storedScores() - scores;
     runFor(1000);
     EXPECT_EQ(storedScores(), scores + 4);
+    EXPECT_FALSE(readFile(m_folder.filePath("player.log")).contains("CRITICAL"))
+        << "the media backend refused nothing";
 }
 
 } // namespace vindemar::test
