@@ -109,9 +109,10 @@ public:
     std::optional<qsizetype> silenceFrom(qsizetype from, int milliseconds)
     {
         std::optional<qsizetype> found;
+        qsizetype frame = from;
         (void)runUntil(
             [&] {
-                for (qsizetype frame = from; frame + Rate / 10 <= now(); frame += Rate / 100)
+                for (; frame + Rate / 10 <= now(); frame += Rate / 100)
                     if (!isLoud(frame, Rate / 10)) {
                         found = frame;
                         return true;
