@@ -39,7 +39,7 @@ AudioPlayer::AudioPlayer(QQuickItem* parent)
     : SkinnableComponent(parent)
 {
     m_scrubBarTimer.setInterval(500);
-    connect(&m_scrubBarTimer, &QTimer::timeout, this, &AudioPlayer::showPosition);
+    connect(&m_scrubBarTimer, &QTimer::timeout, this, [this] { showPosition(); });
     connect(&m_length, &ClipLength::estimated, this, &AudioPlayer::showEstimate);
 
     playComponent.whenAdded([this](Button& button) {
@@ -191,7 +191,6 @@ bool AudioPlayer::openSound(QQmlEngine& engine)
     if (m_sound)
         m_sound->deleteLater();
     m_sound = sound;
-    m_soundStarted = false;
     return true;
 }
 
@@ -201,18 +200,16 @@ void AudioPlayer::play()
     stop();
     if (m_unavailable || !m_sound)
         return;
-    // The media backend plays nothing for a clip that it is asked to play again after a stop or a pause
-    // that came before it knew the clip's length, so each play after the first has a playback of its own.
-    if (m_soundStarted) {
-        auto* engine = qobject_cast<QQmlEngine*>(m_sound->parent());
-        if (!engine || !openSound(*engine))
-            return;
-    }
-    m_soundStarted = true;
+    // The media backend keeps a clip's sound in step with a clock that runs on while a loaded playback
+    // waits, and then drops the whole clip as late: a playback made when the player was shown, and
+    // pressed seconds later, was silent. So each play has a playback of its own, started as it is made;
+    // the one made when the player was shown only tells whether the clip loads, and how long it is.
+    auto* engine = qobject_cast<QQmlEngine*>(m_sound->parent());
+    if (!engine || !openSound(*engine))
+        return;
     m_sound->start(start);
     // The bar shows where the clip starts at once, not where it last stood.
-    if (scrubBar && double(start) / 1000 < scrubBar->maximum())
-        scrubBar->setValue(double(start) / 1000);
+    showPosition(start);
     s_channel = {this, m_sound};
     m_played = true;
     m_scrubBarTimer.start();
@@ -228,6 +225,7 @@ void AudioPlayer::pause()
     }
     m_playPressed = false;
     m_scrubBarTimer.stop();
+    showPosition(m_pausePosition);
     setStatus(PAUSED);
 }
 
@@ -271,10 +269,14 @@ void AudioPlayer::setStatus(const char* status)
 
 void AudioPlayer::showPosition()
 {
-    if (!scrubBar || !m_sound)
-        return;
-    const double seconds = double(m_sound->position()) / 1000;
-    if (seconds < scrubBar->maximum())
+    if (m_sound)
+        showPosition(m_sound->position());
+}
+
+void AudioPlayer::showPosition(qint64 milliseconds)
+{
+    const double seconds = double(milliseconds) / 1000;
+    if (scrubBar && seconds < scrubBar->maximum())
         scrubBar->setValue(seconds);
 }
 

@@ -86,6 +86,7 @@ private:
     void completed();
     void setStatus(const char* status);
     void showPosition();
+    void showPosition(qint64 milliseconds);
     void showDuration();
     void showEstimate(double seconds);
     void becomeUnavailable();
@@ -105,7 +106,6 @@ private:
     qint64 m_pausePosition = 0;
     QTimer m_scrubBarTimer;
     QPointer<Playback> m_sound;
-    bool m_soundStarted = false;
     ClipLength m_length;
 };
 

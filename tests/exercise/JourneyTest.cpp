@@ -1,4 +1,5 @@
 #include "tests/exercise/ExerciseJourney.h"
+#include "tests/support/Ear.h"
 
 namespace vindemar::test {
 
@@ -198,6 +199,42 @@ TEST_F(ExerciseJourney, AnExerciseWhoseStylesheetCannotBeHadSaysSoAndScoresNothi
     }
     EXPECT_EQ(scoresWritten(), 0);
     EXPECT_EQ(storedScores("2"), QStringList{});
+}
+
+TEST_F(ExerciseJourney, AClipInTheTextSoundsFromTheFirstPressOnPlay)
+{
+    Ear ear;
+    if (!ear.canHear())
+        GTEST_SKIP() << "No sound server to listen to";
+    const QString folder = this->folder.filePath("own");
+    QDir().mkpath(folder);
+    ASSERT_TRUE(QFile::copy(sourcePath("samples/media/gulls.mp3"), folder + "/gulls.mp3"));
+    QFile file(folder + "/listen.xml");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        R"(<orvel><head><script id="model" type="application/xml"><questions>)"
+        R"(<GapFillQuestion source="g"><answer value="gulls" correct="true"/></GapFillQuestion>)"
+        R"(</questions></script></head><body><section id="body"><p>Listen: )"
+        R"(<audio id="clip" src="gulls.mp3" controls="full"/> Which birds? <input id="g" type="text"/>)"
+        R"(</p></section></body></orvel>)");
+    file.close();
+    useMenu(folder,
+            R"(<orvel><head><script id="model" type="application/xml"><menu id="1"><course id="2">)"
+            R"(<unit id="3"><exercise id="4" href="listen.xml"/></unit></course></menu></script></head>)"
+            R"(<body/></orvel>)");
+    open("listen.xml");
+    auto* clip = dynamic_cast<richtext::AudioElement*>(element("clip"));
+    ASSERT_TRUE(clip && clip->hasComponent());
+    auto* player = qobject_cast<AudioPlayer*>(clip->getComponent());
+    ASSERT_TRUE(player);
+    QQuickItem* play = itemNamed(player->skinRoot(), u"playComponent", Among::ShownItems);
+    ASSERT_TRUE(play);
+    // The learner reads the question first, and by then the clip has loaded.
+    QTest::qWait(3000);
+
+    tap(play);
+    EXPECT_TRUE(ear.hearsSound(2000)) << "the first press sounds";
+    EXPECT_EQ(player->soundStatus(), "playing");
 }
 
 TEST_F(ExerciseJourney, LeavingWhileAPopUpOrTheTimerIsPendingIsSafe)

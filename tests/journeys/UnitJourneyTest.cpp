@@ -136,6 +136,8 @@ TEST_F(UnitJourney, ALearnerPausesAClipPlaysAnotherComesBackAndDragsTheBarAndHea
         GTEST_SKIP() << "No sound server to listen to";
     openTheTravelCourse();
     const int scores = sent("writeScore");
+    // A learner reads the unit before listening, and by then the clips have loaded.
+    QTest::qWait(3000);
 
     // Tapping from one clip to the next before either has played to its end.
     playClip("1103");

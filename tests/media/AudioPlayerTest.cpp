@@ -370,20 +370,22 @@ TEST_F(AudioPlayerHeard, AClipSoundsAgainAfterEachWayOfStoppingIt)
 
 TEST_F(AudioPlayerTest, WhileAClipStillArrivesTheBarSpansTheWholeClip)
 {
-    // A server that sends the first quarter of the clip at once and holds the rest back.
+    // A server that sends the first quarter of the clip at once and holds the rest back, until released.
     QFile file(sourcePath("samples/content/harbour/media/platform-four.mp3"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray clip = file.readAll();
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     std::vector<QPointer<QTcpSocket>> clients;
+    bool released = false;
     QObject::connect(&server, &QTcpServer::newConnection, [&] {
         QTcpSocket* client = server.nextPendingConnection();
         clients.emplace_back(client);
-        QObject::connect(client, &QTcpSocket::readyRead, client, [client, &clip] {
+        QObject::connect(client, &QTcpSocket::readyRead, client, [client, &clip, &released] {
             client->readAll();
             client->write("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nContent-Length: "
-                          + QByteArray::number(clip.size()) + "\r\n\r\n" + clip.left(clip.size() / 4));
+                          + QByteArray::number(clip.size()) + "\r\n\r\n"
+                          + (released ? clip : clip.left(clip.size() / 4)));
         });
     });
     Player player(QUrl(QString("http://127.0.0.1:%1/platform-four.mp3").arg(server.serverPort())));
@@ -394,6 +396,7 @@ TEST_F(AudioPlayerTest, WhileAClipStillArrivesTheBarSpansTheWholeClip)
         << "an estimate from the part that has arrived";
     EXPECT_NEAR(bar->property("to").toDouble(), 5.64, 0.3);
 
+    released = true;
     for (const QPointer<QTcpSocket>& client : clients) {
         if (client)
             client->write(clip.mid(clip.size() / 4));
@@ -402,6 +405,21 @@ TEST_F(AudioPlayerTest, WhileAClipStillArrivesTheBarSpansTheWholeClip)
     EXPECT_TRUE(waitFor([&] { return bar->property("value").toDouble() > 1.5; }))
         << "the knob moves past 1 s";
     AudioPlayer::stopAllAudio();
+}
+
+TEST_F(AudioPlayerHeard, AClipShownSecondsBeforeItsFirstPressSoundsFromThatPress)
+{
+    Player player(served("platform-four.mp3"));
+    int presses = 0;
+    QObject::connect(&player, &AudioPlayer::playClicked, [&] { ++presses; });
+    showAll({&player});
+    // A learner reads the unit before listening, and the clip has long loaded.
+    QTest::qWait(3000);
+
+    press(player, "playComponent");
+    EXPECT_TRUE(ear.hearsSound(2000)) << "the first press sounds";
+    EXPECT_TRUE(movesPast(player, 0.4)) << "its bar moves";
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(AudioPlayerHeard, ADragWhileStoppedMakesTheNextPlayStartThere)
