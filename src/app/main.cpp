@@ -56,9 +56,9 @@ Options readOptions(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "The Vindemar course player.\n"
-        "It reads android-config.xml, or ios-config.xml with --device ipad, from --base; without --base, "
-        "the copy built into the program. The log goes to standard error; QT_LOGGING_RULES="
-        "\"vindemar.*.debug=false\" quiets its debug lines.\n"
+        "It reads android-config.xml, or ios-config.xml with --device ipad, from --base;\n"
+        "without --base, the copy built into the program.\n"
+        "The log goes to standard error; QT_LOGGING_RULES=\"*.debug=false\" quiets its debug lines.\n"
         "\n"
         "Launch parameters (NAME=VALUE; README.md says more of each):\n"
         "  prefix=ACCOUNT          the school's account to look up\n"
