@@ -150,7 +150,7 @@ void AbstractApplicationMediator::refuseUnknownLearner()
     if (m_isLoggingInDirectly && m_isLearningManagementLogin
         && !std::exchange(m_hasRegisteredDirectLearner, true)) {
         const AccountPtr account = facade().proxy<ConfigProxy>().getAccount();
-        if (account && m_directLogin) {
+        if (account && m_directLogin && m_directLogin->user) {
             sendNotification(ADD_USER, LoginEvent(LoginEvent::ADD_USER, m_directLogin->user->details(),
                                                   account->loginOption(), account->isVerified()));
             return;
