@@ -67,7 +67,7 @@ void initializeOrvelController(OrvelFacade& facade)
         commandFor<ScoreWrittenCommand>(SCORE_WRITTEN),
         commandFor<ActivityTimerResetCommand>(ACTIVITY_TIMER_RESET),
         commandFor<NetworkCheckAvailability>(NETWORK_CHECK_AVAILABILITY),
-        commandFor<LogoutCommand>(NETWORK_UNAVAILABLE),
+        commandFor<NetworkLostLogoutCommand>(NETWORK_UNAVAILABLE),
         commandFor<PerformanceLogCommand>(PERFORMANCE_LOG),
         commandFor<ItemDirtyCommand>(ITEM_DIRTY),
         commandFor<ItemCleanCommand>(ITEM_CLEAN),

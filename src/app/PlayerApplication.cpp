@@ -10,10 +10,17 @@ PlayerApplication::PlayerApplication(QQuickItem* parent)
     for (const char* state : {LOADING, LOGIN, TITLE, CREDITS})
         addState(state);
     setCurrentState(LOADING);
+    startUpRetryButton.whenAdded([this](Button& button) {
+        button.setLabel(m_retryLabel);
+        button.onClicked(this, [this] { emit startupRetried(); });
+    });
 }
 
-void PlayerApplication::showStartupFailure(const QString& reason)
+void PlayerApplication::showStartupFailure(const QString& reason, const QString& retryLabel)
 {
+    m_retryLabel = retryLabel;
+    if (startUpRetryButton)
+        startUpRetryButton->setLabel(retryLabel);
     if (reason == m_startUpProblem)
         return;
     m_startUpProblem = reason;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/StartupFailureView.h"
+#include "platform/ui/Controls.h"
 #include "shell/OrvelApplication.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -21,13 +22,18 @@ public:
     static constexpr auto TITLE = "title";
     static constexpr auto CREDITS = "credits";
 
+    /// On the loading screen while start-up has stopped.
+    Part<Button> startUpRetryButton{this, "startUpRetryButton", Optional};
+
     explicit PlayerApplication(QQuickItem* parent = nullptr);
 
     const QString& startUpProblem() const { return m_startUpProblem; }
-    void showStartupFailure(const QString& reason) override;
+    void showStartupFailure(const QString& reason, const QString& retryLabel) override;
 
 signals:
     void startUpProblemChanged();
+    /// The learner asks for start-up to go on from where it stopped.
+    void startupRetried();
 
 protected:
     /// Sends `STARTUP`, once the facade exists.
@@ -36,6 +42,7 @@ protected:
 
 private:
     QString m_startUpProblem;
+    QString m_retryLabel;
     bool m_isStarted = false;
 };
 

@@ -9,8 +9,9 @@ class StartupFailureView {
 public:
     virtual ~StartupFailureView() = default;
 
-    /// A reason for the learner; empty when start-up is under way again.
-    virtual void showStartupFailure(const QString& reason) = 0;
+    /// A reason for the learner, and the label of the way to try again; both empty when start-up is under
+    /// way again.
+    virtual void showStartupFailure(const QString& reason, const QString& retryLabel) = 0;
 };
 
 } // namespace vindemar

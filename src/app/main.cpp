@@ -55,7 +55,22 @@ Options readOptions(const QStringList& arguments)
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "The Vindemar course player.\nNAME=VALUE arguments are launch parameters.");
+        "The Vindemar course player.\n"
+        "It reads android-config.xml, or ios-config.xml with --device ipad, from --base;\n"
+        "without --base, the copy built into the program.\n"
+        "The log goes to standard error; QT_LOGGING_RULES=\"*.debug=false\" quiets its debug lines.\n"
+        "\n"
+        "Launch parameters (NAME=VALUE; README.md says more of each):\n"
+        "  prefix=ACCOUNT          the school's account to look up\n"
+        "  email=, username=, studentID=, password=\n"
+        "                          the learner to log in at once, by the account's way of logging in\n"
+        "  scorm=true              a launch from a learning-management system, through --host-script\n"
+        "  course=ID, courseID=ID  the course to open for that learner\n"
+        "  startingPoint=unit:ID or ex:ID\n"
+        "                          where in it they start\n"
+        "  language=CODE           the interface's language, where the configuration names none\n"
+        "  ip=, productCode=, dbHost=, sessionID=, sessionid=, resize=, startTime=\n"
+        "                          passed on to the service, the session or the start pages");
     parser.addOptions({help, device, base, settings, hostScript});
     parser.addPositionalArgument("NAME=VALUE", "A launch parameter.", "[NAME=VALUE ...]");
     if (!parser.parse(arguments))

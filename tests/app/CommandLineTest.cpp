@@ -41,6 +41,11 @@ TEST(CommandLine, HelpNeedsNoDisplay)
         EXPECT_THAT(run.out, HasText("Usage: vindemar-player"));
         for (const char* option : {"--device", "--base", "--settings", "--host-script", "NAME=VALUE"})
             EXPECT_THAT(run.out, HasText(option));
+        for (const char* parameter :
+             {"prefix=", "email=", "username=", "studentID=", "password=", "scorm=", "course=", "courseID=",
+              "startingPoint=", "language=", "ip=", "productCode=", "dbHost=", "sessionID=", "sessionid=",
+              "resize=", "startTime="})
+            EXPECT_THAT(run.out, HasText(parameter));
         EXPECT_EQ(run.err, "");
     }
 }

@@ -24,7 +24,7 @@ public:
         setCurrentState("loading");
     }
 
-    void showStartupFailure(const QString& reason) override { failures.append(reason); }
+    void showStartupFailure(const QString& reason, const QString&) override { failures.append(reason); }
 
     QStringList failures;
 };

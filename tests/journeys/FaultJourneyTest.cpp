@@ -315,8 +315,17 @@ TEST_F(FaultJourney, TheServiceDiesInMidCourseAndComesBack)
     expectNothingClaimedSaved();
     startStandIn();
     pass(2s);
-    const QStringList told = closePopUps();
-    EXPECT_EQ(told, QStringList{"Sorry, your progress could not be saved. Please check your connection."});
+    // The probe found the network gone meanwhile, and logged the learner out.
+    QStringList told;
+    for (const QQuickItem* item : allOf<QQuickItem>(window.contentItem())) {
+        if (item->objectName() == "errorView" && item->isVisible())
+            told << item->property("errorText").toString();
+    }
+    EXPECT_THAT(told, testing::UnorderedElementsAre(
+                          "Sorry, your progress could not be saved. Please check your connection.",
+                          "The connection to your school was lost, so you have been logged out. "
+                          "Please log in again once you are back online."));
+    closePopUps();
     carryOn();
 }
 

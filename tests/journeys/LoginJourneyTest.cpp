@@ -5,6 +5,7 @@
 #include "services/notifications/CommonNotifications.h"
 #include "services/records/OrvelError.h"
 #include "tests/journeys/Road.h"
+#include "tools/service/StandIn.h"
 
 namespace vindemar::test {
 
@@ -33,6 +34,21 @@ protected:
         PlayerApplicationFacade::getInstance().send(notification);
         Online::settle();
         ScreenDriver::settle();
+    }
+
+    /// The probe's page stops answering, and the next probe finds out.
+    void loseTheNetwork()
+    {
+        service.hangUpPath(standin::StandIn::ProbePage);
+        letTimePass(30s);
+    }
+
+    /// The next probe, five seconds on, finds the network again.
+    void getTheNetworkBack()
+    {
+        service.answerPath(standin::StandIn::ProbePage);
+        clock.advance(5s);
+        pass();
     }
 
     /// Every state that the application showed, in order.
@@ -207,6 +223,150 @@ TEST_F(Journey, AHostPageGivesTheLearnerAndTheCourseToOpen)
     EXPECT_EQ(page.evaluate("lms.isConnected"), "false");
 }
 
+TEST_F(Journey, AnLmsLearnerThatASelfRegisteringAccountDoesNotKnowIsRegisteredAndLetIn)
+{
+    ScriptHostPage page;
+    page.load(sourcePath("samples/scorm-host.js"));
+    const HostPage::Override asCurrent(page);
+    launch.parameters = {{"prefix", "Library"}, {"scorm", "true"}};
+
+    launchPlayer();
+    reachState("title");
+    EXPECT_EQ(states, QStringList{"title"});
+    EXPECT_EQ(shownError(), "");
+    EXPECT_THAT(service.operations(), ElementsAre("getCopy", "getAccountSettings", "login", "addUser",
+                                                  "login", "startSession", "xhtmlLoad", "xhtmlLoad"));
+    const amf::Value added = service.argumentsOf("addUser").at(0);
+    EXPECT_EQ(added["name"].toText(), "Jun Hayashi");
+    EXPECT_EQ(added["studentID"].toText(), "N-2041");
+
+    // The next launch finds them.
+    quitPlayer();
+    states.clear();
+    launchPlayer();
+    reachState("title");
+    EXPECT_EQ(sent("addUser"), 1);
+}
+
+TEST_F(Journey, ALostNetworkSaysWhyAndADirectLoginComesBackWithItButALearnerWhoLeftDoesNot)
+{
+    ScriptHostPage page;
+    page.load(sourcePath("samples/scorm-host.js"));
+    struct Case {
+        const char* what;
+        LaunchParameters parameters;
+        bool isHostPage = false;
+    };
+    const Case cases[] = {
+        {"a launch from a learning-management system", {{"prefix", "Campus"}, {"scorm", "true"}}, true},
+        {"launch parameters", {{"email", LearnerEmail}, {"password", LearnerPassword}}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        std::optional<HostPage::Override> asCurrent;
+        if (row.isHostPage)
+            asCurrent.emplace(page);
+        launch.parameters = row.parameters;
+        launchPlayer();
+        reachState("title");
+        const int logins = sent("login");
+
+        loseTheNetwork();
+        waitForState("login");
+        EXPECT_EQ(shownError(),
+                  "The connection to your school was lost, so you have been logged out. You will "
+                  "be logged in again as soon as it is back.");
+        // The session with the learning-management system goes on.
+        EXPECT_EQ(page.evaluate("lms.isConnected"), row.isHostPage ? "true" : "false");
+        shootEachSize("network-lost");
+
+        getTheNetworkBack();
+        waitForState("title");
+        EXPECT_EQ(sent("login"), logins + 1);
+        EXPECT_EQ(shownError(), "") << "what the pop-up said is over";
+
+        // Once they have logged out themselves, nobody comes back.
+        tap(find("logoutButton"));
+        waitForState("login");
+        EXPECT_EQ(page.evaluate("lms.isConnected"), "false");
+        loseTheNetwork();
+        getTheNetworkBack();
+        EXPECT_EQ(player->currentState(), "login");
+        EXPECT_EQ(sent("login"), logins + 1);
+        EXPECT_EQ(shownError(), "") << "nobody was logged out";
+        quitPlayer();
+    }
+}
+
+TEST_F(Journey, ALearnerWhoTypedTheirLoginIsToldWhyTheNetworkLogsThemOutAndTypesItAgain)
+{
+    launchPlayer();
+    reachState("login");
+    logIn();
+    loseTheNetwork();
+    waitForState("login");
+    EXPECT_EQ(shownError(),
+              "The connection to your school was lost, so you have been logged out. Please log in "
+              "again once you are back online.");
+    tap(find("closeButton"));
+    // The probes that fail after it log out nobody, and say nothing.
+    letTimePass(30s);
+    EXPECT_EQ(shownError(), "");
+    getTheNetworkBack();
+    EXPECT_EQ(player->currentState(), "login");
+    EXPECT_EQ(sent("login"), 1);
+    logIn();
+}
+
+TEST_F(Journey, OnlyTheLogoutThatTheLearnerAsksForForgetsTheRememberedLogin)
+{
+    service.configure("rememberLogin", "true");
+    launchPlayer();
+    reachState("login");
+    tryPassword(LearnerPassword);
+    reachState("title");
+    quitPlayer();
+
+    // A start while the probe fails.
+    service.hangUpPath(standin::StandIn::ProbePage);
+    launchPlayer();
+    reachState("title");
+    EXPECT_FALSE(encryptedStore.secrets.isEmpty());
+    loseTheNetwork();
+    waitForState("login");
+    EXPECT_FALSE(encryptedStore.secrets.isEmpty());
+    tap(find("closeButton"));
+    quitPlayer();
+
+    service.answerPath(standin::StandIn::ProbePage);
+    states.clear();
+    launchPlayer();
+    reachState("title");
+    EXPECT_EQ(states, QStringList{"title"});
+    tap(find("logoutButton"));
+    waitForState("login");
+    EXPECT_TRUE(encryptedStore.secrets.isEmpty());
+}
+
+TEST_F(Journey, ACourseThatTheLaunchNamesOpensForTheFirstLearnerOnly)
+{
+    launch.parameters = {{"prefix", "Harbour"}, {"course", "1001"}};
+    launchPlayer();
+    waitForState("login");
+    typeLogin();
+    waitForState("title");
+    ASSERT_TRUE(waitUntil([&] { return board() && board()->count() > 0; })) << "the course opens";
+    tap(find("logoutButton"));
+    waitForState("login");
+
+    const int loads = sent("xhtmlLoad");
+    logIn("tomas@harbour.example", "compass-17");
+    pass();
+    EXPECT_FALSE(board());
+    EXPECT_TRUE(row("courseList", 0));
+    EXPECT_EQ(sent("xhtmlLoad"), loads + 1) << "the course list alone";
+}
+
 TEST_F(Journey, ARememberedLoginNeedsNoPasswordAfterARestart)
 {
     service.configure("rememberLogin", "true");
@@ -275,6 +435,64 @@ TEST_F(Journey, EachStartUpFailureStopsTheSpinnerAndSaysWhy)
         launch.base = standIn->base();
         asCurrent.reset();
         page.reset();
+    }
+}
+
+TEST_F(Journey, AStartUpThatStoppedGoesOnFromTheStepThatFailedWhenTheLearnerTriesAgain)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+        std::function<void()> mend;
+        /// What trying again asks for first.
+        const char* firstCall;
+    };
+    const Case cases[] = {
+        {"the configuration file is missing",
+         [this] { launch.base = launch.base.resolved(QUrl("nowhere/")); },
+         [this] { launch.base = standIn->base(); }, "getCopy"},
+        {"the copy fails", [this] { service.fail("getCopy", "500", "Internal error"); },
+         [this] { service.restore("getCopy"); }, "getCopy"},
+        {"the copy is garbage", [this] { service.garble("getCopy"); }, [this] { service.restore("getCopy"); },
+         "getCopy"},
+        {"the connection drops", [this] { service.hangUp("getCopy"); },
+         [this] { service.restore("getCopy"); }, "getCopy"},
+        {"the account is not found",
+         [this] {
+             launch.parameters["prefix"] = "Harbour";
+             service.answer("getAccountSettings", amf::Value());
+         },
+         [this] { service.restore("getAccountSettings"); }, "getAccountSettings"},
+    };
+    for (const Device::Tablet tablet : {Device::Tablet::Android, Device::Tablet::iPad}) {
+        device = Device::presentedAs(tablet);
+        for (const Case& row : cases) {
+            SCOPED_TRACE(row.what);
+            row.fail();
+            launchPlayer();
+            ASSERT_TRUE(waitUntil([&] { return shown("startUpRetryButton"); }));
+            EXPECT_EQ(shownText("startUpRetryButton"), "Try again");
+            if (shown("closeButton"))
+                tap(find("closeButton"));
+
+            // Still stopped long after the service is back, until the learner asks.
+            row.mend();
+            clock.advance(40s);
+            pass();
+            EXPECT_EQ(player->currentState(), "loading");
+            EXPECT_TRUE(shown("startUpRetryButton"));
+            shootEachSize("start-up-stopped");
+            const qsizetype before = service.operations().size();
+            tap(find("startUpRetryButton"));
+            waitForState("login");
+            EXPECT_FALSE(shown("startUpProblem"));
+            const QStringList after = service.operations().mid(before);
+            EXPECT_EQ(after.value(0), row.firstCall);
+            EXPECT_LE(after.count("getCopy"), 1);
+            logIn();
+            quitPlayer();
+            launch.parameters.clear();
+        }
     }
 }
 

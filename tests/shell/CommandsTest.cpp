@@ -16,7 +16,7 @@ protected:
         facade->registerCommands({
             commandFor<LogoutCommand>(LOGOUT),
             commandFor<LogoutCommand>(EXIT),
-            commandFor<LogoutCommand>(NETWORK_UNAVAILABLE),
+            commandFor<NetworkLostLogoutCommand>(NETWORK_UNAVAILABLE),
             commandFor<OrvelResetCommand>(ORVEL_RESET),
             commandFor<ScoreWriteCommand>(SCORE_WRITE),
             commandFor<ScoreWrittenCommand>(SCORE_WRITTEN),
@@ -52,8 +52,10 @@ TEST_F(Commands, EachWayOutLogsOutThenResetsTheServices)
 {
     for (const NotificationName<> name : {LOGOUT, EXIT, NETWORK_UNAVAILABLE}) {
         restart();
-        facade->registerCommands(
-            {commandFor<LogoutCommand>(name), commandFor<OrvelResetCommand>(ORVEL_RESET)});
+        facade->registerCommands({QString(name) == NETWORK_UNAVAILABLE
+                                      ? commandFor<NetworkLostLogoutCommand>(name)
+                                      : commandFor<LogoutCommand>(name),
+                                  commandFor<OrvelResetCommand>(ORVEL_RESET)});
         openCourse();
         const int logouts = service.operations().count("logout");
 

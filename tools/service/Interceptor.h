@@ -21,6 +21,9 @@ public:
 
     /// With the path and query of every HTTP request.
     virtual void onRequest(const QString& /*target*/) {}
+    /// Whether the connection of a request for this path closes before any answer, as when the network
+    /// is down.
+    virtual bool hangsUp(const QString& /*path*/) { return false; }
     /// With a configuration file that is about to be served.
     virtual void onConfiguration(const xml::Node& /*root*/) {}
     /// Without a reply the operation runs as usual.

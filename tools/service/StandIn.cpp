@@ -25,7 +25,6 @@ namespace {
 
 constexpr auto Host = "127.0.0.1";
 constexpr auto GatewayFolder = "/Software/Ledgerly/web/amfphp/";
-constexpr auto ProbePage = "/probe.html";
 constexpr auto SessionCookie = "PHPSESSID";
 constexpr size_t MaxRequestSize = 16 * 1024 * 1024;
 /// A caller that pauses longer than this while sending its request is cut off, so that one that drips a
@@ -177,9 +176,14 @@ void StandIn::serveThumbnail(const Request& request, Response& response)
 
 void StandIn::route()
 {
-    m_server->set_pre_routing_handler([this](const Request& request, Response&) {
+    m_server->set_pre_routing_handler([this](const Request& request, Response& response) {
         m_interceptor.onRequest(QString::fromStdString(request.target));
-        return httplib::Server::HandlerResponse::Unhandled;
+        if (!m_interceptor.hangsUp(QString::fromStdString(request.path)))
+            return httplib::Server::HandlerResponse::Unhandled;
+        // A provider that gives nothing of the byte it promised makes the server drop the connection.
+        response.set_content_provider(1, "text/plain",
+                                      [](size_t, size_t, httplib::DataSink&) { return false; });
+        return httplib::Server::HandlerResponse::Handled;
     });
     m_server->set_post_routing_handler(correctContentRange);
     m_server->Post(std::string(GatewayFolder) + R"(gateway\.php)",

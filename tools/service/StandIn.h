@@ -20,6 +20,9 @@ namespace vindemar::standin {
 /// configuration files with its own addresses in them.
 class StandIn {
 public:
+    /// The page that the network probe asks for.
+    static constexpr auto ProbePage = "/probe.html";
+
     struct Options {
         /// 0 takes any free one.
         quint16 port = 0;

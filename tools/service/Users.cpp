@@ -83,7 +83,10 @@ std::optional<StoredUser> Users::find(const School& school, const QString& ident
 
 void Users::save(StoredUser& user)
 {
-    if (user.identity().isEmpty() || (user.school().checksPasswords() && user.passwordHash.isEmpty()))
+    // A learner that a learning-management system registers comes with its student id and without a
+    // password: that system has said who they are.
+    if (user.identity().isEmpty()
+        || (user.school().checksPasswords() && user.passwordHash.isEmpty() && user.studentID.isEmpty()))
         throw Refusal("errorIncompleteDetails");
     if (const auto namesake = find(user.school(), user.identity()); namesake && namesake->id != user.id)
         throw Refusal("errorDuplicateUser");

@@ -56,22 +56,33 @@ Rectangle {
                     anchors.centerIn: parent
                     visible: skin.host.startUpProblem.length > 0
                     width: Math.min(480, parent.width - Theme.wide * 2)
-                    height: problem.implicitHeight + Theme.wide * 2
+                    height: problemColumn.implicitHeight + Theme.wide * 2
 
-                    Text {
-                        id: problem
-
-                        objectName: "startUpProblem"
+                    Column {
+                        id: problemColumn
 
                         anchors.fill: parent
                         anchors.margins: Theme.wide
-                        text: skin.host.startUpProblem
-                        wrapMode: Text.WordWrap
-                        horizontalAlignment: Text.AlignHCenter
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.bodySize
-                        color: Theme.text
-                        Accessible.role: Accessible.AlertMessage
+                        spacing: Theme.wide
+
+                        Text {
+                            objectName: "startUpProblem"
+                            width: parent.width
+                            text: skin.host.startUpProblem
+                            wrapMode: Text.WordWrap
+                            horizontalAlignment: Text.AlignHCenter
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.bodySize
+                            color: Theme.text
+                            Accessible.role: Accessible.AlertMessage
+                        }
+
+                        AccentButton {
+                            objectName: "startUpRetryButton"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: Math.min(parent.width, 280)
+                            focus: visible
+                        }
                     }
                 }
             }

@@ -76,7 +76,8 @@ void ConfigProxy::announceConfig()
 void ConfigProxy::getApplicationParameters()
 {
     m_config.mergeParameters(Launch::current().parameters);
-    if (!m_config.scorm || proxy<SCORMProxy>().initialise())
+    SCORMProxy& lms = proxy<SCORMProxy>();
+    if (!m_config.scorm || lms.isConnected() || lms.initialise())
         lookUpAccount();
 }
 
@@ -168,18 +169,30 @@ QString ConfigProxy::getAndroidSize() const
     return window && window->width() >= 1280 ? "10Inches" : "7Inches";
 }
 
-std::optional<LoginEvent> ConfigProxy::getDirectLogin() const
+quint32 ConfigProxy::directLoginOption() const
 {
     const AccountPtr& account = m_config.account;
     const quint32 accountOption = account ? toUint32(account->loginOption()) : 0;
-    const quint32 option = accountOption != 0 ? accountOption : toUint32(m_config.loginOption);
+    return accountOption != 0 ? accountOption : toUint32(m_config.loginOption);
+}
 
+std::optional<LoginEvent> ConfigProxy::getDirectLogin() const
+{
+    const quint32 option = directLoginOption();
     if (const auto user = directUser(option))
-        return LoginEvent(LoginEvent::LOGIN, user, option, account && account->isVerified());
+        return LoginEvent(LoginEvent::LOGIN, user, option,
+                          m_config.account && m_config.account->isVerified());
     return std::nullopt;
 }
 
-std::optional<UserDetails> ConfigProxy::directUser(quint32 loginOption) const
+bool ConfigProxy::isLearningManagementLogin() const
+{
+    bool isLearningManagement = false;
+    directUser(directLoginOption(), &isLearningManagement);
+    return isLearningManagement;
+}
+
+std::optional<UserDetails> ConfigProxy::directUser(quint32 loginOption, bool* isLearningManagement) const
 {
     const Config& config = m_config;
     if (QStringList{"XW", "QZweb", "QZ", "network"}.contains(Config::DEVELOPER.name))
@@ -203,8 +216,11 @@ std::optional<UserDetails> ConfigProxy::directUser(quint32 loginOption) const
     }
 
     // After a logout the session with the learning-management system is over, and the learner with it.
-    if (config.scorm && proxy<SCORMProxy>().isConnected())
+    if (config.scorm && proxy<SCORMProxy>().isConnected()) {
+        if (isLearningManagement)
+            *isLearningManagement = true;
         return proxy<SCORMProxy>().learner();
+    }
     return std::nullopt;
 }
 

@@ -25,7 +25,8 @@ public:
 
     /// Loads the file and points remote calls at its gateway. Ends in `CONFIG_LOADED` or `loadFailed`.
     void loadConfig(const QString& filename);
-    /// Merges the launch parameters and looks the account up. Ends in `ACCOUNT_LOADED` or an error.
+    /// Merges the launch parameters and looks the account up. Ends in `ACCOUNT_LOADED` or an error. Done
+    /// again after a failure, it keeps a session with the learning-management system that is open.
     void getApplicationParameters();
     /// Makes do with a blank account, so that the login can find the real one.
     void createDummyAccount();
@@ -56,6 +57,8 @@ public:
     /// The login to make without showing the login screen: a developer's, the remembered one, the
     /// launch parameters' or the learning-management system's.
     std::optional<LoginEvent> getDirectLogin() const;
+    /// Whether the direct login is that of the learning-management system's learner.
+    bool isLearningManagementLogin() const;
     std::optional<DirectStart> getDirectStart() const;
 
     void onDelegateFault(const QString& operation, const amf::Fault& fault) override;
@@ -72,7 +75,8 @@ private:
     void announceConfig();
     void lookUpAccount();
     void useBlankAccount();
-    std::optional<UserDetails> directUser(quint32 loginOption) const;
+    quint32 directLoginOption() const;
+    std::optional<UserDetails> directUser(quint32 loginOption, bool* isLearningManagement = nullptr) const;
     std::optional<UserDetails> developerUser() const;
 
     Config m_config;

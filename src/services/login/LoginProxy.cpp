@@ -73,10 +73,12 @@ amf::Value LoginProxy::credentialsOf(const User& user, double loginOption) const
     return credentials;
 }
 
-void LoginProxy::logout()
+void LoginProxy::logout(Logout reason)
 {
     const Config& config = proxy<ConfigProxy>().getConfig();
     call("logout", {Reserved, config.sessionID});
+    if (reason == Logout::NetworkLost)
+        return;
     if (config.scorm)
         proxy<SCORMProxy>().terminate();
     m_rememberedLogin.forget();

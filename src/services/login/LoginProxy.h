@@ -29,7 +29,10 @@ public:
 
     /// Without a user the login is anonymous.
     void login(const UserPtr& user, double loginOption, bool verified = true);
-    void logout();
+    /// Who wanted the learner logged out. Only the learner's own choice ends the session with the
+    /// learning-management system and forgets the remembered login: a lost network is no reason to.
+    enum class Logout { Asked, NetworkLost };
+    void logout(Logout reason = Logout::Asked);
     /// A learner who has been added is then logged in.
     void addUser(const UserPtr& user, double loginOption);
     /// Does nothing before the first login.

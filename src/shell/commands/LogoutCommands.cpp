@@ -17,6 +17,12 @@ void LogoutCommand::execute()
     sendNotification(JXNotifications::ORVEL_RESET);
 }
 
+void NetworkLostLogoutCommand::execute()
+{
+    proxy<LoginProxy>().logout(LoginProxy::Logout::NetworkLost);
+    sendNotification(JXNotifications::ORVEL_RESET);
+}
+
 void OrvelResetCommand::execute()
 {
     proxy<ProgressProxy>().reset();

@@ -14,6 +14,13 @@ public:
     void execute();
 };
 
+/// The same after a failed network probe, which keeps the remembered login and the session with the
+/// learning-management system, so that the learner can come back without typing.
+class NetworkLostLogoutCommand : public Command {
+public:
+    void execute();
+};
+
 /// Forgets the learner's course, documents and account. The login, the copy and the stored language stay.
 class OrvelResetCommand : public Command {
 public:

@@ -61,6 +61,24 @@ void ServiceScript::restore(const QString& operation)
     m_replies.remove(operation);
 }
 
+void ServiceScript::hangUpPath(const QString& path)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_hungUpPaths.insert(path);
+}
+
+void ServiceScript::answerPath(const QString& path)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_hungUpPaths.remove(path);
+}
+
+bool ServiceScript::hangsUp(const QString& path)
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_hungUpPaths.contains(path);
+}
+
 void ServiceScript::hold(const QString& operation)
 {
     const std::scoped_lock lock(m_mutex);

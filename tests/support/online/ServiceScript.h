@@ -28,6 +28,9 @@ public:
     /// Its calls lose their connection before the answer.
     void hangUp(const QString& operation);
     void restore(const QString& operation);
+    /// Requests for the path lose their connection before the answer, until `answerPath`.
+    void hangUpPath(const QString& path);
+    void answerPath(const QString& path);
 
     /// Calls of the operation wait for `release`, so they are answered late or never.
     void hold(const QString& operation);
@@ -38,6 +41,7 @@ public:
 
 private:
     void onRequest(const QString& target) override;
+    bool hangsUp(const QString& path) override;
     void onConfiguration(const xml::Node& root) override;
     std::optional<Reply> onCall(const amf::Call& call) override;
     void replace(const QString& operation, Reply reply);
@@ -48,6 +52,7 @@ private:
     QList<amf::Call> m_calls;
     QHash<QString, Reply> m_replies;
     QSet<QString> m_held;
+    QSet<QString> m_hungUpPaths;
     QMap<QString, QString> m_configuration;
 };
 

@@ -205,6 +205,12 @@ TEST_F(StandIn, RegistersOnlyLearnersAndOnlyWhereTheSchoolAllows)
     EXPECT_EQ(call("addUser", {Object{{"name", "Ada"}}, 1, 103}), "fault 112");
     EXPECT_EQ(call("addUser", {ada, 1, 103})["userType"], 0);
     EXPECT_EQ(call("addUser", {ada, 1, 103}), "fault 111");
+
+    // The learner of a learning-management system comes with an id and no password, and logs in without one.
+    const Object jun{{"name", "Jun Hayashi"}, {"studentID", "N-2041"}};
+    EXPECT_EQ(call("addUser", {jun, 1, 103})["name"], "Jun Hayashi");
+    EXPECT_EQ(logIn({{"username", "Jun Hayashi"}}, true, amf::List{103})["studentID"], "N-2041");
+    EXPECT_EQ(logIn({{"username", "Ada"}}, true, amf::List{103}), "fault 102") << "Ada has a password";
 }
 
 TEST_F(StandIn, NobodyActsForAnotherOrAfterTheirLogout)

@@ -48,8 +48,11 @@ amf::Value login(Invocation& call)
 
     // The school decides whether a password is needed, whatever the player's `verified` says.
     const QString password = credentials["password"].toText();
+    // A learner whom a learning-management system registered has no password here (see `Users::save`).
     const auto user = std::ranges::find_if(candidates, [&password](const StoredUser& candidate) {
-        return !candidate.school().checksPasswords() || matchesPassword(candidate.passwordHash, password);
+        return !candidate.school().checksPasswords()
+               || (candidate.passwordHash.isEmpty() && password.isEmpty())
+               || matchesPassword(candidate.passwordHash, password);
     });
     if (user == candidates.end())
         throw Refusal("errorWrongPassword");
