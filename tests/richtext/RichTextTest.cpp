@@ -943,7 +943,8 @@ TEST_F(RichText, AVideoThatWaitsShowsItsFirstFrameIsHeardWhenPlayedAndPlaysAgain
                       "<p><video src='file://" SAMPLES_DIR "/media/lighthouse.mp4' width='200' height='150' "
                       "autoPlay='false'/></p>"));
     auto* video = qobject_cast<MovraVideoPlayer*>(first<VideoElement>()->getComponent());
-    ASSERT_TRUE(video && video->videoDisplay && video->currentTimeDisplay && video->scrubBar);
+    ASSERT_TRUE(video && video->videoDisplay && video->currentTimeDisplay && video->durationDisplay
+                && video->scrubBar);
     const auto inWindow = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
     const QRectF picture = inWindow(video->videoDisplay->item());
     const auto wait = [](const std::function<bool()>& condition, int milliseconds) {
@@ -956,8 +957,10 @@ TEST_F(RichText, AVideoThatWaitsShowsItsFirstFrameIsHeardWhenPlayedAndPlaysAgain
     EXPECT_EQ(video->currentTimeDisplay->text(), "0:00");
     auto* knob = video->scrubBar->item()->property("handle").value<QQuickItem*>();
     ASSERT_TRUE(knob);
-    EXPECT_FALSE(inWindow(knob).intersects(inWindow(video->currentTimeDisplay->item())))
-        << "the knob leaves the time readable";
+    for (QQuickItem* time : {video->currentTimeDisplay->item(), video->durationDisplay->item()}) {
+        EXPECT_FALSE(time->isVisible() && inWindow(knob).intersects(inWindow(time)))
+            << "the knob leaves the time readable";
+    }
 
     tap(video->playPauseButton->item());
     EXPECT_TRUE(ear.hearsSound(2000)) << "the video is heard as well as seen";
