@@ -96,7 +96,7 @@ Playback* MovraVideoPlayer::playback()
             pause();
         else if (m_autoPlay && !m_wasPlaying)
             play();
-        else if (!m_wasPlaying && !m_peeking && !m_freshStart)
+        else if (!m_wasPlaying)
             showFirstFrame();
     });
     connect(m_playback, &Playback::reachedEnd, this, [this] {
@@ -237,9 +237,7 @@ void MovraVideoPlayer::stateChanged()
 {
     invalidateSkinState();
     emit playingChanged();
-    if (!m_listening)
-        return;
-    if (!m_wasPlaying || m_peeking)
+    if (!m_listening || !m_wasPlaying || m_peeking)
         return;
     if (isPlaying())
         emit videoPlayed();
