@@ -7,6 +7,7 @@
 #include "services/menu/OrvelProxy.h"
 #include "services/notifications/JXNotifications.h"
 #include "shell/OrvelApplication.h"
+#include "shell/commands/PopUpCommands.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -104,7 +105,8 @@ void ExercisePrintCommand::execute(const HrefPtr& href)
 {
     if (!href)
         return log().error("Attempted to print an exercise without a reference");
-    Browser::current().open(printAddress(proxy<ConfigProxy>().getConfig().remoteGateway, *href));
+    if (!Browser::current().open(printAddress(proxy<ConfigProxy>().getConfig().remoteGateway, *href)))
+        tellNotOpened(facade(), "pageNotOpenedWarning");
 }
 
 QString WordClickCommand::dictionaryAddress(const QString& word)
@@ -124,15 +126,18 @@ void WordClickCommand::execute(const QString& word)
     OrvelApplication* application = runningApplication();
     if (!application || !application->isCtrlDown)
         return;
-    Browser::current().open(dictionaryAddress(word));
     application->isCtrlDown = false;
+    if (!Browser::current().open(dictionaryAddress(word)))
+        tellNotOpened(facade(), "pageNotOpenedWarning");
 }
 
 void PdfShowCommand::execute(const HrefPtr& href)
 {
     if (!href)
         return log().error("Attempted to show a PDF without a reference");
-    Browser::current().open(href->url());
+    // A document that no browser showed was not read, so it counts for nothing.
+    if (!Browser::current().open(href->url()))
+        return tellNotOpened(facade(), "documentNotOpenedWarning");
 
     auto mark = std::make_shared<ExerciseMark>();
     QStringList ids{"0", "0", "0", "0"};

@@ -51,7 +51,10 @@ LoginView::LoginView(QQuickItem* parent)
         });
     });
     forgotPasswordButton.whenAdded([this](Button& button) {
-        button.onClicked(this, [this] { Browser::current().open(forgotPasswordAddress()); });
+        button.onClicked(this, [this] {
+            if (!Browser::current().open(forgotPasswordAddress()))
+                emit notOpened("pageNotOpenedWarning");
+        });
     });
     for (Part<Picture>* image : {&brandingImage1, &brandingImage2, &brandingImage3, &brandingImage4})
         image->whenAdded([this](Picture& picture) { showBranding(picture); });

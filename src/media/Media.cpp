@@ -4,6 +4,7 @@
 #include "media/MovieLoader.h"
 #include "media/MovraVideoPlayer.h"
 #include "media/NewWebViewVideoPlayer.h"
+#include "platform/core/Environment.h"
 #include "platform/ui/QmlModule.h"
 #include "platform/ui/SkinTable.h"
 #include "shell/VideoOverlay.h"
@@ -30,6 +31,8 @@ void registerMediaTypes()
 
 void prepareForMedia()
 {
+    // It writes the environment, which is safe only before the application starts threads.
+    Q_ASSERT(!QCoreApplication::instance());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 #if defined(Q_OS_LINUX)
@@ -37,6 +40,7 @@ void prepareForMedia()
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
 #endif
+    readyTheEnvironmentForTheWebEngine();
 }
 
 } // namespace vindemar

@@ -35,8 +35,9 @@ MovraVideoPlayer::MovraVideoPlayer(QQuickItem* parent)
         [this](Button& button) { button.onClicked(this, [this] { isPlaying() ? pause() : play(); }); });
     muteButton.whenAdded([this](Button& button) {
         button.onClicked(this, [this] {
-            if (Playback* media = playback())
-                media->setMuted(!media->isMuted());
+            m_muted = !m_muted;
+            if (Playback* media = playback(); media && !m_peeking)
+                media->setMuted(m_muted);
         });
     });
     volumeBar.whenAdded([this](Slider& bar) {
@@ -87,20 +88,31 @@ Playback* MovraVideoPlayer::playback()
     }
     connect(m_playback, &Playback::playingChanged, this, &MovraVideoPlayer::stateChanged);
     connect(m_playback, &Playback::ready, this, [this] {
-        if (!m_listening)
+        // The states that it passes through while it plays to its first frame are not the video's own.
+        if (!m_listening || m_peeking || (!m_wasPlaying && m_freshStart))
             return;
         emit videoReady();
         if (m_endVideo)
             pause();
         else if (m_autoPlay && !m_wasPlaying)
             play();
+        else if (!m_wasPlaying)
+            showFirstFrame();
     });
     connect(m_playback, &Playback::reachedEnd, this, [this] {
-        if (m_listening)
-            emit complete();
+        if (!m_listening)
+            return;
+        m_freshStart = true;
+        emit complete();
     });
     connect(m_playback, &Playback::failed, this, &MovraVideoPlayer::becomeUnavailable);
-    connect(m_playback, &Playback::positionChanged, this, &MovraVideoPlayer::showTimes);
+    connect(m_playback, &Playback::positionChanged, this, [this] {
+        if (m_peeking && m_playback->position() > 0) {
+            m_playback->pause();
+            m_peeking = false;
+        }
+        showTimes();
+    });
     connect(m_playback, &Playback::durationChanged, this, &MovraVideoPlayer::showTimes);
     if (videoDisplay)
         m_playback->setVideoOutput(videoDisplay->object());
@@ -111,26 +123,53 @@ void MovraVideoPlayer::setSource(const QVariant& source)
 {
     m_source = source;
     m_wasPlaying = false;
+    m_peeking = false;
+    m_freshStart = false;
     if (m_unavailable) {
         m_unavailable = false;
         invalidateSkinState();
         emit unavailableChanged();
     }
+    load();
+    emit sourceChanged();
+}
+
+void MovraVideoPlayer::load()
+{
     if (Playback* media = playback()) {
         // The previous video lets go of what it holds before the next one loads.
         media->stop();
         media->setSource({});
-        media->setSource(source.toUrl().isValid() ? source.toUrl() : QUrl(source.toString()));
+        media->setMuted(m_muted);
+        media->setSource(m_source.toUrl().isValid() ? m_source.toUrl() : QUrl(m_source.toString()));
     }
-    emit sourceChanged();
 }
 
 void MovraVideoPlayer::play()
 {
-    if (Playback* media = playback()) {
-        m_wasPlaying = true;
-        media->play();
-    }
+    Playback* media = playback();
+    if (!media)
+        return;
+    // Asked for again after its end, the video plays rather than pausing at once.
+    setEndVideo(false);
+    m_wasPlaying = true;
+    m_peeking = false;
+    media->setMuted(m_muted);
+    // The media backend keeps silent a video that it loaded and then held still, and holds one that has
+    // ended at its end, so either plays from a fresh load, as a video that starts by itself does.
+    if (std::exchange(m_freshStart, false))
+        load();
+    media->play();
+}
+
+void MovraVideoPlayer::showFirstFrame()
+{
+    // The backend draws nothing of a loaded video until it plays, so it plays without sound until its
+    // first frame has come, and waits there for the learner.
+    m_peeking = true;
+    m_freshStart = true;
+    m_playback->setMuted(true);
+    m_playback->play();
 }
 
 void MovraVideoPlayer::pause()
@@ -163,7 +202,7 @@ void MovraVideoPlayer::setEndVideo(bool endVideo)
 
 bool MovraVideoPlayer::isPlaying() const
 {
-    return m_playback && m_playback->isPlaying();
+    return m_playback && m_wasPlaying && !m_peeking && m_playback->isPlaying();
 }
 
 QString MovraVideoPlayer::getCurrentSkinState() const
@@ -172,7 +211,7 @@ QString MovraVideoPlayer::getCurrentSkinState() const
         return "unavailable";
     if (isPlaying())
         return "playing";
-    return m_playback && m_playback->position() > 0 ? "paused" : "stopped";
+    return m_wasPlaying && m_playback && m_playback->position() > 0 ? "paused" : "stopped";
 }
 
 void MovraVideoPlayer::onAddedToStage()
@@ -198,7 +237,7 @@ void MovraVideoPlayer::stateChanged()
 {
     invalidateSkinState();
     emit playingChanged();
-    if (!m_listening)
+    if (!m_listening || !m_wasPlaying || m_peeking)
         return;
     if (isPlaying())
         emit videoPlayed();
@@ -211,7 +250,8 @@ void MovraVideoPlayer::showTimes()
     if (!m_playback)
         return;
     const qint64 duration = m_playback->duration();
-    const qint64 position = m_playback->position();
+    // Until the learner plays it, the video is at its start, whatever frame it shows.
+    const qint64 position = m_wasPlaying ? m_playback->position() : 0;
     if (currentTimeDisplay)
         currentTimeDisplay->setText(clockText(position));
     if (durationDisplay)

@@ -78,6 +78,8 @@ protected:
 
 private:
     Playback* playback();
+    void load();
+    void showFirstFrame();
     void stateChanged();
     void showTimes();
     void becomeUnavailable();
@@ -88,6 +90,12 @@ private:
     bool m_unavailable = false;
     bool m_listening = true;
     bool m_wasPlaying = false;
+    /// Playing without sound to the first frame, before the learner has played the video.
+    bool m_peeking = false;
+    /// The next play loads the video afresh.
+    bool m_freshStart = false;
+    /// The learner's choice, kept while the video plays without sound to its first frame.
+    bool m_muted = false;
     qint64 m_fullScreenTime = -1;
     QPointer<Playback> m_playback;
 };

@@ -31,7 +31,8 @@ void RecorderView::onRecorderEvent(RecorderEvent event)
         emit compare();
         break;
     case RecorderEvent::Help:
-        Browser::current().open(copy("recorderHelpURL"));
+        if (!Browser::current().open(copy("recorderHelpURL")))
+            emit notOpened("pageNotOpenedWarning");
         break;
     default:
         break;

@@ -5,6 +5,7 @@
 #include "services/copy/CopyProxy.h"
 #include "services/notifications/CommonNotifications.h"
 #include "services/notifications/JXNotifications.h"
+#include "shell/commands/PopUpCommands.h"
 
 namespace vindemar {
 
@@ -41,6 +42,8 @@ void OrvelMediator::onRegister()
                                              [this] { guarded([this] { onViewCreationComplete(); }); });
     }
     follow(m_view.data(), &OrvelView::hrefChanged, [this] { onHrefChanged(); });
+    follow(m_view.data(), &OrvelView::notOpened,
+           [this](const QString& copyKey) { tellNotOpened(facade(), copyKey); });
 
     if (auto* configProxy = facade().retrieveProxy<ConfigProxy>()) {
         m_view->setConfig(&configProxy->getConfig());

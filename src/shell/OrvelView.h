@@ -97,6 +97,8 @@ signals:
     void mediaChanged();
     void creationComplete();
     void currentStateChanged(const QString& oldState, const QString& newState);
+    /// No browser opened what the learner asked for; the mediator tells them in the text of that key.
+    void notOpened(const QString& copyKey);
 
 protected:
     /// Builds the screen from a newly delivered document, which may be null.

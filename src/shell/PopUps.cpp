@@ -32,6 +32,7 @@ void registerPopUpCommands(Facade& facade)
         commandFor<ShowErrorCommand>(CONFIG_ERROR),
         commandFor<ShowErrorCommand>(ADD_USER_FAILED),
         commandFor<ShowErrorCommand>(VindemarNotifications::CONTENT_BLOCKED_ON_TABLET),
+        commandFor<ShowErrorCommand>(VindemarNotifications::NOT_OPENED),
         commandFor<WarningShowCommand>(WARN_DATA_LOSS),
         commandFor<CloseAllPopUpsCommand>(CLOSE_ALL_POPUPS),
     });

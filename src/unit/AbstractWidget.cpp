@@ -19,6 +19,8 @@ AbstractWidget::AbstractWidget(QQuickItem* parent)
     widgetText.whenAdded([this](WidgetText& text) {
         connect(&text, &WidgetText::textSelected, this, &AbstractWidget::textSelected);
         connect(&text, &WidgetText::captionSelected, this, &AbstractWidget::captionSelected);
+        connect(text.richEditableText(), &textflow::RichEditableText::linkNotOpened, this,
+                &AbstractWidget::linkNotOpened);
     });
     progressRange.whenAdded([](Element& range) { range.setVisible(false); });
     connect(this, &AbstractWidget::spanAttrChanged, this, &AbstractWidget::layoutChanged);

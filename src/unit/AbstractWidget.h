@@ -113,6 +113,8 @@ signals:
     void playVideo();
     void playAudio();
     void textSelected(const textflow::Format& format);
+    /// No browser opened a link of the widget's text.
+    void linkNotOpened();
     void captionSelected(const QString& caption, const QString& address);
 
 protected:

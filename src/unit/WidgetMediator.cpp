@@ -6,6 +6,7 @@
 #include "services/notifications/JXNotifications.h"
 #include "services/notifications/VindemarNotifications.h"
 #include "services/records/OrvelError.h"
+#include "shell/commands/PopUpCommands.h"
 
 namespace vindemar {
 
@@ -73,6 +74,8 @@ void WidgetMediator::onRegister()
            [this](const QString& contentUID) { openContent(contentUID); });
     follow(m_widget.data(), &AbstractWidget::playAudio, [this] { writeScore(PlayedMediaSeconds); });
     follow(m_widget.data(), &AbstractWidget::playVideo, [this] { writeScore(PlayedMediaSeconds); });
+    follow(m_widget.data(), &AbstractWidget::linkNotOpened,
+           [this] { tellNotOpened(facade(), "pageNotOpenedWarning"); });
     follow(m_widget.data(), &AbstractWidget::textSelected,
            [this](const textflow::Format& format) { sendNotification(TEXT_SELECTED, format); });
     follow(m_widget.data(), &AbstractWidget::captionSelected,
@@ -89,8 +92,11 @@ QString WidgetMediator::contentFolder() const
 
 void WidgetMediator::openMedia(const QString& source)
 {
-    Browser::current().open(AbstractWidget::isWebAddress(source) ? source : contentFolder() + source);
-    writeScore(OpenedDocumentSeconds);
+    // A document that no browser showed was not read, so it counts for nothing.
+    if (Browser::current().open(AbstractWidget::isWebAddress(source) ? source : contentFolder() + source))
+        writeScore(OpenedDocumentSeconds);
+    else
+        tellNotOpened(facade(), "documentNotOpenedWarning");
 }
 
 void WidgetMediator::openContent(const QString& contentUID)

@@ -1,5 +1,6 @@
 #include "exercise/NavigationCommands.h"
 #include "services/config/ConfigProxy.h"
+#include "services/notifications/VindemarNotifications.h"
 #include "shell/OrvelApplication.h"
 #include "tests/exercise/Exercises.h"
 #include "tests/support/Screen.h"
@@ -194,6 +195,13 @@ TEST_F(Navigation, APdfCountsAsDoneWithTheIdsOfItsPlaceInTheMenu)
         EXPECT_EQ(mark->UID(), row.uid);
         EXPECT_EQ(std::tuple(mark->totalQuestions(), mark->duration()), std::tuple(0, 0));
     }
+
+    browser.refuses = true;
+    facade.takeSent();
+    facade.sendNotification(PDF_SHOW,
+                            std::make_shared<Href>(Href::EXERCISE, "guide.pdf", "https://cdn.example"));
+    EXPECT_THAT(facade.takeSent(), ElementsAre(PDF_SHOW.text, VindemarNotifications::NOT_OPENED.text))
+        << "a document that did not open is not counted as read";
 }
 
 } // namespace vindemar::test

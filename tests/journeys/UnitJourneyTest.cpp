@@ -1,8 +1,8 @@
 #include "media/NewWebViewVideoPlayer.h"
 #include "tests/journeys/Road.h"
 #include "tests/support/Ear.h"
+#include "tests/support/OwnProcess.h"
 
-#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -37,6 +37,8 @@ protected:
     }
 
     void showTheBlockedWarningOverTheVideo(Device::Tablet tablet);
+    /// Each widget of the board where the free layout puts it, whole, and clear of the others.
+    void expectTheBoardAsLaidOut();
 
     /// Drags the knob of a clip's position bar to that share of its length.
     void dragBar(const QString& id, double share)
@@ -65,6 +67,9 @@ TEST_F(UnitJourney, WidgetsStandWhereTheLayoutPutsThemAtEachWindowSize)
     ASSERT_TRUE(header && header->editButton);
     EXPECT_FALSE(header->editButton->isVisible()) << "a learner does not rename units";
     EXPECT_EQ(find("unitCaptionLabel")->property("text").toString(), "At the station");
+    // A caption that two lines hold at no size that the head bar allows, in a clip widget one column wide.
+    widget("1103")->xml().setAttribute("caption",
+                                       "Gulls over the harbour wall at low tide in the early morning");
     for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(768, 1024)}) {
         SCOPED_TRACE(QString("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         for (int unit : {1, 0}) {
@@ -73,34 +78,62 @@ TEST_F(UnitJourney, WidgetsStandWhereTheLayoutPutsThemAtEachWindowSize)
             ASSERT_TRUE(waitFor([&] { return board()->count() > 0; }));
             pass(500ms);
             shoot(unit == 0 ? "station" : "hotel");
-
-            const double column = (board()->width() - 2 * 2) / 3;
-            std::vector<QRectF> places;
-            for (AbstractWidget* shown : board()->widgets()) {
-                SCOPED_TRACE(shown->xml().attribute("id").toStdString());
-                const quint32 span = shown->span();
-                EXPECT_EQ(shown->x(), std::floor(shown->column() * (column + 2)));
-                EXPECT_EQ(shown->y(), shown->ypos());
-                EXPECT_NEAR(shown->width(), span * column + 2 * (span - 1), 1e-6);
-                EXPECT_GE(shown->height(), 80);
-                places.emplace_back(shown->position(), shown->size());
-                QQuickItem* caption = partOf(shown, "widgetCaptionLabel");
-                ASSERT_TRUE(caption);
-                EXPECT_FALSE(caption->property("truncated").toBool())
-                    << "the caption shows whole: " << caption->property("text").toString().toStdString();
-                EXPECT_LE(caption->property("lineCount").toInt(), 2);
-                if (QQuickItem* bar = partOf(shown, "scrubBar")) {
-                    EXPECT_GE(bar->width(), 2 * 44) << "a finger can move the bar";
-                }
-            }
-            for (size_t a = 0; a < places.size(); ++a) {
-                for (size_t b = a + 1; b < places.size(); ++b)
-                    EXPECT_FALSE(places[a].intersects(places[b]))
-                        << "widgets " << a << " and " << b
-                        << " overlap: " << QDebug::toString(places[a]).toStdString() << " "
-                        << QDebug::toString(places[b]).toStdString();
-            }
+            expectTheBoardAsLaidOut();
         }
+    }
+
+    // The sample course of short recordings.
+    backToCourses();
+    openCourse(3);
+    ASSERT_EQ(find("unitCaptionLabel")->property("text").toString(), "Set 1: Greetings");
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 800), QSize(768, 1024)}) {
+        SCOPED_TRACE(QString("Listening Skills %1x%2").arg(size.width()).arg(size.height()).toStdString());
+        for (int unit : {0, 1, 2}) {
+            resize(size);
+            tapUnit(unit);
+            ASSERT_TRUE(waitFor([&] { return board()->count() > 0; }));
+            pass(500ms);
+            shoot(QString("listening-%1").arg(unit));
+            expectTheBoardAsLaidOut();
+        }
+    }
+}
+
+void UnitJourney::expectTheBoardAsLaidOut()
+{
+    const double column = (board()->width() - 2 * 2) / 3;
+    std::vector<QRectF> places;
+    for (AbstractWidget* shown : board()->widgets()) {
+        SCOPED_TRACE(shown->xml().attribute("id").toStdString());
+        const quint32 span = shown->span();
+        EXPECT_EQ(shown->x(), std::floor(shown->column() * (column + 2)));
+        EXPECT_EQ(shown->y(), shown->ypos());
+        EXPECT_NEAR(shown->width(), span * column + 2 * (span - 1), 1e-6);
+        EXPECT_GE(shown->height(), 80);
+        places.emplace_back(shown->position(), shown->size());
+        QQuickItem* caption = partOf(shown, "widgetCaptionLabel");
+        ASSERT_TRUE(caption);
+        const QString text = caption->property("text").toString();
+        EXPECT_FALSE(caption->property("truncated").toBool())
+            << "the caption shows whole: " << text.toStdString();
+        // Two lines at most, unless two cannot hold it at the smallest size.
+        if (caption->property("font").value<QFont>().pixelSize() > 13) {
+            EXPECT_LE(caption->property("lineCount").toInt(), 2) << text.toStdString();
+        }
+        const QRectF head = caption->parentItem()->mapRectToScene(caption->parentItem()->boundingRect());
+        const QRectF lines = caption->mapRectToScene(
+            QRectF(0, 0, caption->width(), caption->property("contentHeight").toDouble()));
+        EXPECT_TRUE(head.contains(lines)) << "its last line is in the head bar: " << text.toStdString();
+        if (QQuickItem* bar = partOf(shown, "scrubBar")) {
+            EXPECT_GE(bar->width(), 2 * 44) << "a finger can move the bar";
+        }
+    }
+    for (size_t a = 0; a < places.size(); ++a) {
+        for (size_t b = a + 1; b < places.size(); ++b)
+            EXPECT_FALSE(places[a].intersects(places[b]))
+                << "widgets " << a << " and " << b
+                << " overlap: " << QDebug::toString(places[a]).toStdString() << " "
+                << QDebug::toString(places[b]).toStdString();
     }
 }
 
@@ -184,26 +217,33 @@ TEST_F(UnitJourney, ATapOnADocumentOpensItAndCountsTwoMinutes)
     EXPECT_EQ(lastScore(), "120 s 54.1001.1100.1105");
 }
 
+TEST_F(UnitJourney, ADocumentThatNoBrowserOpensCountsNothingAndTheLearnerIsTold)
+{
+    browser.refuses = true;
+    openTheTravelCourse();
+    QQuickItem* thumbnail = partOf(widget("1105"), "thumbnailImage");
+    ASSERT_TRUE(waitFor([&] { return thumbnail->property("status").toInt() == 1; }));
+    const int scores = sent("writeScore");
+
+    tap(thumbnail);
+    pass(500ms);
+    EXPECT_EQ(shownError(), "This document could not be opened. Please try again later.");
+    shoot("document-not-opened");
+    EXPECT_EQ(sent("writeScore"), scores) << "the stand-in was given no score to store";
+}
+
 TEST_F(UnitJourney, WithNoAudioDeviceAClipPlaysNothingAndNothingCrashes)
 {
-    const QByteArray server = qgetenv("PULSE_SERVER");
-    const bool hadServer = qEnvironmentVariableIsSet("PULSE_SERVER");
-    // The sound server comes back for the journeys after this one, however this one ends.
-    const auto restore = qScopeGuard([&] {
-        if (hadServer)
-            qputenv("PULSE_SERVER", server);
-        else
-            qunsetenv("PULSE_SERVER");
+    inOwnProcess({{"PULSE_SERVER", "unix:/nonexistent/socket"}}, [&] {
+        openTheTravelCourse();
+        playClip("1103");
+        QTest::qWait(1500);
+        tapUnit(1);
+        playClip("1203");
+        QTest::qWait(500);
+        backToCourses();
+        EXPECT_EQ(player->currentState(), "title");
     });
-    qputenv("PULSE_SERVER", "unix:/nonexistent/socket");
-    openTheTravelCourse();
-    playClip("1103");
-    QTest::qWait(1500);
-    tapUnit(1);
-    playClip("1203");
-    QTest::qWait(500);
-    backToCourses();
-    EXPECT_EQ(player->currentState(), "title");
 }
 
 TEST_F(UnitJourney, TheVideoShowsItsFramesAndItsViewFollowsScrolling)

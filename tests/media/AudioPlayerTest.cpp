@@ -2,11 +2,11 @@
 
 #include "tests/media/MediaFixture.h"
 #include "tests/support/Ear.h"
+#include "tests/support/OwnProcess.h"
 #include "tools/service/StandIn.h"
 
 #include <QFile>
 #include <QQmlComponent>
-#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -238,16 +238,7 @@ TEST_F(AudioPlayerTest, AClipThatCannotLoadIsUnavailableAndTheOthersPlay)
 
 TEST_F(AudioPlayerTest, WithNoAudioDeviceNothingCrashesAndTheClipDoesNotSeemToPlayWhileStuck)
 {
-    const QByteArray server = qgetenv("PULSE_SERVER");
-    const bool hadServer = qEnvironmentVariableIsSet("PULSE_SERVER");
-    auto restore = qScopeGuard([&] {
-        if (hadServer)
-            qputenv("PULSE_SERVER", server);
-        else
-            qunsetenv("PULSE_SERVER");
-    });
-    qputenv("PULSE_SERVER", "unix:/nonexistent/socket");
-    {
+    inOwnProcess({{"PULSE_SERVER", "unix:/nonexistent/socket"}}, [&] {
         Player player(sample("welcome.mp3"));
         showAll({&player});
 
@@ -259,19 +250,7 @@ TEST_F(AudioPlayerTest, WithNoAudioDeviceNothingCrashesAndTheClipDoesNotSeemToPl
         AudioPlayer::stopAllAudio();
         settle();
         EXPECT_NE(player.skinState(), "playing_full");
-    }
-
-    restore.dismiss();
-    if (hadServer)
-        qputenv("PULSE_SERVER", server);
-    else
-        qunsetenv("PULSE_SERVER");
-    if (soundingStreams() >= 0) {
-        Player after(sample("gulls.mp3"));
-        showAll({&after});
-        after.play();
-        EXPECT_TRUE(waitForSound(1)) << "the sound device is back for the tests that follow";
-    }
+    });
 }
 
 /// The learner's fingers on one of several players, and what comes out of the speaker.

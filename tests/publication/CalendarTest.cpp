@@ -69,18 +69,21 @@ TEST_F(MonthCalendar, AMonthRunsFromItsFirstMidnightToItsLastSecondInEveryTimeZo
         {at(2024, 2, 29, 23, 59), at(2024, 2, 1), at(2024, 2, 29, 23, 59, 59)},
         {at(2023, 2, 10), at(2023, 2, 1), at(2023, 2, 28, 23, 59, 59)},
         {at(2026, 12, 31, 23, 0), at(2026, 12, 1), at(2026, 12, 31, 23, 59, 59)},
-        // Both months in which the clocks change.
-        {at(2026, 3, 29, 2, 30), at(2026, 3, 1), at(2026, 3, 31, 23, 59, 59)},
+        // Both months in which the clocks change, on the days they do; the hour skipped in spring has no
+        // time in it to give.
+        {at(2026, 3, 29, 3, 30), at(2026, 3, 1), at(2026, 3, 31, 23, 59, 59)},
         {at(2026, 10, 25, 2, 30), at(2026, 10, 1), at(2026, 10, 31, 23, 59, 59)},
     };
     for (const char* zone : {"Europe/Berlin", "America/Santiago", "UTC"}) {
-        TimeZone place(zone);
-        for (const Case& test : cases) {
-            Calendar month;
-            month.setFirstOfMonth(test.given);
-            EXPECT_EQ(month.firstOfMonth(), test.first) << zone << " " << test.given.toString().toStdString();
-            EXPECT_EQ(month.endOfMonth(), test.end) << zone << " " << test.given.toString().toStdString();
-        }
+        inTimeZone(zone, [&] {
+            for (const Case& test : cases) {
+                Calendar month;
+                month.setFirstOfMonth(test.given);
+                EXPECT_EQ(month.firstOfMonth(), test.first)
+                    << zone << " " << test.given.toString().toStdString();
+                EXPECT_EQ(month.endOfMonth(), test.end) << zone << " " << test.given.toString().toStdString();
+            }
+        });
     }
 }
 
@@ -104,59 +107,61 @@ TEST_F(MonthCalendar, SixWeeksStartOnTheSundayOnOrBeforeTheFirst)
 
 TEST_F(MonthCalendar, EveryCellStaysAtMidnightAcrossAClockChange)
 {
-    for (const auto& [zone, month] : {std::pair("Europe/Berlin", at(2026, 3, 1)),
-                                      {"Europe/Berlin", at(2026, 10, 1)},
-                                      {"America/Santiago", at(2026, 9, 1)},
+    for (const auto& [zone, month] : {std::pair("Europe/Berlin", QDate(2026, 3, 1)),
+                                      {"Europe/Berlin", QDate(2026, 10, 1)},
+                                      {"America/Santiago", QDate(2026, 9, 1)},
                                       // The 1st of this month has no midnight.
-                                      {"America/Asuncion", at(2023, 10, 1)}}) {
-        TimeZone place(zone);
-        Calendar calendarThere;
-        calendarThere.setFirstOfMonth(month);
-        calendarThere.setParentItem(window.contentItem());
-        calendarThere.setSize({525, 440});
-        settle();
-        ASSERT_EQ(calendarThere.cells().size(), 42u) << zone;
-        QDate expected = calendarThere.cells().front().date.date();
-        for (const CalendarCell& cell : calendarThere.cells()) {
-            EXPECT_TRUE(cell.date.isValid()) << zone << " " << expected.toString().toStdString();
-            EXPECT_EQ(cell.date.date(), expected) << zone;
-            // Where midnight itself is skipped, the day starts at the first hour that exists.
-            EXPECT_LE(cell.date.time().hour(), 1) << zone << " " << cell.date.toString().toStdString();
-            expected = expected.addDays(1);
-        }
+                                      {"America/Asuncion", QDate(2023, 10, 1)}}) {
+        inTimeZone(zone, [&] {
+            Calendar calendarThere;
+            calendarThere.setFirstOfMonth(QDateTime(month, QTime(12, 0)));
+            calendarThere.setParentItem(window.contentItem());
+            calendarThere.setSize({525, 440});
+            settle();
+            ASSERT_EQ(calendarThere.cells().size(), 42u) << zone;
+            QDate expected = calendarThere.cells().front().date.date();
+            for (const CalendarCell& cell : calendarThere.cells()) {
+                EXPECT_TRUE(cell.date.isValid()) << zone << " " << expected.toString().toStdString();
+                EXPECT_EQ(cell.date.date(), expected) << zone;
+                // Where midnight itself is skipped, the day starts at the first hour that exists.
+                EXPECT_LE(cell.date.time().hour(), 1) << zone << " " << cell.date.toString().toStdString();
+                expected = expected.addDays(1);
+            }
+        });
     }
 }
 
 TEST_F(MonthCalendar, LabelsLandOnTheirLocalDayInListOrder)
 {
-    TimeZone place("Europe/Berlin");
-    // The clocks go forward on 29 March, which April shows among its leading days.
-    calendar.setDataProvider({{at(2026, 3, 29, 23, 59), "U2"},
-                              {at(2026, 3, 29, 0, 0), "U1"},
-                              {at(2026, 4, 30, 12, 0), "last"},
-                              {QDateTime(), "nowhere"},
-                              {at(2026, 6, 1), "later"}});
-    showMonth(at(2026, 4, 15));
+    inTimeZone("Europe/Berlin", [&] {
+        // The clocks go forward on 29 March, which April shows among its leading days.
+        calendar.setDataProvider({{at(2026, 3, 29, 23, 59), "U2"},
+                                  {at(2026, 3, 29, 0, 0), "U1"},
+                                  {at(2026, 4, 30, 12, 0), "last"},
+                                  {QDateTime(), "nowhere"},
+                                  {at(2026, 6, 1), "later"}});
+        showMonth(at(2026, 4, 15));
 
-    const auto labelsOn = [this](const QDate& day) {
+        const auto labelsOn = [this](const QDate& day) {
+            for (const CalendarCell& cell : calendar.cells())
+                if (cell.date.date() == day)
+                    return cell.labels;
+            return QStringList{"not shown"};
+        };
+        EXPECT_EQ(labelsOn({2026, 3, 29}), (QStringList{"U2", "U1"}));
+        EXPECT_EQ(labelsOn({2026, 4, 30}), QStringList{"last"});
+        EXPECT_EQ(labelsOn({2026, 6, 1}), QStringList{"not shown"});
+        int labelled = 0;
         for (const CalendarCell& cell : calendar.cells())
-            if (cell.date.date() == day)
-                return cell.labels;
-        return QStringList{"not shown"};
-    };
-    EXPECT_EQ(labelsOn({2026, 3, 29}), (QStringList{"U2", "U1"}));
-    EXPECT_EQ(labelsOn({2026, 4, 30}), QStringList{"last"});
-    EXPECT_EQ(labelsOn({2026, 6, 1}), QStringList{"not shown"});
-    int labelled = 0;
-    for (const CalendarCell& cell : calendar.cells())
-        labelled += int(cell.labels.size());
-    EXPECT_EQ(labelled, 3);
+            labelled += int(cell.labels.size());
+        EXPECT_EQ(labelled, 3);
 
-    // The marks stay with their dates whichever month is shown.
-    tap(find("nextMonthButton"));
-    tap(find("nextMonthButton"));
-    EXPECT_EQ(calendar.monthLabel->text(), "June 2026");
-    EXPECT_EQ(labelsOn({2026, 6, 1}), QStringList{"later"});
+        // The marks stay with their dates whichever month is shown.
+        tap(find("nextMonthButton"));
+        tap(find("nextMonthButton"));
+        EXPECT_EQ(calendar.monthLabel->text(), "June 2026");
+        EXPECT_EQ(labelsOn({2026, 6, 1}), QStringList{"later"});
+    });
 }
 
 TEST_F(MonthCalendar, TheButtonsRollOverTheYearAndNothingMovesWithoutAMonth)

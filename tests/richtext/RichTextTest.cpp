@@ -8,6 +8,7 @@
 #include "richtext/SoftKeyboard.h"
 #include "richtext/XHTMLImporter.h"
 #include "richtext/XHTMLRichText.h"
+#include "tests/support/Ear.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Screen.h"
 
@@ -1010,6 +1011,46 @@ TEST_F(RichText, AVideoKeepsItsFullScreenButtonOffAndItsSizeAfterFullScreen)
     window.setVisibility(QWindow::Windowed);
     settle();
     EXPECT_EQ(free->size(), QSizeF(200, 120));
+}
+
+TEST_F(RichText, AVideoThatWaitsShowsItsFirstFrameIsHeardWhenPlayedAndPlaysAgainAfterItsEnd)
+{
+    test::Ear ear;
+    if (!ear.canHear())
+        GTEST_SKIP() << "No sound server to listen to";
+    registerMediaTypes();
+    SkinnableComponent::setDefaultEngine(&engine);
+    render(documentOf("",
+                      "<p><video src='file://" SAMPLES_DIR "/media/lighthouse.mp4' width='200' height='150' "
+                      "autoPlay='false'/></p>"));
+    auto* video = qobject_cast<MovraVideoPlayer*>(first<VideoElement>()->getComponent());
+    ASSERT_TRUE(video && video->videoDisplay && video->currentTimeDisplay && video->durationDisplay
+                && video->scrubBar);
+    const auto inWindow = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    const QRectF picture = inWindow(video->videoDisplay->item());
+    const auto wait = [](const std::function<bool()>& condition, int milliseconds) {
+        return QTest::qWaitFor(condition, milliseconds);
+    };
+
+    EXPECT_TRUE(wait([&] { return test::coloursIn(window, picture) > 20; }, 10000)) << "its first frame";
+    EXPECT_TRUE(ear.hearsSilence(500)) << "before the learner plays it";
+    EXPECT_EQ(video->skinState(), "stopped");
+    EXPECT_EQ(video->currentTimeDisplay->text(), "0:00");
+    auto* knob = video->scrubBar->item()->property("handle").value<QQuickItem*>();
+    ASSERT_TRUE(knob);
+    for (QQuickItem* time : {video->currentTimeDisplay->item(), video->durationDisplay->item()}) {
+        EXPECT_FALSE(time->isVisible() && inWindow(knob).intersects(inWindow(time)))
+            << "the knob leaves the time readable";
+    }
+
+    tap(video->playPauseButton->item());
+    EXPECT_TRUE(ear.hearsSound(2000)) << "the video is heard as well as seen";
+
+    ASSERT_TRUE(wait([&] { return video->skinState() != "playing"; }, 10000)) << "it plays to its end";
+    QTest::qWait(300);
+    tap(video->playPauseButton->item());
+    EXPECT_TRUE(ear.hearsSound(2000)) << "played again after its end";
+    EXPECT_TRUE(wait([&] { return video->currentTimeDisplay->text() == "0:01"; }, 3000));
 }
 
 TEST_F(RichText, MeasuresOneCharacterAndWritesAFlowOutAsXml)

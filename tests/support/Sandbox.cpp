@@ -9,6 +9,8 @@ namespace vindemar::test {
 
 bool RecordingBrowser::show(const QUrl& url)
 {
+    if (refuses)
+        return false;
     shown.append(url.toString(QUrl::FullyEncoded));
     return true;
 }

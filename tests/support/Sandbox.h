@@ -18,6 +18,8 @@ namespace vindemar::test {
 class RecordingBrowser : public Browser {
 public:
     QStringList shown;
+    /// Plays a device on which no program takes the address.
+    bool refuses = false;
 
 protected:
     bool show(const QUrl& url) override;

@@ -1,29 +1,13 @@
 #pragma once
 
-#include <QByteArray>
-
-#include <ctime>
+#include "tests/support/OwnProcess.h"
 
 namespace vindemar::test {
 
-/// Puts the process in a time zone, such as "Asia/Hong_Kong", for as long as this lives.
-class TimeZone {
-public:
-    explicit TimeZone(const char* name) { enter(name); }
-    ~TimeZone() { enter(m_previous); }
-    Q_DISABLE_COPY_MOVE(TimeZone)
-
-private:
-    static void enter(const QByteArray& name)
-    {
-        if (name.isNull())
-            qunsetenv("TZ");
-        else
-            qputenv("TZ", name);
-        tzset();
-    }
-
-    QByteArray m_previous = qgetenv("TZ");
-};
+/// Runs part of a test in a time zone, such as "Asia/Hong_Kong".
+inline void inTimeZone(const QString& zone, const std::function<void()>& part)
+{
+    inOwnProcess({{"TZ", zone}}, part);
+}
 
 } // namespace vindemar::test

@@ -10,17 +10,17 @@ using Dates = Sandbox;
 
 TEST_F(Dates, TextsAreInLocalTimeButForTheEpoch)
 {
-    const TimeZone zone("Europe/Berlin");
+    inTimeZone("Europe/Berlin", [] {
+        EXPECT_EQ(dateToAnsiString(QDateTime({2026, 7, 1}, {22, 5, 9}, Qt::UTC)), "2026-07-02 00:05:09");
+        EXPECT_EQ(dateToAnsiString(QDateTime::fromMSecsSinceEpoch(0)), "1970-01-01 00:00:00");
+        EXPECT_EQ(ansiStringToDate("1970-01-01 00:00:00").toMSecsSinceEpoch(), -3'600'000);
+        EXPECT_TRUE(dateToAnsiString({}).isNull());
 
-    EXPECT_EQ(dateToAnsiString(QDateTime({2026, 7, 1}, {22, 5, 9}, Qt::UTC)), "2026-07-02 00:05:09");
-    EXPECT_EQ(dateToAnsiString(QDateTime::fromMSecsSinceEpoch(0)), "1970-01-01 00:00:00");
-    EXPECT_EQ(ansiStringToDate("1970-01-01 00:00:00").toMSecsSinceEpoch(), -3'600'000);
-    EXPECT_TRUE(dateToAnsiString({}).isNull());
-
-    EXPECT_EQ(formatAnsiString("2026/7/2", "dd.MM.yyyy HH:mm"), "02.07.2026 00:00");
-    EXPECT_EQ(dateToAnsiString(ansiStringToDate("2026-03-29 02:30:00")), "2026-03-29 03:30:00");
-    for (const QString text : {"", "null", "2026-02-30", "2026-01-01 25:00:00"})
-        EXPECT_FALSE(ansiStringToDate(text).isValid()) << text;
+        EXPECT_EQ(formatAnsiString("2026/7/2", "dd.MM.yyyy HH:mm"), "02.07.2026 00:00");
+        EXPECT_EQ(dateToAnsiString(ansiStringToDate("2026-03-29 02:30:00")), "2026-03-29 03:30:00");
+        for (const QString text : {"", "null", "2026-02-30", "2026-01-01 25:00:00"})
+            EXPECT_FALSE(ansiStringToDate(text).isValid()) << text;
+    });
 }
 
 TEST_F(Dates, ArithmeticIsInFixedUnits)

@@ -7,6 +7,7 @@
 #include "services/config/ConfigProxy.h"
 #include "services/copy/CopyProxy.h"
 #include "services/login/LoginProxy.h"
+#include "shell/commands/PopUpCommands.h"
 #include "util/Crypt.h"
 
 namespace vindemar {
@@ -28,7 +29,8 @@ void ContentOpenCommand::execute(const QString& contentUID)
     const QString url = config->getConfig().remoteStartFolder + copy->getCopyForId("path" + folder) + u'/'
                         + StartPages::pageOf(uid.title())
                         + "?data=" + Crypt().encryptURL(startPageQuery(uid));
-    Browser::current().open(url);
+    if (!Browser::current().open(url))
+        tellNotOpened(facade(), "pageNotOpenedWarning");
 }
 
 QString ContentOpenCommand::startPageQuery(const UID& uid) const

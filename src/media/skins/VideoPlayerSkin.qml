@@ -11,6 +11,8 @@ Rectangle {
 
     required property MovraVideoPlayer host
     readonly property bool playing: state === "playing"
+    // Too narrow for every control, the player keeps the position and its bar, and full screen.
+    readonly property bool narrow: width < 300
 
     color: Theme.text
     radius: Theme.radius
@@ -100,6 +102,7 @@ Rectangle {
             Slider {
                 objectName: "scrubBar"
                 Layout.fillWidth: true
+                Layout.minimumWidth: Theme.touch
                 from: 0
                 to: 1
                 enabled: skin.state !== "unavailable"
@@ -108,6 +111,7 @@ Rectangle {
 
             Label {
                 objectName: "durationDisplay"
+                visible: !skin.narrow
                 color: Theme.card
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.smallSize
@@ -116,6 +120,7 @@ Rectangle {
 
             ControlButton {
                 objectName: "muteButton"
+                visible: !skin.narrow
                 glyph: "Sound"
             }
 

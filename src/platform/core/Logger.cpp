@@ -5,6 +5,7 @@
 
 #include <QLoggingCategory>
 
+#include <cstdio>
 #include <map>
 #include <mutex>
 
@@ -38,7 +39,15 @@ Logger::Logger(const std::type_info& type)
 
 void Logger::useConsole()
 {
-    qputenv("QT_FORCE_STDERR_LOGGING", "1");
+    // Written here rather than by Qt's own handler, which may send the lines to the system's journal,
+    // and which is told otherwise only through the environment.
+    qInstallMessageHandler([](QtMsgType level, const QMessageLogContext& context, const QString& message) {
+        const QString line = qFormatLogMessage(level, context, message);
+        if (line.isNull())
+            return;
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        std::fflush(stderr);
+    });
     qSetMessagePattern("[%{if-debug}DEBUG%{endif}%{if-info}INFO%{endif}%{if-warning}WARN%{endif}"
                        "%{if-critical}ERROR%{endif}%{if-fatal}FATAL%{endif}] %{category} %{message}");
     // Some distributions switch every debug line off.

@@ -241,8 +241,8 @@ void RichEditableText::mouseReleaseEvent(QMouseEvent* event)
     if (pressed && composition().linkAt(event->position()) == pressed) {
         const QString href = pressed->attribute(u"href");
         guarded([&] {
-            if (!href.isEmpty())
-                Browser::current().open(href);
+            if (!href.isEmpty() && !Browser::current().open(href))
+                emit linkNotOpened(href);
         });
     }
 }

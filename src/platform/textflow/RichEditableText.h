@@ -90,6 +90,8 @@ signals:
     void textChanged();
     void focusIn();
     void focusOut();
+    /// A tap on a link that no browser opened.
+    void linkNotOpened(const QString& href);
     /// The learner's edits are done: the focus left after a change.
     void valueCommitted();
 

@@ -29,6 +29,8 @@ inline constexpr NotificationName<> WELCOME_EMAIL_SENT{"vindemar/welcome_email_s
 inline constexpr NotificationName<QString> CONTENT_OPEN{"vindemar/content_open"};
 inline constexpr NotificationName<OrvelErrorPtr> CONTENT_BLOCKED_ON_TABLET{
     "vindemar/content_blocked_on_tablet"};
+/// No browser opened a page or document that the learner asked for; the body says so in their words.
+inline constexpr NotificationName<OrvelErrorPtr> NOT_OPENED{"vindemar/not_opened"};
 inline constexpr NotificationName<> CONTENT_WINDOW_SHOW{"vindemar/content_window_show"};
 
 // Widgets

@@ -38,7 +38,8 @@ WidgetChromeBase {
     }
 
     // A long caption takes a second line in a narrow widget, and a smaller size where two lines at the
-    // full size cannot hold it or one of its words, rather than losing its end.
+    // full size cannot hold it or one of its words, rather than losing its end. One that two lines cannot
+    // hold even at the smallest size takes the lines it needs, and the head bar grows.
     Text {
         id: caption
 
@@ -52,9 +53,7 @@ WidgetChromeBase {
         font.pixelSize: chrome.captionPixelSize(text, captionMetrics.font, width, Theme.bodySize + 1, Theme.smallSize, 2)
         font.weight: Font.DemiBold
         color: Theme.text
-        wrapMode: Text.WordWrap
-        maximumLineCount: 3
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
         lineHeight: 1.1
         Accessible.role: Accessible.Heading
         Accessible.name: text
