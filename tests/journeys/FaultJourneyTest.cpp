@@ -379,7 +379,8 @@ TEST_F(FaultJourney, AHostPageThatTakesMemoryWithoutEndIsStoppedAndTheLearnerIsT
 
 TEST_F(FaultJourney, FiftyMegabytesOfLaunchDataStillOpenTheCourse)
 {
-    ScriptHostPage page;
+    // The sanitizers' bookkeeping counts as the page's own memory.
+    ScriptHostPage page(ScriptHostPage::TimeLimit, ScriptHostPage::MemoryLimitMiB * Footprint::slack());
     page.load(sourcePath("samples/scorm-host.js"));
     page.evaluate("lms.launchData = 'course=1001,' + 'x'.repeat(50 * 1000 * 1000)");
     const HostPage::Override asCurrent(page);
