@@ -372,6 +372,7 @@ TEST_F(FaultJourney, AHostPageThatTakesMemoryWithoutEndIsStoppedAndTheLearnerIsT
     ASSERT_TRUE(waitUntil([&] { return !shownError().isEmpty(); }));
     EXPECT_LT(footprint.peakGrowthMiB(), 400 * Footprint::slack());
     EXPECT_THAT(shownError(), HasText("The host page took more than 128 MB of memory."));
+    shoot("host-page-takes-memory");
     EXPECT_THAT(closePopUps(), Not(IsEmpty()));
     EXPECT_FALSE(page.isAvailable());
     EXPECT_EQ(sent("login"), 0);
