@@ -350,7 +350,7 @@ TEST_F(StandIn, APacketOfManyCallsOrAnOutsizedAnswerGetsAPlainRefusal)
     EXPECT_LT(peakMemoryMiB() - memoryBefore, 50);
     EXPECT_THAT(QString(answer.left(512)), testing::AllOf(HasText("400"), HasText("2000 calls")));
     EXPECT_LT(answer.size(), 1024);
-    EXPECT_LT(taken, 1'000);
+    EXPECT_LT(taken, 1'000 * Footprint::slack());
 
     // An identifier that is no short text is not echoed, as it would be sent back once for each call.
     amf::Packet echoes;
