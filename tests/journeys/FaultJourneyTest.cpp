@@ -367,9 +367,30 @@ TEST_F(FaultJourney, AHostPageThatHangsIsInterruptedAndTheLearnerIsToldWhy)
     EXPECT_EQ(sent("login"), 0);
 }
 
-TEST_F(FaultJourney, FiftyMegabytesOfLaunchDataStillOpenTheCourse)
+TEST_F(FaultJourney, AHostPageThatTakesMemoryWithoutEndIsStoppedAndTheLearnerIsToldWhy)
 {
     ScriptHostPage page;
+    page.load(sourcePath("samples/scorm-host.js"));
+    page.evaluate(
+        "wendle.SCORM.init = () => { const all = []; for (;;) all.push(new Float64Array(1e5).fill(1)); }");
+    const HostPage::Override asCurrent(page);
+    launch.parameters = {{"prefix", "Campus"}, {"scorm", "true"}};
+
+    const Footprint footprint;
+    launchPlayer();
+    ASSERT_TRUE(waitUntil([&] { return !shownError().isEmpty(); }));
+    EXPECT_LT(footprint.peakGrowthMiB(), 400 * Footprint::slack());
+    EXPECT_THAT(shownError(), HasText("The host page took more than 128 MB of memory."));
+    shoot("host-page-takes-memory");
+    EXPECT_THAT(closePopUps(), Not(IsEmpty()));
+    EXPECT_FALSE(page.isAvailable());
+    EXPECT_EQ(sent("login"), 0);
+}
+
+TEST_F(FaultJourney, FiftyMegabytesOfLaunchDataStillOpenTheCourse)
+{
+    // The sanitizers' bookkeeping counts as the page's own memory.
+    ScriptHostPage page(ScriptHostPage::TimeLimit, ScriptHostPage::MemoryLimitMiB * Footprint::slack());
     page.load(sourcePath("samples/scorm-host.js"));
     page.evaluate("lms.launchData = 'course=1001,' + 'x'.repeat(50 * 1000 * 1000)");
     const HostPage::Override asCurrent(page);

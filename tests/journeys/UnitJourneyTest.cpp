@@ -267,6 +267,38 @@ TEST_F(UnitJourney, TheVideoShowsItsFramesAndItsViewFollowsScrolling)
     EXPECT_EQ(video->viewPort(), QRectF(0, 0, 1, 1)) << "scrolled out of sight";
 }
 
+TEST_F(UnitJourney, AnOddVideoSourceSaysSoWithinItsCard)
+{
+    const QString menu = folder.filePath("content/harbour/1001/menu.xml");
+    writeFile("content/harbour/1001/menu.xml",
+              readFile(menu).replace(R"(src="youtube:lighthouse")", R"(src="vimeo:lighthouse")"));
+    launchPlayer();
+    resize({1280, 800});
+    waitForState("login");
+    logIn();
+    tap(row("courseList", 0));
+    pass();
+    ASSERT_TRUE(waitFor([&] { return board() && board()->count() == 7; }));
+    auto* video = qobject_cast<NewWebViewVideoPlayer*>(partOf(widget("1106"), "videoPlayer"));
+    ASSERT_NE(video, nullptr);
+    const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+
+    for (const int scrolled : {300, 560}) {
+        SCOPED_TRACE(scrolled);
+        scrollerAround(board())->setProperty("contentY", scrolled);
+        ASSERT_TRUE(waitFor([&] { return video->isWebViewShown() && video->viewPort()->height() > 100; }));
+        pass(300ms);
+        const QRectF page = *video->viewPort();
+        EXPECT_TRUE(sceneRect(widget("1106")).contains(page)) << QDebug::toString(page).toStdString();
+        for (QQuickItem* words :
+             {partOf(widget("1106"), "widgetText"), partOf(widget("1107"), "widgetCaptionLabel")})
+            EXPECT_FALSE(page.intersects(sceneRect(words))) << words->objectName().toStdString();
+        EXPECT_GT(coloursIn(window, sceneRect(partOf(widget("1107"), "widgetCaptionLabel"))), 2)
+            << "the caption beside it shows";
+        shoot(QString("odd-video-%1").arg(scrolled));
+    }
+}
+
 TEST_F(UnitJourney, OnEitherTabletAnExerciseShowsTheBlockedWarningAndTheVideoHidesUnderIt)
 {
     for (const auto tablet : {Device::Tablet::Android, Device::Tablet::iPad}) {

@@ -146,6 +146,7 @@ TEST_F(DocumentLoading, WhatIsNoDocumentIsReportedAndNotKept)
 
     service.answer("xhtmlLoad", "<orvel>");
     EXPECT_THAT(load(menu), ElementsAre("orvel_error"));
+    EXPECT_EQ(log.count("Successfully loaded XHTML"), 0);
     EXPECT_THAT(facade->last(ORVEL_ERROR)->errorContext(),
                 HasText("1001/menu.xml could not be read. Line 1"));
     EXPECT_FALSE(the<XHTMLProxy>().hasLoadedResource(menu));
@@ -166,9 +167,11 @@ TEST_F(DocumentLoading, AMenuBehindDeclarationsIsRefusedAtOnceAndTheRealOneLoads
     EXPECT_THAT(
         facade->last(ORVEL_ERROR)->errorContext(),
         HasText("1001/menu.xml could not be read. A document may not declare entities or attributes"));
+    EXPECT_EQ(log.count("Successfully loaded XHTML"), 0);
 
     service.restore("xhtmlLoad");
     EXPECT_THAT(load(menuHref()), ElementsAre("jx/menu_xhtml_loaded", "jx/xhtml_loaded"));
+    EXPECT_EQ(log.count("Successfully loaded XHTML"), 1);
 }
 
 TEST_F(DocumentLoading, ADocumentThatDripsInFailsAtTheDeadlineAsASilentOneDoes)

@@ -4,8 +4,10 @@
 // memory, so that a test can show hostile input is refused in proportion to nothing but our own limits.
 
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace vindemar::test {
 
@@ -17,6 +19,15 @@ public:
 
     /// How many mebibytes the peak resident size has grown by since the start.
     qint64 peakGrowthMiB() const { return (peakKiB() - m_startPeakKiB) / 1024; }
+
+    /// The memory that the process holds now, so that a test can see what it has let go.
+    static qint64 residentMiB()
+    {
+        QFile statistics("/proc/self/statm");
+        if (!statistics.open(QIODevice::ReadOnly))
+            return 0;
+        return statistics.read(256).split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE) / (1024 * 1024);
+    }
 
     /// Sanitizers slow the work and fill memory with their own bookkeeping, so a limit made for the
     /// optimised build is stretched there.

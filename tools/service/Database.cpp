@@ -2,6 +2,8 @@
 
 #include "platform/core/Error.h"
 
+#include <QDate>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -79,6 +81,15 @@ QList<QSqlRecord> Database::run(const char* statement, const QVariantList& value
     while (query.next())
         rows.append(query.record());
     return rows;
+}
+
+bool Database::isDate(const QString& text)
+{
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(R"(([0-9]{4}-[0-9]{2}-[0-9]{2}) ([0-9]{2}:[0-9]{2}:[0-9]{2}))"));
+    const QRegularExpressionMatch parts = form.match(text);
+    return parts.hasMatch() && QDate::fromString(parts.captured(1), u"yyyy-MM-dd").isValid()
+           && QTime::fromString(parts.captured(2), u"HH:mm:ss").isValid();
 }
 
 QString Database::insert(const char* statement, const QVariantList& values)

@@ -21,6 +21,10 @@ public:
     QString insert(const char* statement, const QVariantList& values);
     void commit() { run("COMMIT"); }
 
+    /// Whether a text is a date as the player writes one, "2026-03-09 21:07:05", and a day and time that
+    /// exist. Dates are kept as such texts.
+    static bool isDate(const QString& text);
+
 private:
     struct Connection {
         Connection();

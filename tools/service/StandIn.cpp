@@ -1,6 +1,7 @@
 #include "tools/service/StandIn.h"
 
 #include "platform/amf/Packet.h"
+#include "tools/service/HttpServer.h"
 #include "tools/service/PrintPage.h"
 #include "tools/service/Samples.h"
 #include "tools/service/StartPage.h"
@@ -13,9 +14,6 @@
 
 #include <httplib.h>
 
-#include <condition_variable>
-#include <deque>
-
 namespace vindemar::standin {
 
 using httplib::Request;
@@ -27,12 +25,6 @@ constexpr auto Host = "127.0.0.1";
 constexpr auto GatewayFolder = "/Software/Ledgerly/web/amfphp/";
 constexpr auto SessionCookie = "PHPSESSID";
 constexpr size_t MaxRequestSize = 16 * 1024 * 1024;
-/// A caller that pauses longer than this while sending its request is cut off, so that one that drips a
-/// header line at a time lets its worker go soon. The player sends each request whole.
-constexpr auto ReadTimeout = std::chrono::seconds(2);
-/// Each connection has a worker of its own, up to this many at once, so that slow callers do not keep
-/// others waiting.
-constexpr size_t MaxWorkers = 128;
 
 /// The database holds the password hashes, so only its owner may read it. A folder that was there before
 /// keeps its permissions, as it may be shared.
@@ -77,66 +69,13 @@ void correctContentRange(const Request&, Response& response)
     header->second = QString("bytes %1/%2").arg(sent, range.captured(2)).toStdString();
 }
 
-/// The server's workers: a thread for each connection, kept for the next, and as many as there are
-/// connections up to a limit. The library's own pool has a thread per core, which a few slow callers fill.
-class Workers : public httplib::TaskQueue {
-public:
-    ~Workers() override { shutdown(); }
-
-    void enqueue(std::function<void()> task) override
-    {
-        const std::scoped_lock lock(m_mutex);
-        m_tasks.push_back(std::move(task));
-        if (m_idle < m_tasks.size() && m_threads.size() < MaxWorkers)
-            m_threads.emplace_back([this] { work(); });
-        else
-            m_wake.notify_one();
-    }
-
-    void shutdown() override
-    {
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_stopping = true;
-        }
-        m_wake.notify_all();
-        m_threads.clear();
-    }
-
-private:
-    void work()
-    {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            ++m_idle;
-            m_wake.wait(lock, [this] { return m_stopping || !m_tasks.empty(); });
-            --m_idle;
-            if (m_tasks.empty())
-                return;
-            std::function<void()> task = std::move(m_tasks.front());
-            m_tasks.pop_front();
-            lock.unlock();
-            task();
-            lock.lock();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_tasks;
-    size_t m_idle = 0;
-    bool m_stopping = false;
-    /// Joined by `shutdown`, which the server calls from its own thread once it has stopped accepting.
-    std::vector<std::jthread> m_threads;
-};
-
 } // namespace
 
 StandIn::StandIn(const Options& options)
     : m_interceptor(options.interceptor ? *options.interceptor : m_noInterceptor)
     , m_content(options.contentFolder)
     , m_gateway(databaseFileIn(options.dataFolder), m_content, m_interceptor)
-    , m_server(std::make_unique<httplib::Server>())
+    , m_server(std::make_unique<HttpServer>())
 {
     route();
     listen(options.port);
@@ -158,13 +97,15 @@ QString StandIn::gatewayAddress() const
     return base().resolved(QString(GatewayFolder) + "gateway.php").toString();
 }
 
-// One picture for every document, and one for every exercise, whatever its content identifier.
+// One picture for every document, and one for every exercise, named by its content identifier.
 void StandIn::serveThumbnail(const Request& request, Response& response)
 {
+    static const QRegularExpression contentIdentifier(
+        QRegularExpression::anchoredPattern(R"([0-9]+(\.[0-9]+){3})"));
     const char* picture = nullptr;
     if (request.get_param_value("type") == "pdf")
         picture = ":/samples/thumbnails/document.png";
-    else if (!request.get_param_value("uid").empty())
+    else if (contentIdentifier.match(QString::fromStdString(request.get_param_value("uid"))).hasMatch())
         picture = ":/samples/thumbnails/exercise.png";
     QFile file(picture ? picture : "");
     if (!picture || !file.open(QIODevice::ReadOnly)) {
@@ -227,11 +168,6 @@ void StandIn::route()
 void StandIn::listen(quint16 port)
 {
     m_server->set_payload_max_length(MaxRequestSize);
-    m_server->set_read_timeout(ReadTimeout);
-    m_server->new_task_queue = [] { return new Workers; };
-    // A connection that is kept open would hold up the end of a test.
-    m_server->set_keep_alive_max_count(1);
-    m_server->set_keep_alive_timeout(1);
     // The library's default would let a second stand-in share the port without a word.
     const auto listening = std::make_shared<socket_t>(INVALID_SOCKET);
     m_server->set_socket_options([listening](socket_t socket) {

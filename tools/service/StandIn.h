@@ -7,12 +7,13 @@
 #include <thread>
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 } // namespace httplib
 
 namespace vindemar::standin {
+
+class HttpServer;
 
 /// A small learning service for development and tests. It listens on 127.0.0.1 for as long as it lives.
 ///
@@ -53,7 +54,7 @@ private:
     Interceptor& m_interceptor;
     ContentFolder m_content;
     Gateway m_gateway;
-    std::unique_ptr<httplib::Server> m_server;
+    std::unique_ptr<HttpServer> m_server;
     std::jthread m_listener;
     int m_port = 0;
 };

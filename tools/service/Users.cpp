@@ -88,6 +88,10 @@ void Users::save(StoredUser& user)
     if (user.identity().isEmpty()
         || (user.school().checksPasswords() && user.passwordHash.isEmpty() && user.studentID.isEmpty()))
         throw Refusal("errorIncompleteDetails");
+    if (user.name.size() > StoredUser::MaxNameLength || user.studentID.size() > StoredUser::MaxNameLength
+        || user.email.size() > StoredUser::MaxEmailLength
+        || (!user.birthday.isEmpty() && !Database::isDate(user.birthday)))
+        throw Refusal("errorInvalidDetails");
     if (const auto namesake = find(user.school(), user.identity()); namesake && namesake->id != user.id)
         throw Refusal("errorDuplicateUser");
 

@@ -9,6 +9,10 @@ namespace vindemar::standin {
 
 /// A learner or a teacher, as stored.
 struct StoredUser {
+    /// The longest texts kept. An e-mail address can be no longer.
+    static constexpr qsizetype MaxNameLength = 128;
+    static constexpr qsizetype MaxEmailLength = 254;
+
     School school() const { return School::withId(accountId); }
     bool isLearner() const { return userType == 0; }
     /// What this user logs in by.
@@ -41,7 +45,7 @@ public:
     /// The user of a school who logs in by this name, student id or e-mail address.
     std::optional<StoredUser> find(const School& school, const QString& identity);
     /// Adds a user without an id, and gives them one. Throws `Refusal` unless they can be told from the
-    /// school's other users.
+    /// school's other users, and their details fit: texts within their lengths, a birthday that is a date.
     void save(StoredUser& user);
 
     /// Returns the token that stands for this login.

@@ -16,19 +16,26 @@ protected:
 };
 
 /// A mail address keeps only the fields that a person writing the mail sees and can change. Others, such
-/// as "attach", would have the mail program send a file of the device along.
+/// as "attach", would have the mail program send a file of the device along. Each address, and each text,
+/// is sent encoded as the one value it is, so that a "?" or "&" within it starts no field of its own.
 QUrl mailOnly(const QUrl& url)
 {
-    static const QStringList fields{"subject", "body", "cc", "bcc"};
-    QUrlQuery kept;
-    for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyEncoded)) {
-        if (fields.contains(name, Qt::CaseInsensitive))
-            kept.addQueryItem(name.toLower(), value);
+    static const QStringList texts{"subject", "body"};
+    static const QStringList addresses{"to", "cc", "bcc"};
+    const auto encoded = [](const QString& value, bool isAddress) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(value, isAddress ? "@,+" : ""));
+    };
+
+    QString mail = "mailto:" + encoded(url.path(QUrl::FullyDecoded), true);
+    QStringList kept;
+    for (const auto& [name, value] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+        const QString field = name.toLower();
+        if (texts.contains(field) || addresses.contains(field))
+            kept << field + u'=' + encoded(value, addresses.contains(field));
     }
-    QUrl mail(url);
-    mail.setFragment({});
-    mail.setQuery(kept.isEmpty() ? QString() : kept.query(QUrl::FullyEncoded), QUrl::StrictMode);
-    return mail;
+    if (!kept.isEmpty())
+        mail += u'?' + kept.join(u'&');
+    return QUrl(mail, QUrl::StrictMode);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ public:
 
     /// Opens an http, https or mailto address in a new window. Any other is logged and refused, since
     /// addresses come from courses and the system would open a file or start a program just as readily. A
-    /// mail address keeps its subject, body, cc and bcc, and loses any other field. False when nothing
+    /// mail address keeps its recipients, subject and body, and loses any other field. False when nothing
     /// was opened, which the learner is to be told.
     [[nodiscard]] bool open(const QString& address);
 

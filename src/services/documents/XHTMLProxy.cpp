@@ -146,9 +146,10 @@ void XHTMLProxy::onHttpResponse(const HttpResponse& response, const HrefPtr& hre
 
 void XHTMLProxy::parseAndStore(const HrefPtr& href, const QString& text)
 {
-    log().info("Successfully loaded XHTML from href {0}", *href);
     try {
         const XHTMLPtr document = buildDocument(href, text);
+        // Only now, as a document can still be refused for what it declares or holds.
+        log().info("Successfully loaded XHTML from href {0}", *href);
         if (document)
             m_loadedResources.insert_or_assign(href, document);
         announce(href, document, Source::Loaded);

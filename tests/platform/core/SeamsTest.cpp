@@ -1,5 +1,7 @@
 #include "tests/support/Sandbox.h"
 
+#include <QUrlQuery>
+
 namespace vindemar::test {
 
 using Seams = Sandbox;
@@ -20,16 +22,34 @@ TEST_F(Seams, OnlyWebAndMailAddressesReachTheBrowser)
 
 TEST_F(Seams, AMailAddressKeepsOnlyWhatThePersonWritingSees)
 {
-    for (const QString address : {
-             "mailto:help@a.example?attach=/etc/passwd&Subject=Hi%20there&body=a%26b&cc=c@a.example"
-             "&ATTACHMENT=file:///etc/shadow&bcc=d@a.example&from=me#x",
-             "mailto:help@a.example?attach=%2Fetc%2Fpasswd",
-         })
-        EXPECT_TRUE(browser.open(address)) << address;
-    EXPECT_THAT(
-        browser.shown,
-        ElementsAre("mailto:help@a.example?subject=Hi%20there&body=a%26b&cc=c@a.example&bcc=d@a.example",
-                    "mailto:help@a.example"));
+    const struct {
+        QString link;
+        QString sent;
+    } cases[] = {
+        {"mailto:help@a.example?attach=/etc/passwd&Subject=Hi%20there&body=a%26b&cc=c@a.example"
+         "&ATTACHMENT=file:///etc/shadow&bcc=d@a.example&from=me#x",
+         "mailto:help@a.example?subject=Hi%20there&body=a%26b&cc=c@a.example&bcc=d@a.example"},
+        {"mailto:help@a.example?attach=%2Fetc%2Fpasswd", "mailto:help@a.example"},
+        {"mailto:?to=a@b.example&attachment=/etc/passwd&Body=Gr%C3%BC%C3%9Fe",
+         "mailto:?to=a@b.example&body=Gr%C3%BC%C3%9Fe"},
+        {"mailto:a@b.example,c+d@e.example?TO=f@g.example",
+         "mailto:a@b.example,c+d@e.example?to=f@g.example"},
+        // An encoded "?" is part of the address; read as the start of the fields, it would bring one in.
+        {"mailto:help@a.example%3Fattach=/etc/passwd", "mailto:help@a.example%3Fattach%3D%2Fetc%2Fpasswd"},
+        {"mailto:?to=a%3Fattach%3D/etc/passwd%40b.example",
+         "mailto:?to=a%3Fattach%3D%2Fetc%2Fpasswd@b.example"},
+        {"mailto:a@b.example?cc=c%3F@d.example%26attach%3D/etc/passwd&subject=x%3Fattach%3Dy",
+         "mailto:a@b.example?cc=c%3F@d.example%26attach%3D%2Fetc%2Fpasswd&subject=x%3Fattach%3Dy"},
+    };
+    for (const auto& [link, sent] : cases) {
+        browser.shown.clear();
+        EXPECT_TRUE(browser.open(link)) << link;
+        EXPECT_THAT(browser.shown, ElementsAre(sent)) << link;
+        for (const QString& shown : std::as_const(browser.shown)) {
+            const QUrlQuery fields{QUrl(shown)};
+            EXPECT_FALSE(fields.hasQueryItem("attach") || fields.hasQueryItem("attachment")) << shown;
+        }
+    }
 }
 
 TEST_F(Seams, AStoredValueIsOnDiskAtOnce)

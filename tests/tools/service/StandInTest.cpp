@@ -2,11 +2,14 @@
 #include "platform/amf/Remoting.h"
 #include "platform/net/RemotingChannel.h"
 #include "platform/xml/Parser.h"
+#include "tests/support/Footprint.h"
 #include "tests/support/online/Online.h"
+#include "tools/service/HttpServer.h"
 #include "util/Crypt.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpSocket>
@@ -160,7 +163,10 @@ TEST_F(StandIn, AnswersAThumbnailForEveryDocumentAndEveryExercise)
     EXPECT_THAT(document, testing::AllOf(HasText("200 OK"), HasText("image/png")));
     EXPECT_THAT(exercise, testing::AllOf(HasText("200 OK"), HasText("image/png")));
     EXPECT_NE(document, exercise);
-    EXPECT_THAT(get(script), HasText("400 Bad Request"));
+    for (const QByteArray query :
+         {"", "?type=doc", "?uid=", "?uid=54.1001.1100", "?uid=54.1001.1100.1107.1", "?uid=54.1001.x.1107",
+          "?uid=..%2F..%2Fetc.1.2.3", "?uid=54.1001.1100.1107%0A"})
+        EXPECT_THAT(get(script + query), HasText("400 Bad Request")) << query.toStdString();
 }
 
 TEST_F(StandIn, NoNameLeadsOutOfTheContentFolderOrOutOfTheSchoolsOwn)
@@ -235,14 +241,15 @@ TEST_F(StandIn, LoginsSessionsAndScoresSurviveARestart)
 {
     const Value mira = logInLearner();
     const Value session = call("startSession", {mira})["sessionID"];
-    call("writeScore", {mira, session, "today", Object{{"UID", "54.1001.1100.1107"}, {"correctCount", 1}}});
+    call("writeScore",
+         {mira, session, "2026-03-09 10:00:00", Object{{"UID", "54.1001.1100.1107"}, {"correctCount", 1}}});
 
     stopStandIn();
     startStandIn();
 
     EXPECT_EQ(call("updateSession", {session}), true);
     EXPECT_THAT(load("1001/menu.xml", "ProgressExerciseScoresTransform").toText(),
-                HasText(R"(done="1"><score score="100" duration="0" datetime="today"/>)"));
+                HasText(R"(done="1"><score score="100" duration="0" datetime="2026-03-09 10:00:00"/>)"));
 }
 
 TEST_F(StandIn, TheScheduleOfTheNearestGroupOpensUnitsAndListsTheCourse)
@@ -349,7 +356,7 @@ TEST_F(StandIn, APacketOfManyCallsOrAnOutsizedAnswerGetsAPlainRefusal)
     EXPECT_LT(peakMemoryMiB() - memoryBefore, 50);
     EXPECT_THAT(QString(answer.left(512)), testing::AllOf(HasText("400"), HasText("2000 calls")));
     EXPECT_LT(answer.size(), 1024);
-    EXPECT_LT(taken, 1'000);
+    EXPECT_LT(taken, 1'000 * Footprint::slack());
 
     // An identifier that is no short text is not echoed, as it would be sent back once for each call.
     amf::Packet echoes;
@@ -399,6 +406,78 @@ TEST_F(StandIn, SlowCallersDoNotKeepOthersWaiting)
     EXPECT_LT(taken, 3'000);
 }
 
+TEST_F(StandIn, TheProgramServesOthersWhileTwoHundredCallersDripTheirRequestsAndTurnsAwayTooManyAtOnce)
+{
+    QProcess program;
+    program.start(SERVICE_PROGRAM, {"--data=" + folder.filePath("other"),
+                                    "--content=" + folder.filePath("content"), "--port=0"});
+    ASSERT_TRUE(waitUntil([&] { return program.canReadLine(); }));
+    launch.base = QString(program.readLine().trimmed());
+    const auto stop = qScopeGuard([&] {
+        program.terminate();
+        program.waitForFinished();
+    });
+
+    // Each sends a byte of its request's head a second, on and on; none could finish it within a minute.
+    const QByteArray head = "GET /probe.html HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: " + QByteArray(60, 's');
+    std::vector<std::unique_ptr<QTcpSocket>> dripping;
+    std::vector<int> sent;
+    const auto connectMore = [&](int count) {
+        for (int made = 0; made < count; ++made) {
+            auto& socket = dripping.emplace_back(std::make_unique<QTcpSocket>());
+            socket->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(launch.base.port()));
+            ASSERT_TRUE(socket->waitForConnected(1'000));
+            socket->write(head.left(1));
+            sent.push_back(1);
+        }
+    };
+    QTimer drip;
+    QObject::connect(&drip, &QTimer::timeout, [&] {
+        for (size_t at = 0; at < dripping.size(); ++at) {
+            if (dripping[at]->state() == QTcpSocket::ConnectedState && sent[at] < head.size())
+                dripping[at]->write(head.mid(sent[at]++, 1));
+        }
+    });
+    drip.start(1'000);
+    const auto connectedCount = [&] {
+        return std::ranges::count_if(dripping, [](const auto& socket) {
+            return socket->state() == QTcpSocket::ConnectedState && socket->bytesAvailable() == 0;
+        });
+    };
+
+    connectMore(200);
+    QElapsedTimer dripped;
+    dripped.start();
+    ASSERT_TRUE(waitUntil([&] { return dripped.elapsed() > 1'500; }));
+    ASSERT_EQ(connectedCount(), 200) << "all are held while they drip";
+    for (const QByteArray path : {"/probe.html", "/ios-config.xml"}) {
+        QString answer;
+        EXPECT_LT(millisecondsTaken([&] { answer = get(path); }), 2'000 * Footprint::slack())
+            << path.toStdString();
+        EXPECT_THAT(answer, HasText("200 OK")) << path.toStdString();
+    }
+    EXPECT_EQ(connectedCount(), 200);
+
+    // Beyond what it serves at once, a caller hears so at once instead of waiting in a queue.
+    connectMore(int(standin::HttpServer::MaxConnections) - 200 + 10);
+    QString refused;
+    EXPECT_LT(millisecondsTaken([&] { refused = get("/probe.html"); }), 1'000 * Footprint::slack());
+    EXPECT_THAT(refused, HasText("503 Service Unavailable"));
+    ASSERT_TRUE(waitUntil([&] {
+        return std::ranges::count_if(dripping,
+                                     [](const auto& socket) { return socket->peek(12).contains("503"); })
+               == 10;
+    }));
+
+    // However steadily they drip, their requests run out of time.
+    EXPECT_TRUE(waitUntil([&] {
+        return std::ranges::all_of(
+            dripping, [](const auto& socket) { return socket->state() == QTcpSocket::UnconnectedState; });
+    }));
+    EXPECT_LT(dripped.elapsed(), (standin::HttpServer::RequestTime.count() + 4) * 1'000 * Footprint::slack());
+    EXPECT_THAT(get("/probe.html"), HasText("200 OK"));
+}
+
 TEST_F(StandIn, KeepsItsDatabaseToItselfAndItsErrorsInItsLog)
 {
     const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
@@ -418,7 +497,9 @@ TEST_F(StandIn, KeepsItsDatabaseToItselfAndItsErrorsInItsLog)
 
     const Value mira = logInLearner();
     const Value session = call("startSession", {mira})["sessionID"];
-    EXPECT_EQ(call("writeScore", {mira, session, "today", Object{{"UID", "54.1001.1100.1101"}}}), "fault 1");
+    EXPECT_EQ(
+        call("writeScore", {mira, session, "2026-03-09 10:00:00", Object{{"UID", "54.1001.1100.1101"}}}),
+        "fault 1");
     EXPECT_THAT(lastFault, Not(HasText("disk")));
     EXPECT_EQ(log.count("database or disk is full"), 1);
     EXPECT_EQ(call("updateSession", {session}), true);
@@ -462,6 +543,85 @@ TEST_F(StandIn, AScoreIsForAnExerciseOfTheLearnersCoursesAndWithinWhatItAllows)
     const Value summary = call("getEveryoneSummary", {"54"});
     EXPECT_EQ(summary["1001"]["AverageScore"], 78);
     EXPECT_EQ(summary["7777"], Value());
+}
+
+TEST_F(StandIn, AScoreIsStoredOnlyWithWholeNumbersAndADateAsTheyWereSent)
+{
+    const Value mira = logInLearner();
+    const Value session = call("startSession", {mira})["sessionID"];
+    const QString database = folder.filePath("data/service.sqlite");
+    const qint64 sizeBefore = QFileInfo(database).size();
+    constexpr auto Date = "2026-03-09 10:00:00";
+    const double huge = std::ldexp(1.0, 40);
+
+    const struct {
+        const char* member;
+        Value value;
+        QString date;
+        Value expected;
+    } cases[] = {
+        {"correctCount", 4294967297.0, Date, "fault 101"},
+        {"correctCount", huge, Date, "fault 101"},
+        {"correctCount", -huge, Date, "fault 101"},
+        {"incorrectCount", std::numeric_limits<double>::quiet_NaN(), Date, "fault 101"},
+        {"missedCount", std::numeric_limits<double>::infinity(), Date, "fault 101"},
+        {"correctCount", 2.5, Date, "fault 101"},
+        {"correctCount", "x", Date, "fault 101"},
+        {"duration", huge, Date, "fault 101"},
+        {"coverage", -1, Date, "fault 101"},
+        {"correctCount", 1, QString(1'000'000, u'7'), "fault 101"},
+        {"correctCount", 1, "today", "fault 101"},
+        {"correctCount", 1, "2026-02-30 10:00:00", "fault 101"},
+        {"correctCount", 1, "2026-03-09 24:00:00", "fault 101"},
+        {"correctCount", 1, "2026-03-09T10:00:00", "fault 101"},
+        {"correctCount", 1, "2026-03-09 10:00:00\n", "fault 101"},
+        {"correctCount", 1, "", "fault 101"},
+        {"correctCount", "3", "2026-03-10 08:30:00", 100},
+        {"incorrectCount", 1000.0, Date, 0},
+    };
+    for (const auto& [member, value, date, expected] : cases) {
+        const Value written =
+            call("writeScore", {mira, session, date, Object{{"UID", "54.1001.1100.1107"}, {member, value}}});
+        EXPECT_EQ(written.isObject() ? written["score"] : written, expected)
+            << member << " " << value.toString().toStdString() << " " << date.left(30).toStdString();
+    }
+
+    QStringList stored;
+    {
+        QSqlDatabase reader = QSqlDatabase::addDatabase("QSQLITE", "reader");
+        reader.setDatabaseName(database);
+        ASSERT_TRUE(reader.open());
+        QSqlQuery rows(reader);
+        ASSERT_TRUE(rows.exec("SELECT score, duration, dateStamp FROM scores WHERE userId = "
+                              + mira["id"].toText() + " AND sessionId = " + session.toText()));
+        while (rows.next())
+            stored << QString("%1 %2 %3")
+                          .arg(rows.value(0).toString(), rows.value(1).toString(), rows.value(2).toString());
+    }
+    QSqlDatabase::removeDatabase("reader");
+    EXPECT_THAT(stored, ElementsAre("100 0 2026-03-10 08:30:00", "0 0 2026-03-09 10:00:00"));
+    EXPECT_LT(QFileInfo(database).size() - sizeBefore, 64 * 1024);
+}
+
+TEST_F(StandIn, ALearnersDetailsAreKeptOnlyWithinTheirLengthsAndABirthdayIsADate)
+{
+    const auto learner = [](const QString& name, const QString& email, const QString& birthday = {}) {
+        return Object{{"name", name}, {"email", email}, {"password", "secret"}, {"birthday", birthday}};
+    };
+    const QString longest(128, u'n');
+    EXPECT_EQ(call("addUser", {learner(longest + "n", "ada@a.example"), 1, 103}), "fault 114");
+    EXPECT_EQ(call("addUser", {learner("Ada", QString(250, u'a') + "@a.ex"), 1, 103}), "fault 114");
+    EXPECT_EQ(call("addUser", {learner("Ada", "ada@a.example", "soon"), 1, 103}), "fault 114");
+    EXPECT_EQ(call("addUser", {learner(longest, "ada@a.example"), 1, 103})["name"], longest);
+
+    const Value mira = logInLearner();
+    const auto withBirthday = [&](const QString& birthday) {
+        return Object("vindemar.User", {{"id", mira["id"]}, {"email", LearnerEmail}, {"birthday", birthday}});
+    };
+    EXPECT_EQ(call("updateUser", {withBirthday(QString(1'000'000, u'1'))}), "fault 114");
+    EXPECT_EQ(call("updateUser", {withBirthday("2027-06-31 00:00:00")}), "fault 114");
+    EXPECT_EQ(call("updateUser", {withBirthday("2027-06-30 00:00:00")})["birthday"], "2027-06-30 00:00:00");
+    EXPECT_EQ(logInLearner()["birthday"], "2027-06-30 00:00:00");
 }
 
 TEST_F(StandIn, ACourseWithDeclarationsOfItsOwnIsRefusedAtOnce)

@@ -5,6 +5,9 @@
 #include "tools/service/Samples.h"
 #include "tools/service/operations/Operations.h"
 
+#include <cmath>
+#include <limits>
+
 namespace vindemar::standin {
 
 namespace {
@@ -53,14 +56,28 @@ xml::Node exerciseOf(const Invocation& call, const StoredUser& user, const QStri
     return {};
 }
 
-/// Whether any exercise could give these counts. None has over 1,000 answers, and the cap keeps a made-up
-/// mark from outweighing a school's real ones.
-bool isPossible(const ExerciseMark& mark)
+/// Checks that a mark's numbers are whole and within what its fields hold, as they were sent: read into the
+/// fields first, 4294967297 answers would be 1 and NaN would be 0. Throws `Refusal` otherwise, and for more
+/// than 1,000 answers, which no exercise gives and which would outweigh a school's real marks.
+void checkNumbers(const amf::Value& sent)
 {
-    constexpr qint64 MaxAnswers = 1000;
-    const qint64 answers = qint64(mark.correctCount()) + mark.incorrectCount() + mark.missedCount();
-    return mark.correctCount() >= 0 && mark.incorrectCount() >= 0 && mark.missedCount() >= 0
-           && mark.duration() >= 0 && answers <= MaxAnswers;
+    constexpr double MaxAnswers = 1000;
+    constexpr double MaxField = std::numeric_limits<qint32>::max();
+    const std::pair<const char*, double> limits[] = {
+        {"correctCount", MaxAnswers}, {"incorrectCount", MaxAnswers}, {"missedCount", MaxAnswers},
+        {"coverage", MaxField},       {"duration", MaxField},
+    };
+    double answers = 0;
+    for (const auto& [name, limit] : limits) {
+        const amf::Value value = sent[name];
+        const double number = value.isNone() ? 0 : value.toNumber();
+        if (!(number >= 0 && number <= limit && number == std::floor(number)))
+            throw Refusal("errorDatabaseWriting");
+        if (limit == MaxAnswers)
+            answers += number;
+    }
+    if (answers > MaxAnswers)
+        throw Refusal("errorDatabaseWriting");
 }
 
 } // namespace
@@ -93,18 +110,17 @@ amf::Value writeScore(Invocation& call)
     const QString sessionId = touchSession(call, user, call.argument(2));
     const QString dateStamp = call.argument(3).toText();
 
+    checkNumbers(call.argument(4));
     ExerciseMark mark;
     mark.readMembers(call.argument(4).object());
     const QStringList ids = mark.UID().split(u'.');
-    if (ids.size() != 4 || dateStamp.isEmpty())
+    if (ids.size() != 4 || !Database::isDate(dateStamp))
         throw Refusal("errorDatabaseWriting");
     const QString& courseId = ids[1];
     const QString& exerciseId = ids[3];
     const xml::Node exercise = exerciseOf(call, user, courseId, exerciseId);
     if (!exercise)
         throw Refusal("errorNotAllowed");
-    if (!isPossible(mark))
-        throw Refusal("errorDatabaseWriting");
 
     call.database.run(
         "INSERT INTO scores (userId, sessionId, courseId, exerciseId, score, duration, dateStamp) "
