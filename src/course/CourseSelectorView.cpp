@@ -45,6 +45,7 @@ void CourseSelectorView::updateViewFromXHTML(const XHTMLPtr& xhtml)
     // The list lets go of the old rows before they go.
     auto old = std::move(m_courses);
     m_courses = std::make_unique<ElementList>(rows);
+    m_courses->setAttributeRoles({"caption", "description"});
     showList();
     stopLoading();
 }

@@ -101,6 +101,9 @@ void CourseView::setUnitListCollection(ElementList* units)
         return;
     m_units = units;
     m_selectedRow = -1;
+    // What a unit's row shows: its caption, and whether it has opened yet.
+    if (units)
+        units->setAttributeRoles({"caption", "enabledFlag"});
     if (unitList) {
         unitList->setModel(units);
         unitList->setCurrentIndex(-1);
