@@ -439,14 +439,10 @@ class AudioWidgetContent : public MediaScreen {};
 
 TEST_F(AudioWidgetContent, PlaysTheWidgetsClipAndTellsOfEachPressOnPlay)
 {
-    QQmlComponent widget(&engine);
-    widget.setData("import QtQuick\nQtObject { property url audioUrl }", QUrl());
-    std::unique_ptr<QObject> host(widget.create());
-    host->setProperty("audioUrl", sample("gulls.mp3"));
     QQmlComponent component(&engine, QUrl("qrc:/Vindemar/Media/skins/AudioWidgetContent.qml"));
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-    std::unique_ptr<QQuickItem> content(qobject_cast<QQuickItem*>(
-        component.createWithInitialProperties({{"host", QVariant::fromValue(host.get())}})));
+    std::unique_ptr<QQuickItem> content(
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"src", sample("gulls.mp3")}})));
     ASSERT_TRUE(content) << component.errorString().toStdString();
     content->setParentItem(window.contentItem());
     content->setWidth(400);

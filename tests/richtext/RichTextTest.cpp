@@ -9,6 +9,7 @@
 #include "richtext/XHTMLImporter.h"
 #include "richtext/XHTMLRichText.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/QmlWarnings.h"
 #include "tests/support/Screen.h"
 
 #include <QFile>
@@ -22,6 +23,7 @@
 
 using namespace vindemar;
 using namespace vindemar::richtext;
+using test::AllowQmlWarnings;
 using test::LogCapture;
 
 namespace {
@@ -114,6 +116,7 @@ TEST(RichTextCss, AddsTheOffsetToSizesInPixelsAndTakesEmsOfTheInheritedSize)
 
 TEST_F(RichText, ShowsWhatItCanOfBrokenDocumentsAndLogsTheRest)
 {
+    const AllowQmlWarnings missing; // a picture that is not there says so, as Qt's pictures do
     LogCapture log;
     QString deep;
     for (int i = 0; i < 3000; ++i)
@@ -138,6 +141,7 @@ TEST_F(RichText, ShowsWhatItCanOfBrokenDocumentsAndLogsTheRest)
 
 TEST_F(RichText, ReplacingADocumentWhilePicturesLoadIsSafe)
 {
+    const AllowQmlWarnings missing; // pictures that are not there say so, as Qt's pictures do
     render(documentOf("", "<p><img src='http://127.0.0.1:9/slow.png'/> and <img src='nothing.png'/></p>"));
     render(documentOf("", "<p>second</p>"));
     host->setXhtml(nullptr);
@@ -427,6 +431,7 @@ TEST_F(RichText, AButtonInputIsLoggedOnceAndTheOtherControlsArePlaced)
 
 TEST_F(RichText, LaysTheSamplePageOutAtTwoWidths)
 {
+    const AllowQmlWarnings missing; // the sample's missing picture says so, as Qt's pictures do
     QFile file(QStringLiteral(SAMPLES_DIR "/richtext/sample.xhtml"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     render(std::make_shared<XHTML>(xml::parse(QString::fromUtf8(file.readAll()), xml::Settings::verbatim())));
