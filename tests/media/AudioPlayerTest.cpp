@@ -90,11 +90,13 @@ TEST_F(AudioPlayerTest, ASecondClipSilencesTheFirst)
     EXPECT_EQ(first.soundStatus(), "played");
     EXPECT_EQ(first.skinState(), "played_full");
     EXPECT_EQ(second.soundStatus(), "playing");
-    if (soundingStreams() >= 0) {
-        EXPECT_TRUE(waitForSound(1));
-        QTest::qWait(300);
-        EXPECT_EQ(soundingStreams(), 1) << "one clip at a time";
-    }
+    if (soundingStreams() < 0)
+        GTEST_SKIP() << "No sound server to listen to";
+    // Once the second clip has sounded for a while, a first one left sounding would be mixed beside it.
+    EXPECT_TRUE(waitFor([&] {
+        return itemNamed(second.skinRoot(), QString("scrubBar"))->property("value").toDouble() > 0.5;
+    }));
+    EXPECT_EQ(soundingStreams(), 1) << "one clip at a time";
 }
 
 TEST_F(AudioPlayerTest, APausedClipThatIsSilencedStartsAgainFromTheBeginning)
@@ -129,9 +131,9 @@ TEST_F(AudioPlayerTest, StopAllAudioSilencesTheLastPlayerOnly)
 
     EXPECT_EQ(first.soundStatus(), "played");
     EXPECT_EQ(second.soundStatus(), "stopped");
-    if (soundingStreams() >= 0) {
-        EXPECT_TRUE(waitForSound(0));
-    }
+    if (soundingStreams() < 0)
+        GTEST_SKIP() << "No sound server to listen to";
+    EXPECT_TRUE(waitForSound(0));
 }
 
 TEST_F(AudioPlayerTest, AClipSoundsOnAfterItsPlayerHasGoneUntilAnotherSilencesIt)
@@ -148,20 +150,20 @@ TEST_F(AudioPlayerTest, AClipSoundsOnAfterItsPlayerHasGoneUntilAnotherSilencesIt
     first.reset();
     settle();
     EXPECT_TRUE(AudioPlayer::isAudioPlaying());
-    if (soundingStreams() >= 0) {
-        EXPECT_TRUE(waitForSound(1));
-    }
+    if (soundingStreams() < 0)
+        GTEST_SKIP() << "No sound server to listen to";
+    EXPECT_TRUE(waitForSound(1));
 
     Player second(sample("gulls.mp3"));
     showAll({&second});
     EXPECT_FALSE(AudioPlayer::isAudioPlaying()) << "a player shown silences the clip of one that has gone";
     second.play();
     EXPECT_TRUE(waitFor([] { return AudioPlayer::isAudioPlaying(); }));
-    if (soundingStreams() >= 0) {
-        EXPECT_TRUE(waitForSound(1));
-        QTest::qWait(300);
-        EXPECT_EQ(soundingStreams(), 1) << "one clip at a time";
-    }
+    // Once this clip has sounded for a while, the one of the player that has gone would be mixed beside it.
+    EXPECT_TRUE(waitFor([&] {
+        return itemNamed(second.skinRoot(), QString("scrubBar"))->property("value").toDouble() > 0.5;
+    }));
+    EXPECT_EQ(soundingStreams(), 1) << "one clip at a time";
 
     // A clip whose player has gone is silenced when the course is left.
     auto third = std::make_unique<Player>(sample("welcome.mp3"));
@@ -171,9 +173,7 @@ TEST_F(AudioPlayerTest, AClipSoundsOnAfterItsPlayerHasGoneUntilAnotherSilencesIt
     AudioPlayer::stopAllAudio();
     EXPECT_FALSE(AudioPlayer::isAudioPlaying());
     EXPECT_EQ(second.soundStatus(), "played");
-    if (soundingStreams() >= 0) {
-        EXPECT_TRUE(waitForSound(0));
-    }
+    EXPECT_TRUE(waitForSound(0));
 }
 
 TEST_F(AudioPlayerTest, AShownPlayerSilencesWhatPlays)
@@ -266,12 +266,12 @@ TEST_F(AudioPlayerTest, WithNoAudioDeviceNothingCrashesAndTheClipDoesNotSeemToPl
         qputenv("PULSE_SERVER", server);
     else
         qunsetenv("PULSE_SERVER");
-    if (soundingStreams() >= 0) {
-        Player after(sample("gulls.mp3"));
-        showAll({&after});
-        after.play();
-        EXPECT_TRUE(waitForSound(1)) << "the sound device is back for the tests that follow";
-    }
+    if (soundingStreams() < 0)
+        GTEST_SKIP() << "No sound server to listen to";
+    Player after(sample("gulls.mp3"));
+    showAll({&after});
+    after.play();
+    EXPECT_TRUE(waitForSound(1)) << "the sound device is back for the tests that follow";
 }
 
 /// The learner's fingers on one of several players, and what comes out of the speaker.
