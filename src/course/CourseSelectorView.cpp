@@ -16,8 +16,8 @@ CourseSelectorView::CourseSelectorView(QQuickItem* parent)
                 emit selectCourse(m_courses->at(row));
         });
         list.onRowRequest(this, [this](const QString& kind, int row) {
-            if (kind == CourseDeleteEvent::COURSE_DELETE && m_courses && row >= 0 && row < m_courses->count())
-                onCourseDelete(CourseDeleteEvent(kind, m_courses->at(row), true));
+            if (kind == DeleteEvent::COURSE_DELETE && m_courses && row >= 0 && row < m_courses->count())
+                onCourseDelete(DeleteEvent(kind, m_courses->at(row), true));
         });
     });
     busyIndicator.whenAdded([this](BusyIndicator& indicator) { indicator.setRunning(m_isLoading); });
@@ -45,6 +45,7 @@ void CourseSelectorView::updateViewFromXHTML(const XHTMLPtr& xhtml)
     // The list lets go of the old rows before they go.
     auto old = std::move(m_courses);
     m_courses = std::make_unique<ElementList>(rows);
+    m_courses->setAttributeRoles({"caption", "description"});
     showList();
     stopLoading();
 }
@@ -83,9 +84,9 @@ void CourseSelectorView::showList()
     courseList->setCurrentIndex(-1);
 }
 
-void CourseSelectorView::onCourseDelete(const CourseDeleteEvent& event)
+void CourseSelectorView::onCourseDelete(const DeleteEvent& event)
 {
-    const xml::Node course = event.course;
+    const xml::Node course = event.element;
     const QPointer<CourseSelectorView> self = this;
     Alert* alert = Alert::show(this, copy("deleteCourseWarning"), copy("noUndoWarning"),
                                Alert::Yes | Alert::No, [self, course](Alert::Choice choice) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "course/CourseDeleteEvent.h"
+#include "course/DeleteEvent.h"
 #include "platform/ui/Controls.h"
 #include "platform/xml/ElementList.h"
 #include "shell/OrvelView.h"
@@ -52,7 +52,7 @@ protected:
     void onRemovedFromStage() override;
 
 private:
-    void onCourseDelete(const CourseDeleteEvent& event);
+    void onCourseDelete(const DeleteEvent& event);
     void showList();
     void stopLoading();
 

@@ -27,8 +27,8 @@ CourseView::CourseView(QQuickItem* parent)
         list.setModel(m_units);
         list.onCurrentIndexChanged(this, [this] { onSelectionChanged(); });
         list.onRowRequest(this, [this](const QString& kind, int row) {
-            if (kind == UnitDeleteEvent::UNIT_DELETE && m_units && row >= 0 && row < m_units->count())
-                onUnitDelete(UnitDeleteEvent(kind, m_units->at(row), true));
+            if (kind == DeleteEvent::UNIT_DELETE && m_units && row >= 0 && row < m_units->count())
+                onUnitDelete(DeleteEvent(kind, m_units->at(row), true));
         });
         list.onRowMoved(this, [this](int from, int to) {
             if (!m_units)
@@ -101,6 +101,9 @@ void CourseView::setUnitListCollection(ElementList* units)
         return;
     m_units = units;
     m_selectedRow = -1;
+    // What a unit's row shows: its caption, and whether it has opened yet.
+    if (units)
+        units->setAttributeRoles({"caption", "enabledFlag"});
     if (unitList) {
         unitList->setModel(units);
         unitList->setCurrentIndex(-1);
@@ -245,13 +248,13 @@ void CourseView::onSelectionChanged()
     emit unitSelect(unit);
 }
 
-void CourseView::onUnitDelete(const UnitDeleteEvent& event)
+void CourseView::onUnitDelete(const DeleteEvent& event)
 {
     if (!m_units)
         return;
     const int rows = m_units->count();
-    const int index = m_units->indexOf(event.unit);
-    const xml::Node unit = event.unit;
+    const int index = m_units->indexOf(event.element);
+    const xml::Node unit = event.element;
     const QPointer<CourseView> self = this;
     Alert* alert = Alert::show(this, copy("deleteUnitWarning"), copy("noUndoWarning"), Alert::Yes | Alert::No,
                                [self, unit, rows, index](Alert::Choice choice) {

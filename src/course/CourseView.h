@@ -1,7 +1,7 @@
 #pragma once
 
+#include "course/DeleteEvent.h"
 #include "course/PublishButton.h"
-#include "course/UnitDeleteEvent.h"
 #include "platform/ui/Controls.h"
 #include "platform/xml/ElementList.h"
 #include "services/config/DirectStart.h"
@@ -104,7 +104,7 @@ private:
     /// The row of the starting point's unit, or -1.
     int startingRow() const;
     void onSelectionChanged();
-    void onUnitDelete(const UnitDeleteEvent& event);
+    void onUnitDelete(const DeleteEvent& event);
     void deleteUnit(const xml::Node& unit, int rows, int index);
     void showCaption();
     void setEmptyCourseText(const QString& text);

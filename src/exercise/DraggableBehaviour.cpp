@@ -77,10 +77,7 @@ const QCursor& DraggableBehaviour::handCursor()
 
 void DraggableBehaviour::onCreateChildren()
 {
-    QQuickItem* scroller = container.parentItem();
-    while (scroller && !scroller->inherits("QQuickFlickable"))
-        scroller = scroller->parentItem();
-    m_scroller = scroller;
+    m_scroller = ScrollerHold::around(&container);
 }
 
 bool DraggableBehaviour::mayDrag(const xml::Node& node, const textflow::FlowElement* element)
@@ -180,17 +177,12 @@ void DraggableBehaviour::startDrag(const xml::Node& node, const std::shared_ptr<
     });
     if (!drags.isDragging())
         return;
-    if (m_scroller) {
-        m_savedInteractive = m_scroller->property("interactive").toBool();
-        m_scroller->setProperty("interactive", false);
-    }
+    m_hold.hold(m_scroller);
 }
 
 void DraggableBehaviour::endDrag()
 {
-    if (m_scroller && m_savedInteractive)
-        m_scroller->setProperty("interactive", *m_savedInteractive);
-    m_savedInteractive.reset();
+    m_hold.release();
 }
 
 } // namespace vindemar

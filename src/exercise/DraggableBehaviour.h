@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/ScrollerHold.h"
 #include "richtext/Behaviour.h"
 
 #include <QObject>
@@ -39,7 +40,7 @@ private:
     QObject m_life;
     FlowElementXmlBiMap* m_map = nullptr;
     QPointer<QQuickItem> m_scroller;
-    std::optional<bool> m_savedInteractive;
+    ScrollerHold m_hold;
 };
 
 } // namespace vindemar

@@ -554,9 +554,7 @@ void XHTMLExerciseView::showWrongClickCross(QPointF scenePosition)
     QQmlEngine* engine = qmlEngine(this) ? qmlEngine(this) : SkinnableComponent::defaultEngine();
     if (!group || !engine)
         return;
-    QQmlComponent component(engine);
-    component.setData("import QtQuick\nImage { asynchronous: true; fillMode: Image.PreserveAspectFit }",
-                      QUrl());
+    QQmlComponent component(engine, QUrl("qrc:/Vindemar/Exercise/skins/WrongClickCross.qml"));
     auto* cross = qobject_cast<QQuickItem*>(component.create());
     if (!cross)
         return;

@@ -2,12 +2,11 @@
 
 #include "platform/ui/QmlModule.h"
 #include "platform/ui/SkinTable.h"
+#include "progress/CourseClassMediators.h"
 #include "progress/CoverageRenderers.h"
 #include "progress/ProgressAnalysisMediator.h"
 #include "progress/ProgressCompareMediator.h"
-#include "progress/ProgressCoverageMediator.h"
 #include "progress/ProgressMediator.h"
-#include "progress/ProgressScoreMediator.h"
 #include "shell/OrvelFacade.h"
 
 VINDEMAR_QML_MODULE(Vindemar_Progress)

@@ -46,14 +46,6 @@ void freeSource(const xml::Node& node, const textflow::FlowElementPtr& element)
         flow->renderFlow->relayout();
 }
 
-QQuickItem* scrollerAround(QQuickItem* item)
-{
-    QQuickItem* scroller = item ? item->parentItem() : nullptr;
-    while (scroller && !scroller->inherits("QQuickFlickable"))
-        scroller = scroller->parentItem();
-    return scroller;
-}
-
 /// Keeps room below a scroller's content for the soft keyboard and scrolls the field above it. The room
 /// is the keyboard's own height where the input method tells it, else half the window less 80.
 void raiseAbove(QQuickItem& scroller, QQuickItem& field, const QRectF& keyboard)
@@ -299,7 +291,7 @@ void InputElement::createComponent(QQmlEngine& engine)
         auto follow = [this, self, field, keyboard] {
             if (self.expired() || field != m_component || !field->window())
                 return;
-            QQuickItem* scroller = scrollerAround(field);
+            QQuickItem* scroller = ScrollerHold::around(field);
             if (!scroller)
                 return;
             m_scroller = scroller;
@@ -392,11 +384,7 @@ bool InputElement::filterDragOut(QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
         m_pressedAt = at;
-        if (QQuickItem* scroller = scrollerAround(field)) {
-            m_scroller = scroller;
-            m_scrollerWasInteractive = scroller->property("interactive").toBool();
-            scroller->setProperty("interactive", false);
-        }
+        m_dragHold.hold(ScrollerHold::around(field));
         event->accept();
         return true;
     case QEvent::MouseMove:
@@ -417,9 +405,7 @@ bool InputElement::filterDragOut(QEvent* event)
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:
         m_pressedAt.reset();
-        if (m_scroller)
-            m_scroller->setProperty("interactive", m_scrollerWasInteractive);
-        m_scroller = nullptr;
+        m_dragHold.release();
         return false;
     default:
         return false;
@@ -452,9 +438,7 @@ QImage InputElement::dragPicture()
 
 void InputElement::onDragComplete(QQuickItem* target)
 {
-    if (m_scroller)
-        m_scroller->setProperty("interactive", m_scrollerWasInteractive);
-    m_scroller = nullptr;
+    m_dragHold.release();
     if (target && target == m_component)
         return;
     if (m_droppedNode)

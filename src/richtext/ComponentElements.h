@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/textflow/FlowElement.h"
+#include "platform/ui/ScrollerHold.h"
 #include "platform/xml/Node.h"
 
 #include <QObject>
@@ -152,8 +153,9 @@ private:
     xml::Node m_droppedNode;
     textflow::FlowElementPtr m_droppedElement;
     std::optional<QPointF> m_pressedAt;
+    /// The scroller that the keyboard raised the field in.
     QPointer<QQuickItem> m_scroller;
-    bool m_scrollerWasInteractive = true;
+    ScrollerHold m_dragHold;
 };
 
 /// A drop-down gap: its room is the longest option and "____.", and its control shows the options in a

@@ -250,8 +250,7 @@ void XHTMLRichText::loadPictures(RenderFlow& flow)
             m_log.warn("No engine to show the picture {0}", element.source);
             return;
         }
-        QQmlComponent component(qml);
-        component.setData("import QtQuick\nImage { asynchronous: true; fillMode: Image.Stretch }", QUrl());
+        QQmlComponent component(qml, QUrl("qrc:/Vindemar/RichText/RichTextPicture.qml"));
         auto* picture = qobject_cast<QQuickItem*>(component.create());
         if (!picture)
             return;

@@ -22,6 +22,7 @@ protected:
 /// The kinds that show or play a media file.
 class MediaWidget : public AbstractWidget {
     Q_OBJECT
+    QML_ANONYMOUS
     Q_PROPERTY(QString src READ src NOTIFY srcAttrChanged)
     Q_PROPERTY(bool hasSrc READ hasSrc NOTIFY srcAttrChanged)
 
@@ -41,6 +42,8 @@ protected:
 /// A picture, sized by the columns it spans.
 class ImageWidget : public MediaWidget {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Widgets are made by the board")
     Q_PROPERTY(QUrl imageUrl READ imageUrl NOTIFY srcAttrChanged)
 
 public:
@@ -64,6 +67,8 @@ private:
 /// A sound clip with a play control.
 class AudioWidget : public MediaWidget {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Widgets are made by the board")
     Q_PROPERTY(QUrl audioUrl READ audioUrl NOTIFY srcAttrChanged)
 
 public:
@@ -116,6 +121,8 @@ private:
 /// A document, shown by its thumbnail, that a tap opens.
 class PDFWidget : public MediaWidget {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Widgets are made by the board")
     Q_PROPERTY(QString thumbnail READ thumbnail NOTIFY thumbnailAttrChanged)
     Q_PROPERTY(bool hasThumbnail READ hasThumbnail NOTIFY thumbnailAttrChanged)
     Q_PROPERTY(QUrl thumbnailUrl READ thumbnailUrl NOTIFY thumbnailAttrChanged)
@@ -143,6 +150,8 @@ protected:
 /// An exercise, shown by its thumbnail and title, that a tap opens.
 class ExerciseWidget : public AbstractWidget {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Widgets are made by the board")
     Q_PROPERTY(QString contentuid READ contentuid NOTIFY contentuidAttrChanged)
     Q_PROPERTY(bool hasContentuid READ hasContentuid NOTIFY contentuidAttrChanged)
     Q_PROPERTY(QString exercisetitle READ exercisetitle NOTIFY exercisetitleAttrChanged)

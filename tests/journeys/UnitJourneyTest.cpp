@@ -152,9 +152,9 @@ TEST_F(UnitJourney, AClipSoundsAndCountsAMinuteASecondSilencesItAndLeavingTheCou
     auto* first = qobject_cast<AudioPlayer*>(partOf(widget("1103"), "audioPlayer"));
     playClip("1104");
     EXPECT_EQ(first->soundStatus(), "played");
-    QTest::qWait(500);
-    EXPECT_EQ(soundingStreams(), 1) << "one clip at a time";
+    // The second clip's mark is written once it sounds, beside the first if that went on.
     EXPECT_TRUE(waitFor([&] { return sent("writeScore") == scores + 2; }));
+    EXPECT_EQ(soundingStreams(), 1) << "one clip at a time";
     EXPECT_EQ(lastScore(), "60 s 54.1001.1100.1104");
 
     backToCourses();

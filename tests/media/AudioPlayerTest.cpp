@@ -90,11 +90,13 @@ TEST_F(AudioPlayerTest, ASecondClipSilencesTheFirst)
     EXPECT_EQ(first.soundStatus(), "played");
     EXPECT_EQ(first.skinState(), "played_full");
     EXPECT_EQ(second.soundStatus(), "playing");
-    if (soundingStreams() >= 0) {
-        EXPECT_TRUE(waitForSound(1));
-        QTest::qWait(300);
-        EXPECT_EQ(soundingStreams(), 1) << "one clip at a time";
-    }
+    if (soundingStreams() < 0)
+        GTEST_SKIP() << "No sound server to listen to";
+    // Once the second clip has sounded for a while, a first one left sounding would be mixed beside it.
+    EXPECT_TRUE(waitFor([&] {
+        return itemNamed(second.skinRoot(), QString("scrubBar"))->property("value").toDouble() > 0.5;
+    }));
+    EXPECT_EQ(soundingStreams(), 1) << "one clip at a time";
 }
 
 TEST_F(AudioPlayerTest, APausedClipThatIsSilencedStartsAgainFromTheBeginning)
@@ -129,9 +131,9 @@ TEST_F(AudioPlayerTest, StopAllAudioSilencesTheLastPlayerOnly)
 
     EXPECT_EQ(first.soundStatus(), "played");
     EXPECT_EQ(second.soundStatus(), "stopped");
-    if (soundingStreams() >= 0) {
-        EXPECT_TRUE(waitForSound(0));
-    }
+    if (soundingStreams() < 0)
+        GTEST_SKIP() << "No sound server to listen to";
+    EXPECT_TRUE(waitForSound(0));
 }
 
 TEST_F(AudioPlayerTest, AClipSoundsOnAfterItsPlayerHasGoneUntilAnotherSilencesIt)
@@ -148,20 +150,20 @@ TEST_F(AudioPlayerTest, AClipSoundsOnAfterItsPlayerHasGoneUntilAnotherSilencesIt
     first.reset();
     settle();
     EXPECT_TRUE(AudioPlayer::isAudioPlaying());
-    if (soundingStreams() >= 0) {
-        EXPECT_TRUE(waitForSound(1));
-    }
+    if (soundingStreams() < 0)
+        GTEST_SKIP() << "No sound server to listen to";
+    EXPECT_TRUE(waitForSound(1));
 
     Player second(sample("gulls.mp3"));
     showAll({&second});
     EXPECT_FALSE(AudioPlayer::isAudioPlaying()) << "a player shown silences the clip of one that has gone";
     second.play();
     EXPECT_TRUE(waitFor([] { return AudioPlayer::isAudioPlaying(); }));
-    if (soundingStreams() >= 0) {
-        EXPECT_TRUE(waitForSound(1));
-        QTest::qWait(300);
-        EXPECT_EQ(soundingStreams(), 1) << "one clip at a time";
-    }
+    // Once this clip has sounded for a while, the one of the player that has gone would be mixed beside it.
+    EXPECT_TRUE(waitFor([&] {
+        return itemNamed(second.skinRoot(), QString("scrubBar"))->property("value").toDouble() > 0.5;
+    }));
+    EXPECT_EQ(soundingStreams(), 1) << "one clip at a time";
 
     // A clip whose player has gone is silenced when the course is left.
     auto third = std::make_unique<Player>(sample("welcome.mp3"));
@@ -171,9 +173,7 @@ TEST_F(AudioPlayerTest, AClipSoundsOnAfterItsPlayerHasGoneUntilAnotherSilencesIt
     AudioPlayer::stopAllAudio();
     EXPECT_FALSE(AudioPlayer::isAudioPlaying());
     EXPECT_EQ(second.soundStatus(), "played");
-    if (soundingStreams() >= 0) {
-        EXPECT_TRUE(waitForSound(0));
-    }
+    EXPECT_TRUE(waitForSound(0));
 }
 
 TEST_F(AudioPlayerTest, AShownPlayerSilencesWhatPlays)
@@ -436,14 +436,10 @@ class AudioWidgetContent : public MediaScreen {};
 
 TEST_F(AudioWidgetContent, PlaysTheWidgetsClipAndTellsOfEachPressOnPlay)
 {
-    QQmlComponent widget(&engine);
-    widget.setData("import QtQuick\nQtObject { property url audioUrl }", QUrl());
-    std::unique_ptr<QObject> host(widget.create());
-    host->setProperty("audioUrl", sample("gulls.mp3"));
     QQmlComponent component(&engine, QUrl("qrc:/Vindemar/Media/skins/AudioWidgetContent.qml"));
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-    std::unique_ptr<QQuickItem> content(qobject_cast<QQuickItem*>(
-        component.createWithInitialProperties({{"host", QVariant::fromValue(host.get())}})));
+    std::unique_ptr<QQuickItem> content(
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"src", sample("gulls.mp3")}})));
     ASSERT_TRUE(content) << component.errorString().toStdString();
     content->setParentItem(window.contentItem());
     content->setWidth(400);

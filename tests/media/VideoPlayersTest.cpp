@@ -10,6 +10,7 @@
 
 #include <QQmlComponent>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 namespace vindemar::test {
 
@@ -187,8 +188,9 @@ TEST_F(WebViewPlayer, APageCannotOpenLocalFiles)
     player->setSource(
         servedPage("away.html", ("<script>location.href = 'file://" + secret + "';</script>").toUtf8())
             .toString());
+    EXPECT_TRUE(waitFor([&] { return log.count("Not allowed to load local resource") > 0; }, 20000))
+        << "the engine refuses the file";
     settle();
-    QTest::qWait(2000);
     EXPECT_LE(coloursIn(window, QRectF(110, 102, 290, 190)), 2) << "nothing of the file shows";
 }
 
@@ -196,8 +198,12 @@ TEST_F(WebViewPlayer, AScriptGivenAsTheSourceIsShownAsTextAndNeverRuns)
 {
     QTcpServer spy;
     ASSERT_TRUE(spy.listen(QHostAddress::LocalHost));
-    int requests = 0;
-    QObject::connect(&spy, &QTcpServer::newConnection, [&] { ++requests; });
+    QByteArray asked;
+    QObject::connect(&spy, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = spy.nextPendingConnection())
+            QObject::connect(socket, &QTcpSocket::readyRead, &spy,
+                             [&asked, socket] { asked += socket->readAll(); });
+    });
     NewWebViewVideoPlayer* player = playerInList(0);
     const QRectF area(110, 102, 290, 190);
     EXPECT_LE(coloursIn(window, area), 2);
@@ -206,15 +212,23 @@ TEST_F(WebViewPlayer, AScriptGivenAsTheSourceIsShownAsTextAndNeverRuns)
                               "<body style='background:linear-gradient(90deg,red,blue)'>")
                           .arg(spy.serverPort()));
     EXPECT_TRUE(waitFor([&] { return coloursIn(window, area) > 2; }, 20000)) << "the words show";
-    QTest::qWait(1500);
-
-    EXPECT_EQ(requests, 0) << "the script did not run";
     const QImage shown = window.grabWindow();
     int coloured = 0;
     for (int y = 102; y < 292; ++y)
         for (int x = 110; x < 400; ++x)
             coloured += qRed(shown.pixel(x, y)) > 200 && qGreen(shown.pixel(x, y)) < 80;
-    EXPECT_EQ(coloured, 0) << "nor did the markup's red";
+    EXPECT_EQ(coloured, 0) << "the markup's red does not show";
+
+    // A page whose script runs asks the spy as well: by the time its question comes, the first page's
+    // would have come before it.
+    player->setSource(
+        servedPage(
+            "asks.html",
+            QString("<script>fetch('http://127.0.0.1:%1/after')</script>").arg(spy.serverPort()).toUtf8())
+            .toString());
+    EXPECT_TRUE(waitFor([&] { return asked.contains("/after"); }, 20000))
+        << "a page's script reaches the spy";
+    EXPECT_FALSE(asked.contains("/leak")) << "the script given as the source did not run";
 }
 
 class VideoPlayerTest : public MediaScreen {
@@ -285,10 +299,15 @@ TEST_F(VideoPlayerTest, AVideoThatHasEndedPausesWhenItIsReadyAgain)
     QObject::connect(&player, &MovraVideoPlayer::videoPlayed, [&] { events << "played"; });
     showPlayer(player);
 
+    // A twin that has not ended starts when it is ready: once it plays, the other had its chance to.
+    MovraVideoPlayer twin;
+    twin.setAutoPlay(true);
+    showPlayer(twin);
     player.setSource(sample("lighthouse.mp4"));
+    twin.setSource(sample("lighthouse.mp4"));
 
     ASSERT_TRUE(waitFor([&] { return events.contains("ready"); }));
-    QTest::qWait(500);
+    ASSERT_TRUE(waitFor([&] { return twin.isPlaying(); }));
     EXPECT_FALSE(player.isPlaying());
     EXPECT_FALSE(events.contains("played"));
 }

@@ -10,6 +10,7 @@
 #include "richtext/XHTMLRichText.h"
 #include "tests/support/Ear.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/QmlWarnings.h"
 #include "tests/support/Screen.h"
 
 #include <QFile>
@@ -23,6 +24,7 @@
 
 using namespace vindemar;
 using namespace vindemar::richtext;
+using test::AllowQmlWarnings;
 using test::LogCapture;
 
 namespace {
@@ -115,6 +117,7 @@ TEST(RichTextCss, AddsTheOffsetToSizesInPixelsAndTakesEmsOfTheInheritedSize)
 
 TEST_F(RichText, ShowsWhatItCanOfBrokenDocumentsAndLogsTheRest)
 {
+    const AllowQmlWarnings missing; // a picture that is not there says so, as Qt's pictures do
     LogCapture log;
     QString deep;
     for (int i = 0; i < 3000; ++i)
@@ -139,6 +142,7 @@ TEST_F(RichText, ShowsWhatItCanOfBrokenDocumentsAndLogsTheRest)
 
 TEST_F(RichText, ReplacingADocumentWhilePicturesLoadIsSafe)
 {
+    const AllowQmlWarnings missing; // pictures that are not there say so, as Qt's pictures do
     render(documentOf("", "<p><img src='http://127.0.0.1:9/slow.png'/> and <img src='nothing.png'/></p>"));
     render(documentOf("", "<p>second</p>"));
     host->setXhtml(nullptr);
@@ -428,6 +432,7 @@ TEST_F(RichText, AButtonInputIsLoggedOnceAndTheOtherControlsArePlaced)
 
 TEST_F(RichText, LaysTheSamplePageOutAtTwoWidths)
 {
+    const AllowQmlWarnings missing; // the sample's missing picture says so, as Qt's pictures do
     QFile file(QStringLiteral(SAMPLES_DIR "/richtext/sample.xhtml"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     render(std::make_shared<XHTML>(xml::parse(QString::fromUtf8(file.readAll()), xml::Settings::verbatim())));

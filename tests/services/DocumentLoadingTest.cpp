@@ -183,12 +183,20 @@ TEST_F(DocumentLoading, ADocumentThatDripsInFailsAtTheDeadlineAsASilentOneDoes)
     the<XHTMLProxy>().loadXHTML(std::make_shared<Href>(Href::XHTML, "page.xml", host, false));
     ASSERT_TRUE(waitUntil([&] { return drip.hasPendingConnections(); }));
     QTcpSocket& socket = *drip.nextPendingConnection();
+    HttpClient& http = HttpClient::current();
+    const qint64 received = http.receivedBytes();
     socket.write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n<orvel>");
+    ASSERT_TRUE(waitUntil([&] { return http.receivedBytes() == received + 7; }));
     for (auto passed = 0s; passed < HttpClient::DeadlineLimit; passed += 5s) {
         clock.advance(5s);
+        const qint64 before = http.receivedBytes();
         socket.write("x");
-        socket.waitForBytesWritten(1000);
-        QTest::qWait(10);
+        if (passed + 5s < HttpClient::DeadlineLimit) {
+            ASSERT_TRUE(waitUntil([&] { return http.receivedBytes() == before + 1; })) << "the byte came";
+        }
+        if (passed == HttpClient::SilenceLimit) {
+            EXPECT_THAT(facade->takeSent(), IsEmpty()) << "35 s of silence would have ended it";
+        }
     }
 
     EXPECT_THAT(outcome(), ElementsAre("jx/xhtml_load_ioerror", "jx/menu_xhtml_not_loaded"));

@@ -94,16 +94,31 @@ TEST_F(Board, AStillBoardDrawsNothingAndScrollingLaysNothingOut)
     showUnit();
     view.setSize(window.size());
     settle();
-    QTest::qWait(200);
+
+    // A window beside the board's that draws whenever it can: while it draws frames, the board's window
+    // could have drawn whatever it was asked to, however busy the machine is.
+    QQuickWindow witness;
+    witness.setGeometry(window.width() + 10, 0, 40, 40);
+    witness.show();
+    int witnessed = 0;
+    QObject::connect(&witness, &QQuickWindow::frameSwapped, &witness, [&] {
+        ++witnessed;
+        witness.update();
+    });
+    witness.update();
+    const auto letFramesPass = [&](int count) {
+        witnessed = 0;
+        return QTest::qWaitFor([&] { return witnessed >= count; }, 20000);
+    };
 
     int frames = 0;
     QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&frames] { ++frames; });
     int passes = 0;
     QObject::connect(view.widgetList.get(), &WidgetList::laidOut, &window, [&passes] { ++passes; });
-    // A busy machine may still be drawing the last change; a board that animates draws in every wait.
-    for (int wait = 0; wait < 5; ++wait) {
+    // A busy machine may still be drawing the last change; a board that animates draws in every span.
+    for (int span = 0; span < 5; ++span) {
         frames = 0;
-        QTest::qWait(300);
+        ASSERT_TRUE(letFramesPass(60));
         if (frames == 0)
             break;
     }
@@ -114,11 +129,14 @@ TEST_F(Board, AStillBoardDrawsNothingAndScrollingLaysNothingOut)
     const textflow::RichEditableText* text = widgetOf("1")->widgetText->richEditableText();
     const int compositions = text->compositionCount();
     ASSERT_EQ(text->text(), "Trains leave from platform four.");
+    // Each step is drawn; a layout that the scrolling asked for would run before its frame, or while the
+    // frames after it pass.
     for (int step = 1; step <= 5; ++step) {
+        frames = 0;
         scroller->setProperty("contentY", step * 60);
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames > 0; })) << "the scrolled board is drawn";
     }
-    EXPECT_GT(frames, 0);
+    ASSERT_TRUE(letFramesPass(5));
     EXPECT_EQ(passes, 0);
     EXPECT_EQ(text->compositionCount(), compositions) << "the text is not set into lines again";
     EXPECT_EQ(widgetOf("1")->height(), textHeight);

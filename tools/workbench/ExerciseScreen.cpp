@@ -30,71 +30,6 @@ using namespace JXNotifications;
 
 namespace {
 
-/// The bar of the exercise bench: what the screens around an exercise would offer.
-constexpr auto BenchQml = R"(
-import QtQuick
-import QtQuick.Layouts
-import Vindemar.Ui
-
-Rectangle {
-    color: Theme.ground
-
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 0
-
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.preferredHeight: Theme.touch + 2 * Theme.gap
-            color: Theme.card
-
-            RowLayout {
-                anchors.fill: parent
-                anchors.leftMargin: Theme.padding
-                anchors.rightMargin: Theme.padding
-                spacing: Theme.gap
-
-                // In a narrow window the buttons give up room before the title does.
-                component BenchButton: AccentButton {
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: Theme.touch * 2
-                    Layout.maximumWidth: implicitWidth
-                }
-
-                Text {
-                    objectName: "benchTitle"
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 140
-                    elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.bodySize
-                    font.bold: true
-                    color: Theme.text
-                }
-                BenchButton { objectName: "previousButton"; text: qsTr("Previous"); primary: false }
-                BenchButton { objectName: "nextButton"; text: qsTr("Next"); primary: false }
-                BenchButton { objectName: "restartButton"; text: qsTr("Restart"); primary: false }
-                BenchButton { objectName: "printButton"; text: qsTr("Print"); primary: false }
-                BenchButton { objectName: "markButton"; text: qsTr("Mark") }
-            }
-
-            Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 1
-                color: Theme.line
-            }
-        }
-
-        Item {
-            objectName: "benchContent"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-        }
-    }
-}
-)";
-
 /// A menu of one course and one unit that lists a single exercise, for an author's own document.
 XHTMLPtr menuOfOne(const QFileInfo& file)
 {
@@ -168,8 +103,7 @@ private:
         QQmlEngine* engine = SkinnableComponent::defaultEngine();
         if (!window || !engine)
             return log().error("There is no window to show the exercise bench in");
-        QQmlComponent component(engine);
-        component.setData(BenchQml, QUrl());
+        QQmlComponent component(engine, QUrl("qrc:/Vindemar/Workbench/ExerciseBench.qml"));
         m_bench.reset(qobject_cast<QQuickItem*>(component.create()));
         if (!m_bench)
             return log().error("The exercise bench could not be made: {0}", component.errorString());

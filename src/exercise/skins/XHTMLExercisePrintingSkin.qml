@@ -38,7 +38,8 @@ Rectangle {
                 source: "qrc:/Vindemar/Exercise/skins/assets/instruction.svg"
                 width: 20
                 height: 20
-                sourceSize: Qt.size(20, 20)
+                sourceSize.width: 20
+                sourceSize.height: 20
             }
 
             Text {

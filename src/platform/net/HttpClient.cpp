@@ -176,6 +176,11 @@ void HttpClient::await(QNetworkReply* reply, QObject* receiver, Handler handler)
 {
     ++m_transferCount;
     const auto* watchdog = new Watchdog(*reply);
+    // The body is taken only when the answer ends, so what the reply holds is what has come.
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply, counted = qint64(0)]() mutable {
+        m_receivedBytes += reply->bytesAvailable() - counted;
+        counted = reply->bytesAvailable();
+    });
     const auto finish = [this, watchdog, receiver = QPointer(receiver), handler = std::move(handler)] {
         --m_transferCount;
         if (receiver)

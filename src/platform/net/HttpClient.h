@@ -62,12 +62,15 @@ public:
 
     /// True when no request is under way.
     bool isIdle() const { return m_transferCount == 0; }
+    /// The bytes of answers' bodies that have come so far, for whoever watches a slow server.
+    qint64 receivedBytes() const { return m_receivedBytes; }
 
 private:
     void await(QNetworkReply* reply, QObject* receiver, Handler handler);
 
     QNetworkAccessManager m_network;
     int m_transferCount = 0;
+    qint64 m_receivedBytes = 0;
 };
 
 } // namespace vindemar

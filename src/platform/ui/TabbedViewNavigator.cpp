@@ -88,6 +88,14 @@ QList<QObject*> TabbedViewNavigator::tabs() const
     return tabs;
 }
 
+QStringList TabbedViewNavigator::tabNames() const
+{
+    QStringList names;
+    for (ViewNavigator* navigator : m_navigators)
+        names << navigator->objectName();
+    return names;
+}
+
 void TabbedViewNavigator::setTabs(const QList<QObject*>& tabs)
 {
     QList<ViewNavigator*> wanted;

@@ -26,6 +26,8 @@ class TabbedViewNavigator : public vindemar::SkinnableComponent {
     /// The navigators that have a tab, in order: a skin places them. Each keeps its label and its stack
     /// while it has no tab.
     Q_PROPERTY(QList<QObject*> tabs READ tabs WRITE setTabs NOTIFY navigatorsChanged)
+    /// The object names of the navigators that have a tab, in order, which name their tabs.
+    Q_PROPERTY(QStringList tabNames READ tabNames NOTIFY navigatorsChanged)
 
 public:
     Part<QQuickItem> contentGroup{this, "contentGroup", Required};
@@ -45,6 +47,7 @@ public:
     QList<QObject*> tabs() const;
     void setTabs(const QList<QObject*>& tabs);
     QStringList tabLabels() const { return m_labels; }
+    QStringList tabNames() const;
 
     /// -1 while there is no navigator.
     int selectedIndex() const { return m_selectedIndex; }

@@ -119,26 +119,33 @@ QVariant ElementList::data(const QModelIndex& index, int role) const
         return {};
     if (role == ElementRole)
         return QVariant::fromValue(ListedElement(m_nodes[index.row()]));
-    switch (role) {
-    case Qt::DisplayRole:
-    case CaptionRole:
-        return m_nodes[index.row()].attribute("caption");
-    case DescriptionRole:
-        return m_nodes[index.row()].attribute("description");
-    case EnabledFlagRole:
-        return m_nodes[index.row()].attribute("enabledFlag");
-    default:
+    const qsizetype attribute = role - ElementRole - 1;
+    if (attribute < 0 || attribute >= m_attributeRoles.size())
         return {};
-    }
+    return m_nodes[index.row()].attribute(m_attributeRoles[attribute]);
 }
 
 QHash<int, QByteArray> ElementList::roleNames() const
 {
-    return {{ElementRole, "element"},
-            {Qt::DisplayRole, "display"},
-            {CaptionRole, "caption"},
-            {DescriptionRole, "description"},
-            {EnabledFlagRole, "enabledFlag"}};
+    QHash<int, QByteArray> names{{ElementRole, "element"}};
+    for (qsizetype at = 0; at < m_attributeRoles.size(); ++at)
+        names.insert(ElementRole + 1 + int(at), m_attributeRoles[at].toUtf8());
+    return names;
+}
+
+void ElementList::setAttributeRoles(const QStringList& names)
+{
+    if (names == m_attributeRoles)
+        return;
+    beginResetModel();
+    m_attributeRoles = names;
+    endResetModel();
+}
+
+int ElementList::attributeRole(const QString& name) const
+{
+    const qsizetype at = m_attributeRoles.indexOf(name);
+    return at < 0 ? -1 : ElementRole + 1 + int(at);
 }
 
 } // namespace vindemar

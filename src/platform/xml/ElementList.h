@@ -39,8 +39,8 @@ class ElementList : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    /// Besides the element, the attributes that rows of courses and units show, each as text.
-    enum Role { ElementRole = Qt::UserRole + 1, CaptionRole, DescriptionRole, EnabledFlagRole };
+    /// The element itself; the attributes that the list offers as roles follow it.
+    enum Role { ElementRole = Qt::UserRole + 1 };
 
     /// The children of `parent`; only the elements of that name when one is given.
     static std::unique_ptr<ElementList> childrenOf(const xml::Node& parent, const QString& name = {});
@@ -64,6 +64,12 @@ public:
 
     Q_INVOKABLE QString attribute(int row, const QString& name) const { return at(row).attribute(name); }
 
+    /// Offers these attributes of each row as roles of their own names, as text, for delegates that type
+    /// what they read. The views of the list read it again when the names change.
+    void setAttributeRoles(const QStringList& names);
+    /// The role of the attribute offered under that name; -1 when it is not offered.
+    int attributeRole(const QString& name) const;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -80,6 +86,7 @@ private:
     /// Where appended nodes go when the list is empty.
     xml::Node m_parent;
     std::vector<std::unique_ptr<xml::Watcher>> m_watchers;
+    QStringList m_attributeRoles;
 };
 
 } // namespace vindemar

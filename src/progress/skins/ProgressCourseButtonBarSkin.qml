@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Vindemar.Ui
@@ -64,8 +65,9 @@ Item {
                             objectName: "iconDisplay"
                             anchors.verticalCenter: parent.verticalCenter
                             source: button.modelData.icon
-                            sourceSize: Qt.size(22, 22)
-                            visible: source.toString().length > 0
+                            sourceSize.width: 22
+                            sourceSize.height: 22
+                            visible: status !== Image.Null
                         }
 
                         Text {

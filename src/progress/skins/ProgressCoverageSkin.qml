@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Vindemar.Ui
@@ -8,6 +9,12 @@ Item {
     id: skin
 
     required property ProgressCoverageView host
+    // What the rows call each of their marks, as the legend does.
+    readonly property var markNames: ({
+            "done": completeText.text,
+            "notDone": notCompleteText.text,
+            "blocked": othersText.text
+        })
 
     state: "disabled"
     states: [
@@ -125,20 +132,37 @@ Item {
                     width: parent.width - Theme.wide * 2
                     spacing: Theme.wide
 
+                    // A row for each unit, or for each group of units when the course has groups.
                     Repeater {
-                        model: skin.host.unitListCollection
+                        id: unitRows
 
-                        Loader {
-                            required property var element
+                        model: skin.host.hasGroups ? null : skin.host.unitListCollection
 
+                        CoverageUnitRenderer {
+                            required element
+
+                            markNames: skin.markNames
                             width: units.width
-                            sourceComponent: skin.host.hasGroups ? groupBlock : unitBlock
-                            onLoaded: item.element = element
+                            height: implicitHeight
+                        }
+                    }
+
+                    Repeater {
+                        id: groupRows
+
+                        model: skin.host.hasGroups ? skin.host.unitListCollection : null
+
+                        CoverageGroupRenderer {
+                            required element
+
+                            markNames: skin.markNames
+                            width: units.width
+                            height: implicitHeight
                         }
                     }
 
                     Text {
-                        visible: !skin.host.unitListCollection || skin.host.unitListCollection.count === 0
+                        visible: unitRows.count + groupRows.count === 0
                         text: skin.host.copyText("coverageNoUnitsLabel")
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.bodySize
@@ -146,36 +170,6 @@ Item {
                     }
                 }
             }
-        }
-    }
-
-    Component {
-        id: unitBlock
-
-        CoverageUnitRenderer {
-            markNames: ({
-                    "done": completeText.text,
-                    "notDone": notCompleteText.text,
-                    "blocked": othersText.text
-                })
-
-            width: units.width
-            height: implicitHeight
-        }
-    }
-
-    Component {
-        id: groupBlock
-
-        CoverageGroupRenderer {
-            markNames: ({
-                    "done": completeText.text,
-                    "notDone": notCompleteText.text,
-                    "blocked": othersText.text
-                })
-
-            width: units.width
-            height: implicitHeight
         }
     }
 }

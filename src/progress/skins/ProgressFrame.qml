@@ -47,7 +47,8 @@ Rectangle {
 
             objectName: "icon_progress"
             source: "icons/progress.svg"
-            sourceSize: Qt.size(32, 32)
+            sourceSize.width: 32
+            sourceSize.height: 32
             anchors.verticalCenter: parent.verticalCenter
         }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Vindemar.Ui
@@ -140,6 +141,8 @@ Item {
                     color: index % 2 ? Theme.card : Theme.ground
 
                     Row {
+                        id: cells
+
                         x: Theme.padding
                         width: parent.width - Theme.padding * 2
                         height: parent.height
@@ -150,8 +153,8 @@ Item {
                             Text {
                                 required property int index
 
-                                width: parent.width * skin.widths[index]
-                                height: parent.height
+                                width: cells.width * skin.widths[index]
+                                height: cells.height
                                 verticalAlignment: Text.AlignVCenter
                                 leftPadding: 6
                                 text: skin.host.cellText(row.index, index)
@@ -167,6 +170,8 @@ Item {
 
             // A notice more than a control: it shows only while the course has no scores.
             Button {
+                id: emptyNotice
+
                 objectName: "ScoreEmptyScoreLabelButton"
                 anchors.centerIn: rows
                 flat: true
@@ -174,7 +179,7 @@ Item {
                 background: null
 
                 contentItem: Text {
-                    text: parent.text
+                    text: emptyNotice.text
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.bodySize
                     color: Theme.mutedText

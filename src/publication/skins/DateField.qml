@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
@@ -92,7 +93,7 @@ Button {
 
                     width: 70
                     model: field.daysIn(months.currentIndex, years.first + years.currentIndex)
-                    textOf: value => value + 1
+                    offset: 1
                 }
 
                 Wheel {
@@ -100,7 +101,9 @@ Button {
 
                     width: 150
                     model: 12
-                    textOf: value => Qt.locale("en_GB").standaloneMonthName(value)
+                    names: Array.from({
+                            "length": 12
+                        }, (_, month) => Qt.locale("en_GB").standaloneMonthName(month))
                 }
 
                 Wheel {
@@ -110,7 +113,7 @@ Button {
 
                     width: 90
                     model: 16
-                    textOf: value => years.first + value
+                    offset: years.first
                 }
             }
 
@@ -153,7 +156,7 @@ Button {
 
                 width: wheel.availableWidth
                 height: wheel.availableHeight / wheel.visibleItemCount
-                text: wheel.textOf ? wheel.textOf(modelData) : modelData
+                text: wheel.names.length > 0 ? wheel.names[modelData] : modelData + wheel.offset
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.bodySize
                 font.weight: index === wheel.currentIndex ? Font.DemiBold : Font.Normal
@@ -164,7 +167,9 @@ Button {
             }
         }
 
-        property var textOf: null
+        // What a row shows: the name of its number, or the number moved by the offset.
+        property list<string> names
+        property int offset: 0
 
         Rectangle {
             width: parent.width

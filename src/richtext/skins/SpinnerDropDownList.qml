@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Vindemar.Ui
@@ -136,6 +137,7 @@ Item {
             onCurrentIndexChanged: if (wheel.opened)
                 root.currentIndex = currentIndex
             delegate: Text {
+                id: row
                 required property var modelData
                 required property int index
                 objectName: "row" + index
@@ -149,11 +151,11 @@ Item {
                 elide: Text.ElideRight
                 TapHandler {
                     onTapped: {
-                        if (index === tumbler.currentIndex) {
-                            root.currentIndex = index;
+                        if (row.index === tumbler.currentIndex) {
+                            root.currentIndex = row.index;
                             wheel.close();
                         } else {
-                            tumbler.currentIndex = index;
+                            tumbler.currentIndex = row.index;
                         }
                     }
                 }

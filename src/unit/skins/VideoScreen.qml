@@ -10,7 +10,8 @@ Rectangle {
         anchors.centerIn: parent
         width: 40
         height: 40
-        sourceSize: Qt.size(80, 80)
+        sourceSize.width: 80
+        sourceSize.height: 80
         source: "qrc:/Vindemar/Unit/assets/video_icon.svg"
         opacity: 0.35
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Vindemar.Ui
@@ -24,7 +25,8 @@ WidgetChromeBase {
             anchors.centerIn: parent
             width: 18
             height: 18
-            sourceSize: Qt.size(36, 36)
+            sourceSize.width: 36
+            sourceSize.height: 36
             source: chrome.icon
         }
     }

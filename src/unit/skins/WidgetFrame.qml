@@ -109,16 +109,16 @@ Item {
             width: frame.contentWidth
             height: 3
 
-            // Made in the editing states only, and gone with them.
+            // Made in the editing states only, and gone with them. The loader gives the bar its room,
+            // since a bound component that a loader makes may name no id around it.
             Loader {
+                anchors.fill: parent
                 active: frame.showsUploads && frame.editingShown && frame.state.startsWith("editing")
 
                 sourceComponent: ProgressBar {
                     id: upload
 
                     objectName: "progressRange"
-                    width: frame.contentWidth
-                    height: 3
                     from: 0
                     to: 100
 

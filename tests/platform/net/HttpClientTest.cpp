@@ -110,8 +110,9 @@ TEST_F(Http, ThirtySecondsOfSilenceFailATransferButASlowOneGoesOn)
     QTcpSocket& socket = accept();
     for (const char* piece : {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\na", "b"}) {
         clock.advance(29s);
+        const qint64 received = http.receivedBytes();
         socket.write(piece);
-        QTest::qWait(300);
+        ASSERT_TRUE(waitUntil([&] { return http.receivedBytes() == received + 1; })) << "the piece came";
     }
 
     clock.advance(29s);
@@ -129,9 +130,9 @@ TEST_F(Http, AnAnswerThatDripsEndsAtTheDeadlineAsASilentOneDoes)
     auto dripped = 0s;
     for (; dripped + 5s < HttpClient::DeadlineLimit && !response; dripped += 5s) {
         clock.advance(5s);
+        const qint64 received = http.receivedBytes();
         socket.write("x");
-        ASSERT_TRUE(socket.waitForBytesWritten(1000));
-        QTest::qWait(20);
+        ASSERT_TRUE(waitUntil([&] { return http.receivedBytes() == received + 1; })) << "the byte came";
     }
     EXPECT_FALSE(response) << "a steady trickle is no silence";
 

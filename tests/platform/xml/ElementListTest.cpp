@@ -12,18 +12,22 @@ TEST(ElementList, RowsAreTheNodesThemselvesAndRedrawWhenTheyChange)
 {
     const xml::Node course = xml::parse("<course><unit caption='One'/><note/><unit caption='Two'/></course>");
     const auto units = ElementList::childrenOf(course, "unit");
+    units->setAttributeRoles({"caption", "enabledFlag"});
+    const int caption = units->attributeRole("caption");
     ASSERT_EQ(units->count(), 2);
     EXPECT_EQ(
         units->data(units->index(1), ElementList::ElementRole).value<ListedElement>().attribute("caption"),
         "Two");
-    EXPECT_EQ(units->data(units->index(1), ElementList::CaptionRole), "Two");
-    EXPECT_EQ(units->data(units->index(1), ElementList::EnabledFlagRole), "");
+    EXPECT_EQ(units->data(units->index(1), caption), "Two");
+    EXPECT_EQ(units->data(units->index(1), units->attributeRole("enabledFlag")), "");
+    EXPECT_EQ(units->roleNames().value(caption), "caption");
+    EXPECT_EQ(units->attributeRole("description"), -1);
 
     QSignalSpy redrawn(units.get(), &QAbstractItemModel::dataChanged);
     course.firstChild().setAttribute("caption", "First");
     ASSERT_EQ(redrawn.size(), 1);
     EXPECT_EQ(redrawn[0][0].toModelIndex().row(), 0);
-    EXPECT_EQ(units->data(units->index(0), ElementList::CaptionRole), "First");
+    EXPECT_EQ(units->data(units->index(0), caption), "First");
     course.child("note").setAttribute("caption", "Not listed");
     EXPECT_EQ(redrawn.size(), 1);
 

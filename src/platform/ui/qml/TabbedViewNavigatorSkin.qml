@@ -1,8 +1,11 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vindemar.Ui
 
 // The selected navigator above a bar of tabs.
 Rectangle {
+    id: skin
+
     required property TabbedViewNavigator host
 
     color: Theme.ground
@@ -26,16 +29,16 @@ Rectangle {
             anchors.fill: parent
 
             Repeater {
-                model: host.tabLabels
+                model: skin.host.tabLabels
 
                 Rectangle {
                     required property int index
                     required property string modelData
 
-                    objectName: (host.tabs[index] ? host.tabs[index].objectName : "") + "Tab"
-                    width: tabBar.width / Math.max(1, host.tabLabels.length)
+                    objectName: (skin.host.tabNames[index] ?? "") + "Tab"
+                    width: tabBar.width / Math.max(1, skin.host.tabLabels.length)
                     height: tabBar.height
-                    color: index === host.selectedIndex ? Theme.accentSoft : "transparent"
+                    color: index === skin.host.selectedIndex ? Theme.accentSoft : "transparent"
                     Accessible.role: Accessible.PageTab
                     Accessible.name: modelData
 
@@ -48,7 +51,7 @@ Rectangle {
                     }
 
                     TapHandler {
-                        onTapped: host.selectTab(parent.index)
+                        onTapped: skin.host.selectTab(parent.index)
                     }
                 }
             }

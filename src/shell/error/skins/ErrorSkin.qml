@@ -45,7 +45,8 @@ Item {
                 Layout.preferredWidth: 105
                 Layout.preferredHeight: 105
                 source: "ErrorPicture.svg"
-                sourceSize: Qt.size(105, 105)
+                sourceSize.width: 105
+                sourceSize.height: 105
                 Accessible.ignored: true
 
                 NumberAnimation on scale  {

@@ -192,7 +192,8 @@ Button {
                 width: 20
                 height: 20
                 source: button.symbol
-                sourceSize: Qt.size(20, 20)
+                sourceSize.width: 20
+                sourceSize.height: 20
                 opacity: button.symbolOpacity
                 Accessible.ignored: true
             }
@@ -204,7 +205,15 @@ Button {
                 font.pixelSize: Theme.bodySize
                 font.weight: Font.DemiBold
                 objectName: "label"
-                color: ["up", "over", "upAndSelected", "disabledAndSelected"].includes(button.state) ? button.labelColor : Theme.text
+                // The states in which the label takes the button's own colour.
+                readonly property var ownColourStates: ({
+                        "up": true,
+                        "over": true,
+                        "upAndSelected": true,
+                        "disabledAndSelected": true
+                    })
+
+                color: ownColourStates[button.state] ? button.labelColor : Theme.text
             }
         }
     }

@@ -7,6 +7,9 @@ import Vindemar.Media
 WidgetFrame {
     id: skin
 
+    // The frame knows its host as any widget; this skin reads what its own kind adds.
+    readonly property AudioWidget widget: host as AudioWidget
+
     icon: "qrc:/Vindemar/Unit/assets/audio_icon.svg"
     contentHeight: clip.height + (words.implicitHeight > 0 ? Theme.padding + words.implicitHeight : 0)
     textPart: words
@@ -29,9 +32,9 @@ WidgetFrame {
             x: inset
             width: parent.width - inset - Theme.gap / 2
             anchors.verticalCenter: parent.verticalCenter
-            host: skin.host
+            src: skin.widget.audioUrl
             Component.onCompleted: content.audioPlayer.addPlayHandler(function () {
-                    skin.host.onPlayClicked();
+                    skin.widget.onPlayClicked();
                 })
         }
     }

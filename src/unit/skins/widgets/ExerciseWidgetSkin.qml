@@ -6,6 +6,8 @@ import Vindemar.Unit
 WidgetFrame {
     id: skin
 
+    // The frame knows its host as any widget; this skin reads what its own kind adds.
+    readonly property ExerciseWidget widget: host as ExerciseWidget
     readonly property real pictureHeight: Math.round(Math.min(180, skin.contentWidth * 9 / 16))
 
     icon: "qrc:/Vindemar/Unit/assets/exercise_icon.svg"
@@ -26,18 +28,18 @@ WidgetFrame {
 
             objectName: "exerciseImage"
             anchors.fill: parent
-            source: skin.host.thumbnailUrl
+            source: skin.widget.thumbnailUrl
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
             Accessible.role: Accessible.Button
-            Accessible.name: skin.host.exercisetitle
+            Accessible.name: skin.widget.exercisetitle
 
             HoverHandler {
                 cursorShape: Qt.PointingHandCursor
             }
 
             TapHandler {
-                onTapped: skin.host.openExercise()
+                onTapped: skin.widget.openExercise()
             }
         }
 
@@ -46,7 +48,8 @@ WidgetFrame {
             anchors.centerIn: parent
             width: 48
             height: 48
-            sourceSize: Qt.size(96, 96)
+            sourceSize.width: 96
+            sourceSize.height: 96
             source: "qrc:/Vindemar/Unit/assets/exercise_icon.svg"
             opacity: 0.6
         }
@@ -58,7 +61,7 @@ WidgetFrame {
         objectName: "exerciseTitle"
         y: skin.pictureHeight + Theme.gap + 2
         width: skin.contentWidth
-        text: skin.host.exercisetitle
+        text: skin.widget.exercisetitle
         color: Theme.text
         font.family: Theme.fontFamily
         font.pixelSize: Theme.bodySize
@@ -71,7 +74,7 @@ WidgetFrame {
         }
 
         TapHandler {
-            onTapped: skin.host.openExercise()
+            onTapped: skin.widget.openExercise()
         }
     }
 

@@ -6,6 +6,8 @@ import Vindemar.Unit
 WidgetFrame {
     id: skin
 
+    // The frame knows its host as any widget; this skin reads what its own kind adds.
+    readonly property ImageWidget widget: host as ImageWidget
     readonly property bool failed: picture.status === Image.Error
     readonly property real shownWidth: Math.min(picture.width, skin.contentWidth)
     readonly property real shownHeight: failed ? 120 : (picture.width > 0 ? shownWidth * picture.height / picture.width : 0)
@@ -21,7 +23,7 @@ WidgetFrame {
 
         objectName: "image"
         visible: false
-        source: skin.host.imageUrl
+        source: skin.widget.imageUrl
         asynchronous: true
     }
 

@@ -6,6 +6,8 @@ import Vindemar.Unit
 WidgetFrame {
     id: skin
 
+    // The frame knows its host as any widget; this skin reads what its own kind adds.
+    readonly property PDFWidget widget: host as PDFWidget
     // The text stands beside the thumbnail while there is room for a few words a line, and below it
     // in a narrow widget.
     readonly property bool stacked: contentWidth < 300
@@ -30,7 +32,7 @@ WidgetFrame {
             objectName: "thumbnailImage"
             anchors.fill: parent
             anchors.margins: 1
-            source: skin.host.thumbnailUrl
+            source: skin.widget.thumbnailUrl
             fillMode: Image.PreserveAspectFit
             asynchronous: true
             Accessible.role: Accessible.Button
@@ -41,7 +43,7 @@ WidgetFrame {
             }
 
             TapHandler {
-                onTapped: skin.host.openDocument()
+                onTapped: skin.widget.openDocument()
             }
         }
 

@@ -41,7 +41,8 @@ Button {
 
     contentItem: Image {
         source: "BackButton.svg"
-        sourceSize: Qt.size(24, 24)
+        sourceSize.width: 24
+        sourceSize.height: 24
         fillMode: Image.Pad
         horizontalAlignment: Image.AlignHCenter
         verticalAlignment: Image.AlignVCenter
