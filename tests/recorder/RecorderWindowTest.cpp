@@ -192,6 +192,18 @@ protected:
         return false;
     }
 
+    /// Record, with a microphone back, records from it without the warning; then the window closes.
+    void recordsWithoutTheWarning(const QString& warning)
+    {
+        press("recordButton");
+        EXPECT_TRUE(record->isRecording());
+        EXPECT_FALSE(isShown(warning));
+        EXPECT_TRUE(runUntil([] { return openStreams("source-outputs") == 1; }));
+        press("stopButton");
+        frame()->requestClose();
+        settle();
+    }
+
     QPointer<RecorderView> recorder;
 };
 
@@ -484,13 +496,7 @@ TEST_F(RecorderWindow, WithoutAMicrophoneTheWarningStaysAtEitherSizeUntilRecordF
         // A microphone plugged in now is found by the next Record, which records from it.
         devices.reset();
         press("maxButton");
-        press("recordButton");
-        EXPECT_TRUE(record->isRecording());
-        EXPECT_FALSE(isShown(warning));
-        EXPECT_TRUE(runUntil([] { return openStreams("source-outputs") == 1; }));
-        press("stopButton");
-        frame()->requestClose();
-        settle();
+        recordsWithoutTheWarning(warning);
     }
     {
         // Gone again while no window is open.
@@ -592,13 +598,7 @@ TEST_F(RecorderWindow, AMicrophoneUnpluggedAfterARecordingShowsTheWarningAtRecor
     // Plugged in again, it is found by the next Record.
     ASSERT_TRUE(microphone.plugIn());
     ASSERT_TRUE(runUntil([&] { return microphone.isListed(); }));
-    press("recordButton");
-    EXPECT_TRUE(record->isRecording());
-    EXPECT_FALSE(isShown(warning));
-    EXPECT_TRUE(runUntil([] { return openStreams("source-outputs") == 1; }));
-    press("stopButton");
-    frame()->requestClose();
-    settle();
+    recordsWithoutTheWarning(warning);
 }
 
 TEST_F(RecorderWindow, ClosingTheWindowStopsTheMicrophoneAndThePlaybackAndTheNextShowsTheRecording)
