@@ -89,10 +89,15 @@ void AudioProxy::setMicrophone(int index)
 
 bool AudioProxy::lookForMicrophone()
 {
-    if (!m_recordEnabled || m_microphone)
-        return m_microphone != nullptr;
+    if (!m_recordEnabled)
+        return false;
+    if (m_microphone
+        && (m_microphone->isActive() || SoundDevices::current().isPresent(m_microphone->device())))
+        return true;
+    // None was found before, or the one found has been unplugged since: the machine's default now, if any.
+    const bool wasMissing = !m_microphone;
     setMicrophone(-1);
-    if (m_microphone)
+    if (m_microphone && wasMissing)
         sendNotification(GOT_MICROPHONE);
     return m_microphone != nullptr;
 }

@@ -42,7 +42,8 @@ public:
     QString getMicrophoneName() const { return m_microphone ? m_microphone->name() : QString(); }
     /// -1 is the default microphone.
     void setMicrophone(int index);
-    /// A microphone plugged in since the last look is taken, and announced with GOT_MICROPHONE.
+    /// A microphone plugged in since the last look is taken, and announced with GOT_MICROPHONE; one
+    /// unplugged since is given up, for the default one if there is one, else with NO_MICROPHONE.
     bool lookForMicrophone();
 
     /// A second call, while recording, stops the recording.

@@ -81,6 +81,8 @@ void WaveformMediator::onRegister()
         // A microphone plugged in since the warning is taken now; without one the warning stays.
         if (proxy->isRecordEnabled() && !proxy->lookForMicrophone())
             return;
+        // It may be another microphone than the one the panel named.
+        panel()->setMicrophoneName(proxy->getMicrophoneName());
         proxy->record();
         // Without a microphone nothing started, and nothing need wait for it.
         if (proxy->isRecording())

@@ -6,6 +6,12 @@
 #include "services/notifications/JXNotifications.h"
 #include "tests/recorder/Recording.h"
 
+#include <QMediaDevices>
+
+#include <cstdio>
+#include <future>
+#include <thread>
+
 namespace vindemar::test {
 
 using namespace RecorderNotifications;
@@ -184,6 +190,18 @@ protected:
             if (item->property("text").toString() == text && item->width() > 0 && item->height() > 0)
                 return true;
         return false;
+    }
+
+    /// Record, with a microphone back, records from it without the warning; then the window closes.
+    void recordsWithoutTheWarning(const QString& warning)
+    {
+        press("recordButton");
+        EXPECT_TRUE(record->isRecording());
+        EXPECT_FALSE(isShown(warning));
+        EXPECT_TRUE(runUntil([] { return openStreams("source-outputs") == 1; }));
+        press("stopButton");
+        frame()->requestClose();
+        settle();
     }
 
     QPointer<RecorderView> recorder;
@@ -478,13 +496,7 @@ TEST_F(RecorderWindow, WithoutAMicrophoneTheWarningStaysAtEitherSizeUntilRecordF
         // A microphone plugged in now is found by the next Record, which records from it.
         devices.reset();
         press("maxButton");
-        press("recordButton");
-        EXPECT_TRUE(record->isRecording());
-        EXPECT_FALSE(isShown(warning));
-        EXPECT_TRUE(runUntil([] { return openStreams("source-outputs") == 1; }));
-        press("stopButton");
-        frame()->requestClose();
-        settle();
+        recordsWithoutTheWarning(warning);
     }
     {
         // Gone again while no window is open.
@@ -498,6 +510,95 @@ TEST_F(RecorderWindow, WithoutAMicrophoneTheWarningStaysAtEitherSizeUntilRecordF
         << journal->entries.join(", ").toStdString();
     EXPECT_FALSE(record->getMicrophoneName().isEmpty());
     EXPECT_EQ(recorder->currentState(), "minimized");
+}
+
+/// The machine's sound devices, with a microphone of the test's own, plugged into the sound server and
+/// unplugged from it, as the only one.
+class PlugInMicrophone : public SoundDevices {
+public:
+    const QString name = QString("unplugged-mic-%1").arg(QCoreApplication::applicationPid());
+
+    ~PlugInMicrophone() override { unplug(); }
+
+    /// True once the sound layer lists it.
+    bool plugIn()
+    {
+        m_module =
+            pactl({"load-module", "module-remap-source", "master=voice.monitor", "source_name=" + name});
+        return !m_module.isEmpty();
+    }
+    void unplug()
+    {
+        if (!m_module.isEmpty())
+            pactl({"unload-module", std::exchange(m_module, {})});
+    }
+    bool isListed() const { return bool(listed()); }
+
+    std::optional<QAudioDevice> input(int) override { return listed(); }
+
+private:
+    std::optional<QAudioDevice> listed() const
+    {
+        for (const QAudioDevice& device : QMediaDevices::audioInputs())
+            if (device.id() == name.toUtf8())
+                return device;
+        return std::nullopt;
+    }
+    static QString pactl(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start("pactl", arguments);
+        process.waitForFinished(5000);
+        return process.exitCode() == 0 ? QString::fromUtf8(process.readAllStandardOutput()).trimmed()
+                                       : QString();
+    }
+
+    QString m_module;
+};
+
+TEST_F(RecorderWindow, AMicrophoneUnpluggedAfterARecordingShowsTheWarningAtRecordAndTheApplicationGoesOn)
+{
+    PlugInMicrophone microphone;
+    const SoundDevices::Override devices(microphone);
+    ASSERT_TRUE(microphone.plugIn());
+    ASSERT_TRUE(runUntil([&] { return microphone.isListed(); }));
+    registerProxies();
+    open();
+    press("maxButton");
+    press("recordButton");
+    ASSERT_TRUE(record->isRecording());
+    speak(stereoTone(440, 0.3));
+    press("stopButton");
+    const qsizetype kept = record->samples->size();
+    ASSERT_GT(kept, 0);
+
+    microphone.unplug();
+    ASSERT_TRUE(runUntil([&] { return !microphone.isListed(); }));
+    // Starting the microphone that has gone would hold the application for ever: if Record does not come
+    // back, say so rather than wait for the test's time limit.
+    std::promise<void> back;
+    std::thread watchdog([answer = back.get_future()] {
+        if (answer.wait_for(20s) == std::future_status::timeout) {
+            std::fprintf(stderr, "Record on an unplugged microphone froze the application\n");
+            std::abort();
+        }
+    });
+    press("recordButton");
+    back.set_value();
+    watchdog.join();
+    EXPECT_FALSE(record->isRecording());
+    const QString warning = recorder->microphoneWarning();
+    EXPECT_TRUE(warning.startsWith("No microphone was found.")) << warning.toStdString();
+    EXPECT_TRUE(isShown(warning));
+    EXPECT_EQ(openStreams("source-outputs"), 0);
+    EXPECT_EQ(record->samples->size(), kept) << "the recording stays";
+    press("maxButton");
+    EXPECT_TRUE(isShown(warning)) << "the window still answers, and still warns";
+
+    // Plugged in again, it is found by the next Record.
+    ASSERT_TRUE(microphone.plugIn());
+    ASSERT_TRUE(runUntil([&] { return microphone.isListed(); }));
+    recordsWithoutTheWarning(warning);
 }
 
 TEST_F(RecorderWindow, ClosingTheWindowStopsTheMicrophoneAndThePlaybackAndTheNextShowsTheRecording)

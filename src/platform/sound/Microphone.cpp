@@ -22,6 +22,11 @@ void Microphone::start()
 {
     if (m_input)
         return;
+    // The sound server's client waits for ever, and the application with it, for a device that has gone.
+    if (!SoundDevices::current().isPresent(m_device)) {
+        emit failed();
+        return;
+    }
     m_converter.emplace(m_format, monoFloatFormat());
     m_source = std::make_unique<QAudioSource>(m_device, m_format);
     // About 46 ms a packet keeps the level meter lively.

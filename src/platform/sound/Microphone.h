@@ -23,6 +23,7 @@ public:
     ~Microphone() override;
 
     QString name() const { return m_device.description(); }
+    const QAudioDevice& device() const { return m_device; }
     /// What the device is asked for; the packets are in `monoFloatFormat()` all the same.
     const QAudioFormat& deviceFormat() const { return m_format; }
 
@@ -32,7 +33,7 @@ public:
 
 signals:
     void packet(const QByteArray& samples);
-    /// The device went away or refused to start.
+    /// The device went away, was unplugged before the start, or refused to start.
     void failed();
 
 private:

@@ -2,6 +2,8 @@
 
 #include <QMediaDevices>
 
+#include <algorithm>
+
 namespace vindemar {
 
 SoundDevices& SoundDevices::system()
@@ -20,6 +22,13 @@ std::optional<QAudioDevice> SoundDevices::input(int index)
     if (index >= inputs.size())
         return std::nullopt;
     return inputs[index];
+}
+
+bool SoundDevices::isPresent(const QAudioDevice& microphone)
+{
+    const QList<QAudioDevice> inputs = QMediaDevices::audioInputs();
+    return std::any_of(inputs.begin(), inputs.end(),
+                       [&](const QAudioDevice& input) { return input.id() == microphone.id(); });
 }
 
 std::optional<QAudioDevice> SoundDevices::output()
