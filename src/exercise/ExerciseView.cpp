@@ -307,8 +307,11 @@ void XHTMLExerciseView::markAnswerMap(const QuestionPtr& question, const AnswerM
                 restyle(option, *optionElement, damage);
             }
         }
-        if (showingAnswers && dynamic_cast<TextComponentElement*>(element) && !m_shownTargets.contains(key))
+        if (showingAnswers && dynamic_cast<TextComponentElement*>(element) && !m_shownTargets.contains(key)) {
             m_shownTargets.append(key);
+            if (auto* gap = dynamic_cast<InputElement*>(element))
+                gap->keepRoomForLearner();
+        }
         if (auto* gap = dynamic_cast<InputElement*>(element)) {
             if (const auto* text = dynamic_cast<const TextAnswer*>(answer.get())) {
                 if (showingAnswers)

@@ -232,8 +232,11 @@ void InputElement::takeBackShownAnswer(const QString& value, const xml::Node& no
                                        const textflow::FlowElementPtr& element)
 {
     m_shownAnswer.reset();
+    const std::optional<QString> room = std::exchange(m_learnersRoom, std::nullopt);
     if (node) {
         dragDrop(node, element, value);
+        if (room)
+            FlowElement::setText(*room);
         return;
     }
     if (m_droppedNode)
@@ -245,8 +248,16 @@ void InputElement::takeBackShownAnswer(const QString& value, const xml::Node& no
     if (m_component)
         m_component->setProperty("text", value);
     // An emptied typed gap keeps its room for the answers; a drop target goes back to its own.
-    if (!value.isEmpty() || m_type == TYPE_DROPTARGET)
+    if (room)
+        FlowElement::setText(*room);
+    else if (!value.isEmpty() || m_type == TYPE_DROPTARGET)
         setText(value);
+}
+
+void InputElement::keepRoomForLearner()
+{
+    if (!m_learnersRoom)
+        m_learnersRoom = text();
 }
 
 void InputElement::createComponent(QQmlEngine& engine)

@@ -123,6 +123,9 @@ public:
     /// dropped node, or with neither nothing. Tells the mirror nothing.
     void takeBackShownAnswer(const QString& value, const xml::Node& node = {},
                              const textflow::FlowElementPtr& element = nullptr);
+    /// Called before the program shows an answer here, so that taking it back gives the gap the room it
+    /// had, and the sentence around it does not move.
+    void keepRoomForLearner();
 
     void createComponent(QQmlEngine& engine) override;
     /// A drop on the control: takes the answer, lays the flow out again and tells the mirror.
@@ -150,6 +153,8 @@ private:
     QString m_committed;
     /// The answer shown by the program while the control still holds it.
     std::optional<QString> m_shownAnswer;
+    /// The text that held the gap's room before the program showed an answer in it.
+    std::optional<QString> m_learnersRoom;
     xml::Node m_droppedNode;
     textflow::FlowElementPtr m_droppedElement;
     std::optional<QPointF> m_pressedAt;

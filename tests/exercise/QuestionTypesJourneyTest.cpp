@@ -211,6 +211,7 @@ TEST_F(QuestionTypesJourney, EachGapTypeIsAnsweredMarkedShownAndTriedAgainAndWri
         closeFeedback();
         row.answerWrongly();
         closeFeedback();
+        const qreal wrongWidth = gap(row.wrong)->width();
         if (row.delayed) {
             // Nothing shows how an answer did until the exercise is marked.
             EXPECT_FALSE(classes(row.right).contains("correct"));
@@ -241,6 +242,7 @@ TEST_F(QuestionTypesJourney, EachGapTypeIsAnsweredMarkedShownAndTriedAgainAndWri
         tapButton("tryAgainButton");
         EXPECT_EQ(row.shownAt(row.wrong), row.ownAtWrong);
         EXPECT_EQ(row.shownAt(row.missed), row.ownAtMissed);
+        EXPECT_EQ(gap(row.wrong)->width(), wrongWidth) << "the learner's answer is back in less room";
         EXPECT_TRUE(gap(row.missed)->isEnabled());
         EXPECT_FALSE(classes(row.right).contains("correct"));
         EXPECT_FALSE(classes(row.wrong).contains("incorrect"));

@@ -12,6 +12,7 @@
 #include "services/documents/Href.h"
 #include "services/menu/OrvelProxy.h"
 #include "services/notifications/JXNotifications.h"
+#include "services/notifications/VindemarNotifications.h"
 #include "shell/OrvelFacade.h"
 #include "tools/workbench/Cover.h"
 #include "tools/workbench/FileAdaptor.h"
@@ -67,6 +68,15 @@ public:
             if (node.localName() == "exercise")
                 host(node);
         });
+        // The course list, when it joins after the bench has opened, forgets the menu and every document
+        // on its way, so the bench starts again.
+        listen(VindemarNotifications::COURSE_RESET, [this] {
+            if (!m_bench)
+                return;
+            m_hostedNode = {};
+            delete m_view.data();
+            loadMenu();
+        });
     }
 
     ~ExerciseBench() override { delete m_view.data(); }
@@ -83,16 +93,19 @@ protected:
             if (!orvel.selectedNode())
                 m_hostedNode = {};
         });
-        if (!m_file.isEmpty()) {
-            useMenu(menuOfOne(QFileInfo(m_file)));
-            return;
-        }
+        loadMenu();
+    }
+
+private:
+    void loadMenu()
+    {
+        if (!m_file.isEmpty())
+            return useMenu(menuOfOne(QFileInfo(m_file)));
         m_menuHref = std::make_shared<Href>(Href::MENU_XHTML, "menu.xml",
                                             QUrl::fromLocalFile(m_samples + "/exercises").toString());
         sendNotification(XHTML_LOAD, m_menuHref);
     }
 
-private:
     void showBench()
     {
         QQuickWindow* window = nullptr;

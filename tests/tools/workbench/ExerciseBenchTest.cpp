@@ -7,6 +7,7 @@
 #include "platform/ui/PopUpLayer.h"
 #include "richtext/ComponentElements.h"
 #include "richtext/XHTMLRichText.h"
+#include "services/notifications/VindemarNotifications.h"
 #include "tests/support/player/OnlinePlayer.h"
 #include "tools/workbench/Screens.h"
 
@@ -29,6 +30,12 @@ protected:
     /// first one to show.
     void openBench()
     {
+        startBench();
+        waitForExercise();
+    }
+
+    void startBench()
+    {
         listCourseAtTheStandIn(readFile(sourcePath("samples/exercises/menu.xml")));
         player.emplace();
         player->startIn(window, engine);
@@ -41,7 +48,6 @@ protected:
             .recordings = folder.filePath("recordings"),
         };
         workbench::screenNamed("exercise")->open(context);
-        waitForExercise();
     }
 
     void waitForExercise()
@@ -127,6 +133,21 @@ TEST_F(ExerciseBench, RestartStartsTheExerciseAfresh)
     EXPECT_NE(find("yesButton"), nullptr);
     tap(find("noButton"));
     pass(500ms);
+}
+
+TEST_F(ExerciseBench, TheExerciseShowsWhenTheCourseListJoinsAfterTheBenchOpened)
+{
+    // The course list forgets the menu and the documents on their way as it joins, which on a busy machine
+    // can be after the bench has asked for its exercise.
+    startBench();
+    PlayerApplicationFacade::getInstance().sendNotification(VindemarNotifications::COURSE_RESET);
+    waitForExercise();
+    ASSERT_NE(gap("q2"), nullptr);
+    answer("q2", "platform");
+    EXPECT_EQ(classes("q2"), QStringList{"correct"});
+    tap(find("markButton"));
+    pass(500ms);
+    EXPECT_NE(find("tryAgainButton"), nullptr) << "the exercise shown is not the one the bench runs";
 }
 
 class ExerciseBenchOnEachTablet : public ExerciseBench, public testing::WithParamInterface<Device::Tablet> {};
