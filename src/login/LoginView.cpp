@@ -80,7 +80,9 @@ void LoginView::onLoginTapped()
     const QString password = passwordInput ? passwordInput->text() : QString();
     // A learner that a learning-management system registered has no password on the service, so a key
     // alone would let anyone who knows it in as them; where the school checks passwords, ask for one.
-    if (m_verified && !isBlank(key) && isBlank(password) && passwordInput)
+    // Without an account (after a logout) the player cannot tell, and a school without passwords must
+    // still be reachable.
+    if (m_verified && !m_noAccount && !isBlank(key) && isBlank(password) && passwordInput)
         passwordInput->focus();
     else
         sendLogin(key, password);

@@ -124,6 +124,13 @@ TEST_F(LoginScreen, WhereTheSchoolChecksPasswordsTheButtonAsksForOneBeforeSendin
     view.passwordInput->clear();
     tap(find("loginButton"));
     ASSERT_EQ(sent.size(), 2u) << "an empty form still goes out, as an anonymous login may";
+
+    // After a logout the account is gone, and with it what the school asks for.
+    view.setNoAccount(true);
+    typeInto(find("loginKeyInput"), "N-2041");
+    tap(find("loginButton"));
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_TRUE(sent[2].user->password().isEmpty());
 }
 
 TEST_F(LoginScreen, ClearingKeepsTheKeyAndEmptiesThePassword)
