@@ -34,7 +34,7 @@ LoginView::LoginView(QQuickItem* parent)
     passwordInput.whenAdded([this](TextInput& input) { setUpInput(input); });
     loginButton.whenAdded([this](Button& button) {
         button.setLabel(copy("loginButton"));
-        button.onClicked(this, [this] { sendLogin(loginKeyInput->text(), passwordInput->text()); });
+        button.onClicked(this, [this] { onLoginTapped(); });
     });
     newUserButton.whenAdded(
         [this](Button& button) { button.onClicked(this, [this] { setState("register"); }); });
@@ -75,6 +75,20 @@ void LoginView::onEnter()
         passwordInput->focus();
     else if (!m_verified && !isBlank(key))
         sendLogin(key, {});
+}
+
+void LoginView::onLoginTapped()
+{
+    const QString key = loginKeyInput ? loginKeyInput->text() : QString();
+    const QString password = passwordInput ? passwordInput->text() : QString();
+    // A learner that a learning-management system registered has no password on the service, so a key
+    // alone would let anyone who knows it in as them; where the school checks passwords, ask for one.
+    // Without an account (after a logout) the player cannot tell, and a school without passwords must
+    // still be reachable.
+    if (m_verified && !m_noAccount && !isBlank(key) && isBlank(password) && passwordInput)
+        passwordInput->focus();
+    else
+        sendLogin(key, password);
 }
 
 void LoginView::sendLogin(const QString& key, const QString& password)

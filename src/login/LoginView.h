@@ -96,6 +96,7 @@ signals:
 
 private:
     void setUpInput(TextInput& input);
+    void onLoginTapped();
     void onEnter();
     void sendLogin(const QString& key, const QString& password);
     void showBranding(Picture& picture);

@@ -105,6 +105,34 @@ TEST_F(LoginScreen, WithoutPasswordsAKeyIsEnoughAndTheButtonAlwaysSends)
     EXPECT_TRUE(sent[1].user->name().isEmpty());
 }
 
+TEST_F(LoginScreen, WhereTheSchoolChecksPasswordsTheButtonAsksForOneBeforeSending)
+{
+    // A learner registered by a learning-management system has no password on the service: a typed key
+    // alone must not reach it.
+    showWith(Config::LOGIN_BY_NAME, 1);
+    typeInto(find("loginKeyInput"), "Jun Hayashi");
+    tap(find("loginButton"));
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(find("passwordInput")->hasActiveFocus());
+
+    typeInto(find("passwordInput"), "honey");
+    tap(find("loginButton"));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].user->password(), "honey");
+
+    view.loginKeyInput->clear();
+    view.passwordInput->clear();
+    tap(find("loginButton"));
+    ASSERT_EQ(sent.size(), 2u) << "an empty form still goes out, as an anonymous login may";
+
+    // After a logout the account is gone, and with it what the school asks for.
+    view.setNoAccount(true);
+    typeInto(find("loginKeyInput"), "N-2041");
+    tap(find("loginButton"));
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_TRUE(sent[2].user->password().isEmpty());
+}
+
 TEST_F(LoginScreen, ClearingKeepsTheKeyAndEmptiesThePassword)
 {
     showWith(Config::LOGIN_BY_EMAIL, 1);
