@@ -48,6 +48,12 @@ protected:
         typeInto(find("passwordInput"), LearnerPassword);
         tap(find("loginButton"));
         waitForState("title");
+        // The course list forgets the menu and the documents on their way when it joins, so the menu is
+        // laid in once the list is there.
+        for (int round = 0; round < 300 && !shown("courseList"); ++round)
+            pass(100ms);
+        EXPECT_NE(shown("courseList"), nullptr);
+        pass();
         useMenu(sourcePath("samples/exercises"), readFile(sourcePath("samples/exercises/menu.xml")));
     }
     ~ExerciseJourney() override
