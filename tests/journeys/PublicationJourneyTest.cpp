@@ -64,6 +64,18 @@ protected:
         pass();
     }
 
+    /// A tap on the settings' tab at that place, which then shows.
+    void tapTab(int index)
+    {
+        QQuickItem* tab = nullptr;
+        QMetaObject::invokeMethod(find("tabBar"), "itemAt", Q_RETURN_ARG(QQuickItem*, tab),
+                                  Q_ARG(int, index));
+        ASSERT_TRUE(tab);
+        tap(tab);
+        pass();
+        EXPECT_EQ(find("tabBar")->property("currentIndex").toInt(), index) << "the tab is shown";
+    }
+
     /// The days of the calendar that lie wholly where its pane shows them without a scroll.
     int daysInSight()
     {
@@ -158,12 +170,10 @@ TEST_F(PublicationJourney, TheWholeMonthShowsBesideTheScheduleAtEachWindowSize)
         EXPECT_EQ(daysInSight(), 42) << size.width() << "x" << size.height();
         shoot("publication-calendar");
         for (int tab : {1, 2}) {
-            QMetaObject::invokeMethod(find("tabBar"), "setCurrentIndex", Q_ARG(int, tab));
-            pass();
+            tapTab(tab);
             shoot(tab == 1 ? "publication-email" : "publication-about");
         }
-        QMetaObject::invokeMethod(find("tabBar"), "setCurrentIndex", Q_ARG(int, 0));
-        pass();
+        tapTab(0);
     }
 }
 

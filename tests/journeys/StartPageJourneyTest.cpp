@@ -34,6 +34,8 @@ TEST_F(StartPageJourney, OffATabletTheStartPageAddressDeciphersToTheStatedQuery)
 {
     launchLoggedIn();
 
+    // Off a tablet, a tap on the exercise's widget sends this. The stand-in configures a tablet, on
+    // which the tap is refused (as the unit journey shows), so the journey sends what the tap would.
     PlayerApplicationFacade::getInstance().sendNotification(VindemarNotifications::CONTENT_OPEN,
                                                             "54.1002.2100.2102");
     ASSERT_EQ(browser.shown.size(), 1);

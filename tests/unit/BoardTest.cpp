@@ -130,13 +130,13 @@ TEST_F(Board, AStillBoardDrawsNothingAndScrollingLaysNothingOut)
     const int compositions = text->compositionCount();
     ASSERT_EQ(text->text(), "Trains leave from platform four.");
     // Each step is drawn; a layout that the scrolling asked for would run before its frame, or while the
-    // frames after it pass.
+    // witness draws as many frames after it as a still board is given.
     for (int step = 1; step <= 5; ++step) {
         frames = 0;
         scroller->setProperty("contentY", step * 60);
         ASSERT_TRUE(QTest::qWaitFor([&] { return frames > 0; })) << "the scrolled board is drawn";
     }
-    ASSERT_TRUE(letFramesPass(5));
+    ASSERT_TRUE(letFramesPass(60));
     EXPECT_EQ(passes, 0);
     EXPECT_EQ(text->compositionCount(), compositions) << "the text is not set into lines again";
     EXPECT_EQ(widgetOf("1")->height(), textHeight);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <utility>
 
 namespace vindemar::test {
 
@@ -23,8 +24,9 @@ inline QByteArray stereoTone(double frequency, double seconds, float amplitude =
     return bytes;
 }
 
-/// The pitch of the loud part of one channel of interleaved floats, by counting upward zero crossings.
-inline double pitchOf(const QByteArray& bytes, int channels = 2, int rate = 44100, float loud = 0.05f)
+/// The first and last frames of one channel of interleaved floats that are louder than `loud`; -1 for
+/// both when none is.
+inline std::pair<qsizetype, qsizetype> loudFramesOf(const QByteArray& bytes, int channels, float loud)
 {
     const auto* values = reinterpret_cast<const float*>(bytes.constData());
     const qsizetype frames = bytes.size() / 4 / channels;
@@ -35,6 +37,14 @@ inline double pitchOf(const QByteArray& bytes, int channels = 2, int rate = 4410
                 first = frame;
             last = frame;
         }
+    return {first, last};
+}
+
+/// The pitch of the loud part of one channel of interleaved floats, by counting upward zero crossings.
+inline double pitchOf(const QByteArray& bytes, int channels = 2, int rate = 44100, float loud = 0.05f)
+{
+    const auto* values = reinterpret_cast<const float*>(bytes.constData());
+    const auto [first, last] = loudFramesOf(bytes, channels, loud);
     if (first < 0 || last - first < rate / 20)
         return 0;
     int crossings = 0;
@@ -53,15 +63,7 @@ inline double pitchOf(const QByteArray& bytes, int channels = 2, int rate = 4410
 /// The seconds that the loud part of a sound lasts.
 inline double loudSecondsOf(const QByteArray& bytes, int channels = 2, int rate = 44100, float loud = 0.05f)
 {
-    const auto* values = reinterpret_cast<const float*>(bytes.constData());
-    const qsizetype frames = bytes.size() / 4 / channels;
-    qsizetype first = -1, last = -1;
-    for (qsizetype frame = 0; frame < frames; ++frame)
-        if (std::abs(values[frame * channels]) > loud) {
-            if (first < 0)
-                first = frame;
-            last = frame;
-        }
+    const auto [first, last] = loudFramesOf(bytes, channels, loud);
     return first < 0 ? 0 : double(last - first) / rate;
 }
 
