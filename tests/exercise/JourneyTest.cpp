@@ -260,7 +260,12 @@ TEST_F(ExerciseJourney, LeavingWhileAPopUpOrTheTimerIsPendingIsSafe)
     const int before = scoresWritten();
     clock.advance(30s);
     leave();
-    clock.advance(90s);
+    // Past the moment the timer would have marked it, a second at a time, so that the score's call and the
+    // network probe are answered on the way as they would be, rather than timed out by one leap.
+    for (int second = 0; second < 90; ++second) {
+        clock.advance(1s);
+        pass(0ms);
+    }
     pass(1s);
     EXPECT_TRUE(windows().isEmpty());
     EXPECT_EQ(scoresWritten(), before + 1);
