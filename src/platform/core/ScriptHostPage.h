@@ -16,8 +16,8 @@ namespace vindemar {
 ///
 /// The player's callbacks appear as functions of `window`. The player waits for the page, so a script or
 /// call that runs past the time limit is interrupted, and so is one that makes the player's memory grow by
-/// more than the memory limit, counting what the page's earlier runs kept; the page counts as unavailable from then on, and its memory is let go. An
-/// answer longer than `MaxAnswerLength` characters counts as none.
+/// more than the memory limit, counting what the page's earlier runs kept; the page counts as unavailable
+/// from then on, and its memory is let go. An answer longer than `MaxAnswerLength` characters counts as none.
 class ScriptHostPage : public HostPage {
 public:
     static constexpr std::chrono::milliseconds TimeLimit{3000};

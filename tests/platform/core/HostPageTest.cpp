@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HostScript, WhatItKeepsFromCallToCallCountsTowardsTheLimit)
 {
     ScriptHostPage page;
-    page.evaluate("window.kept = []; window.keep = () => { window.kept.push('x'.repeat(40 * 1024 * 1024)); };");
+    page.evaluate(
+        "window.kept = []; window.keep = () => { window.kept.push('x'.repeat(40 * 1024 * 1024)); };");
     const Footprint footprint;
     for (int calls = 0; calls < 12 && page.isAvailable(); ++calls)
         page.call("keep");
