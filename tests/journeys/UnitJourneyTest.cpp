@@ -269,33 +269,59 @@ TEST_F(UnitJourney, TheVideoShowsItsFramesAndItsViewFollowsScrolling)
 
 TEST_F(UnitJourney, AnOddVideoSourceSaysSoWithinItsCard)
 {
-    const QString menu = folder.filePath("content/harbour/1001/menu.xml");
-    writeFile("content/harbour/1001/menu.xml",
-              readFile(menu).replace(R"(src="youtube:lighthouse")", R"(src="vimeo:lighthouse")"));
-    launchPlayer();
-    resize({1280, 800});
-    waitForState("login");
-    logIn();
-    tap(row("courseList", 0));
-    pass();
-    ASSERT_TRUE(waitFor([&] { return board() && board()->count() == 7; }));
-    auto* video = qobject_cast<NewWebViewVideoPlayer*>(partOf(widget("1106"), "videoPlayer"));
-    ASSERT_NE(video, nullptr);
-    const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+    const QString menu = readFile(folder.filePath("content/harbour/1001/menu.xml"));
+    const QString longest = "vimeo:" + QString(3000, u'w');
+    const struct {
+        const char* name;
+        QString source;
+        bool isOneColumn;
+        Device::Tablet tablet;
+    } cases[] = {
+        {"vimeo", "vimeo:lighthouse", false, Device::Tablet::Android},
+        {"long", longest, false, Device::Tablet::Android},
+        {"markup", "&lt;h1 style='font-size:400px'&gt;big&lt;/h1&gt;&lt;script&gt;x()&lt;/script&gt;", false,
+         Device::Tablet::Android},
+        {"lines", QString("youtube:a&#10;").repeated(60), false, Device::Tablet::Android},
+        {"script", "javascript:document.body.style.height='5000px'", false, Device::Tablet::Android},
+        {"long-one-column", longest, true, Device::Tablet::iPad},
+        {"lines-one-column", QString("line&#10;").repeated(60), true, Device::Tablet::iPad},
+    };
+    for (const auto& [name, source, isOneColumn, tablet] : cases) {
+        SCOPED_TRACE(name);
+        if (player)
+            quitPlayer();
+        device = Device::presentedAs(tablet);
+        QString changed = QString(menu).replace(R"(src="youtube:lighthouse")", "src=\"" + source + "\"");
+        if (isOneColumn)
+            changed.replace(R"(id="1106" type="video" caption="The harbour at dawn" column="0" span="2")",
+                            R"(id="1106" type="video" caption="The harbour at dawn" column="0" span="1")");
+        writeFile("content/harbour/1001/menu.xml", changed.toUtf8());
+        launchPlayer();
+        resize({1280, 800});
+        waitForState("login");
+        logIn();
+        tap(row("courseList", 0));
+        pass();
+        ASSERT_TRUE(waitFor([&] { return board() && board()->count() == 7; }));
+        auto* video = qobject_cast<NewWebViewVideoPlayer*>(partOf(widget("1106"), "videoPlayer"));
+        ASSERT_NE(video, nullptr);
+        const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
 
-    for (const int scrolled : {300, 560}) {
-        SCOPED_TRACE(scrolled);
-        scrollerAround(board())->setProperty("contentY", scrolled);
-        ASSERT_TRUE(waitFor([&] { return video->isWebViewShown() && video->viewPort()->height() > 100; }));
-        pass(300ms);
-        const QRectF page = *video->viewPort();
-        EXPECT_TRUE(sceneRect(widget("1106")).contains(page)) << QDebug::toString(page).toStdString();
-        for (QQuickItem* words :
-             {partOf(widget("1106"), "widgetText"), partOf(widget("1107"), "widgetCaptionLabel")})
-            EXPECT_FALSE(page.intersects(sceneRect(words))) << words->objectName().toStdString();
-        EXPECT_GT(coloursIn(window, sceneRect(partOf(widget("1107"), "widgetCaptionLabel"))), 2)
-            << "the caption beside it shows";
-        shoot(QString("odd-video-%1").arg(scrolled));
+        for (const int scrolled : {300, 560}) {
+            SCOPED_TRACE(scrolled);
+            scrollerAround(board())->setProperty("contentY", scrolled);
+            ASSERT_TRUE(
+                waitFor([&] { return video->isWebViewShown() && video->viewPort()->height() > 100; }));
+            pass(300ms);
+            const QRectF page = *video->viewPort();
+            EXPECT_TRUE(sceneRect(widget("1106")).contains(page)) << QDebug::toString(page).toStdString();
+            for (QQuickItem* words :
+                 {partOf(widget("1106"), "widgetText"), partOf(widget("1107"), "widgetCaptionLabel")})
+                EXPECT_FALSE(page.intersects(sceneRect(words))) << words->objectName().toStdString();
+            EXPECT_GT(coloursIn(window, sceneRect(partOf(widget("1107"), "widgetCaptionLabel"))), 2)
+                << "the caption beside it shows";
+            shoot(QString("odd-video-%1-%2").arg(name).arg(scrolled));
+        }
     }
 }
 

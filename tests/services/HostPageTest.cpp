@@ -258,4 +258,15 @@ TEST_F(Hosted, ThePageCanAskWhetherLeavingWouldLoseWork)
     EXPECT_EQ(service.operations().count("updateSession"), 1);
 }
 
+TEST_F(Hosted, APageThatAsksInALoopKeepsTheSessionAliveWithOneCallAtATime)
+{
+    loadAccount();
+    EXPECT_EQ(page.evaluate("let n = 0; for (; n < 1000; ++n) isExerciseDirty(); n"), "1000");
+    settle();
+    EXPECT_EQ(service.operations().count("updateSession"), 1);
+    page.evaluate("isExerciseDirty()");
+    settle();
+    EXPECT_EQ(service.operations().count("updateSession"), 2) << "once answered, the next is sent";
+}
+
 } // namespace vindemar::test

@@ -123,7 +123,7 @@ void ScriptHostPage::watch()
             if (std::chrono::steady_clock::now() - started >= m_timeLimit) {
                 m_interruption = QString("The host page did not answer within %1 seconds.")
                                      .arg(numberToText(m_timeLimit.count() / 1000.0));
-            } else if (memoryKiB() - m_startKiB > m_memoryLimitKiB) {
+            } else if (m_keptKiB + memoryKiB() - m_startKiB > m_memoryLimitKiB) {
                 m_interruption =
                     QString("The host page took more than %1 MB of memory.").arg(m_memoryLimitKiB / 1024);
             } else {
@@ -157,6 +157,8 @@ QJSValue ScriptHostPage::timed(Run run)
         const std::scoped_lock lock(m_mutex);
         m_isRunning = false;
         interruption = m_interruption;
+        // What a run leaves behind counts against the next, or a page would keep a little more each call.
+        m_keptKiB = std::max<qint64>(0, m_keptKiB + memoryKiB() - m_startKiB);
     }
     m_changed.notify_all();
     if (m_engine->isInterrupted()) {

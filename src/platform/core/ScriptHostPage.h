@@ -16,8 +16,8 @@ namespace vindemar {
 ///
 /// The player's callbacks appear as functions of `window`. The player waits for the page, so a script or
 /// call that runs past the time limit is interrupted, and so is one that makes the player's memory grow by
-/// more than the memory limit; the page counts as unavailable from then on, and its memory is let go. An
-/// answer longer than `MaxAnswerLength` characters counts as none.
+/// more than the memory limit, counting what the page's earlier runs kept; the page counts as unavailable
+/// from then on, and its memory is let go. An answer longer than `MaxAnswerLength` characters counts as none.
 class ScriptHostPage : public HostPage {
 public:
     static constexpr std::chrono::milliseconds TimeLimit{3000};
@@ -57,6 +57,8 @@ private:
     /// Counts the runs, so that the watch knows whether the one it timed is still going.
     quint64 m_run = 0;
     qint64 m_startKiB = 0;
+    /// How far the page's runs so far have made the player's memory grow, all told.
+    qint64 m_keptKiB = 0;
     bool m_isRunning = false;
     bool m_isEnding = false;
     std::thread m_watch;

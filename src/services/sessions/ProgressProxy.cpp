@@ -30,7 +30,14 @@ void ProgressProxy::startSession(const UserPtr& user, const AccountPtr& account)
 
 void ProgressProxy::updateSession()
 {
-    call("updateSession", {sessionID()});
+    // A host page may ask in a loop; one keep-alive under way keeps the session as well as thousands would.
+    if (m_isKeepingAlive)
+        return;
+    m_isKeepingAlive = true;
+    call("updateSession", {sessionID()})
+        .addResponder(ResultResponder(
+            this, [this](const amf::Value&) { m_isKeepingAlive = false; },
+            [this](const amf::Fault&) { m_isKeepingAlive = false; }));
 }
 
 void ProgressProxy::stopSession()

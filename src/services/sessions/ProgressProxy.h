@@ -36,6 +36,7 @@ private:
     void reportWritingError(bool isFatal) const;
 
     quint64 m_login = 0;
+    bool m_isKeepingAlive = false;
 };
 
 } // namespace vindemar

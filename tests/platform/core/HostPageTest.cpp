@@ -105,6 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
                      "window.kept = []; for (let n = 0;; ++n) window.kept.push('x'.repeat(1e5) + n);"}),
     [](const testing::TestParamInfo<MemoryTaking>& info) { return info.param.name; });
 
+TEST_F(HostScript, WhatItKeepsFromCallToCallCountsTowardsTheLimit)
+{
+    ScriptHostPage page;
+    page.evaluate(
+        "window.kept = []; window.keep = () => { window.kept.push('x'.repeat(40 * 1024 * 1024)); };");
+    const Footprint footprint;
+    for (int calls = 0; calls < 12 && page.isAvailable(); ++calls)
+        page.call("keep");
+    EXPECT_EQ(page.problem(), "The host page took more than 128 MB of memory.");
+    EXPECT_LT(footprint.peakGrowthMiB(), (2 * ScriptHostPage::MemoryLimitMiB + 64) * Footprint::slack());
+}
+
 TEST_F(HostScript, AnAnswerTooLongToUseIsNone)
 {
     ScriptHostPage page;
