@@ -1,9 +1,7 @@
 #include "media/AudioPlayer.h"
 
-#include "media/Playback.h"
-
+#include <QCoreApplication>
 #include <QJSValue>
-#include <QQmlEngine>
 
 namespace vindemar {
 
@@ -15,7 +13,7 @@ namespace {
 /// keeps the playback until it is silenced or ends.
 struct Channel {
     QPointer<AudioPlayer> owner;
-    QPointer<Playback> playback;
+    QPointer<ClipSound> playback;
     bool outlivesOwner = false;
 
     bool exists() const { return !playback.isNull(); }
@@ -40,7 +38,6 @@ AudioPlayer::AudioPlayer(QQuickItem* parent)
 {
     m_scrubBarTimer.setInterval(500);
     connect(&m_scrubBarTimer, &QTimer::timeout, this, [this] { showPosition(); });
-    connect(&m_length, &ClipLength::estimated, this, &AudioPlayer::showEstimate);
 
     playComponent.whenAdded([this](Button& button) {
         button.onClicked(this, [this] {
@@ -74,8 +71,8 @@ AudioPlayer::~AudioPlayer()
     }
     s_channel.owner = nullptr;
     s_channel.outlivesOwner = true;
-    Playback* sound = m_sound;
-    connect(sound, &Playback::reachedEnd, sound, [sound] {
+    ClipSound* sound = m_sound;
+    connect(sound, &ClipSound::reachedEnd, sound, [sound] {
         if (s_channel.playback != sound)
             return;
         s_channel.outlivesOwner = false;
@@ -88,7 +85,7 @@ void AudioPlayer::stopAllAudio()
 {
     if (!s_channel.exists())
         return;
-    s_channel.playback->stop();
+    s_channel.playback->release();
     if (s_channel.owner)
         s_channel.owner->completed();
     s_channel.releaseOrphan();
@@ -157,41 +154,23 @@ void AudioPlayer::onAddedToStage()
         becomeUnavailable();
         return;
     }
-    QQmlEngine* engine = skinRoot() ? qmlEngine(skinRoot()) : defaultEngine();
-    if (!engine) {
-        becomeUnavailable();
-        return;
-    }
-    if (!openSound(*engine))
-        return;
-    m_length.load(QUrl(m_src));
-    if (m_autoplay && m_playComponentEnable)
-        play();
-}
-
-bool AudioPlayer::openSound(QQmlEngine& engine)
-{
-    // Owned by the engine rather than by this player, so that it can sound on when the player goes.
-    Playback* sound = Playback::create(engine, &engine);
-    if (!sound) {
-        becomeUnavailable();
-        return false;
-    }
-    connect(sound, &Playback::durationChanged, this, &AudioPlayer::showDuration);
-    connect(sound, &Playback::failed, this, &AudioPlayer::becomeUnavailable);
-    connect(sound, &Playback::started, this, [this] {
+    // Not the player's own, so that the clip can sound on when the player goes.
+    auto* sound = new ClipSound(QCoreApplication::instance());
+    connect(sound, &ClipSound::durationChanged, this, &AudioPlayer::showDuration);
+    connect(sound, &ClipSound::estimated, this, &AudioPlayer::showEstimate);
+    connect(sound, &ClipSound::failed, this, &AudioPlayer::becomeUnavailable);
+    connect(sound, &ClipSound::started, this, [this] {
         if (std::exchange(m_playPressed, false) && m_status == PLAYING)
             emit playClicked();
     });
-    connect(sound, &Playback::reachedEnd, this, [this, sound] {
+    connect(sound, &ClipSound::reachedEnd, this, [this, sound] {
         if (s_channel.owner == this && s_channel.playback == sound)
             completed();
     });
-    sound->setSource(QUrl(m_src));
-    if (m_sound)
-        m_sound->deleteLater();
     m_sound = sound;
-    return true;
+    sound->load(QUrl(m_src));
+    if (m_autoplay && m_playComponentEnable)
+        play();
 }
 
 void AudioPlayer::play()
@@ -199,13 +178,6 @@ void AudioPlayer::play()
     const qint64 start = m_status == PAUSED ? m_pausePosition : 0;
     stop();
     if (m_unavailable || !m_sound)
-        return;
-    // The media backend keeps a clip's sound in step with a clock that runs on while a loaded playback
-    // waits, and then drops the whole clip as late: a playback made when the player was shown, and
-    // pressed seconds later, was silent. So each play has a playback of its own, started as it is made;
-    // the one made when the player was shown only tells whether the clip loads, and how long it is.
-    auto* engine = qobject_cast<QQmlEngine*>(m_sound->parent());
-    if (!engine || !openSound(*engine))
         return;
     m_sound->start(start);
     // The bar shows where the clip starts at once, not where it last stood.
@@ -232,7 +204,11 @@ void AudioPlayer::pause()
 void AudioPlayer::stop()
 {
     if (s_channel.exists()) {
-        s_channel.playback->stop();
+        // A clip that another player silences starts again from its beginning, so its sound can go.
+        if (s_channel.owner == this)
+            s_channel.playback->stop();
+        else
+            s_channel.playback->release();
         if (s_channel.owner && s_channel.owner != this)
             s_channel.owner->completed();
         s_channel.releaseOrphan();
@@ -284,7 +260,6 @@ void AudioPlayer::showDuration()
 {
     if (!m_sound || m_sound->duration() <= 0)
         return;
-    m_length.cancel();
     if (scrubBar)
         scrubBar->setMaximum(double(m_sound->duration()) / 1000);
 }

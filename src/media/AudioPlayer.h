@@ -1,7 +1,6 @@
 #pragma once
 
-#include "media/ClipLength.h"
-#include "media/Playback.h"
+#include "media/ClipSound.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Skinnable.h"
 
@@ -90,8 +89,6 @@ private:
     void showDuration();
     void showEstimate(double seconds);
     void becomeUnavailable();
-    /// A playback of the clip in place of the one there was; false when there can be none.
-    bool openSound(QQmlEngine& engine);
 
     QString m_src;
     QString m_controls;
@@ -105,8 +102,7 @@ private:
     bool m_playPressed = false;
     qint64 m_pausePosition = 0;
     QTimer m_scrubBarTimer;
-    QPointer<Playback> m_sound;
-    ClipLength m_length;
+    QPointer<ClipSound> m_sound;
 };
 
 } // namespace vindemar

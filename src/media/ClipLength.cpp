@@ -1,9 +1,5 @@
 #include "media/ClipLength.h"
 
-#include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-
 #include <array>
 #include <optional>
 
@@ -15,6 +11,8 @@ namespace {
 struct Frame {
     int bytes = 0;
     double milliseconds = 0;
+    int rate = 0;
+    int channels = 0;
 };
 
 std::optional<Frame> frameAt(const uchar* header)
@@ -43,32 +41,11 @@ std::optional<Frame> frameAt(const uchar* header)
     const int samples = layer == 3 ? 384 : (layer == 1 && !first) ? 576 : 1152;
     const int bytes =
         layer == 3 ? (12 * bitrate / rate + padding) * 4 : samples / 8 * bitrate / rate + padding;
-    return Frame{bytes, 1000.0 * samples / rate};
+    const int channels = (header[3] >> 6) == 3 ? 1 : 2;
+    return Frame{bytes, 1000.0 * samples / rate, rate, channels};
 }
-
-/// Goes with the application, as the web's connections cannot outlive it.
-QNetworkAccessManager& network()
-{
-    static QPointer<QNetworkAccessManager> manager;
-    if (!manager)
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
-    return *manager;
-}
-
-/// Past this much of a file the estimate hardly changes, and the backend soon knows the exact length.
-constexpr qsizetype EnoughToEstimate = 512 * 1024;
 
 } // namespace
-
-ClipLength::ClipLength(QObject* parent)
-    : QObject(parent)
-{
-}
-
-ClipLength::~ClipLength()
-{
-    cancel();
-}
 
 ClipLength::Frames ClipLength::framesIn(const QByteArray& bytes)
 {
@@ -89,6 +66,8 @@ ClipLength::Frames ClipLength::framesIn(const QByteArray& bytes)
         }
         if (at + frame->bytes > bytes.size())
             break;
+        if (frames.sampleRate == 0)
+            frames.sampleRate = frame->rate, frames.channels = frame->channels;
         at += frame->bytes;
         frames.milliseconds += frame->milliseconds;
         frames.end = at;
@@ -102,42 +81,6 @@ double ClipLength::estimate(const QByteArray& arrived, qint64 total)
     if (frames.milliseconds <= 0 || frames.end <= 0 || total <= 0)
         return 0;
     return double(total) / (double(frames.end) / frames.milliseconds) / 1000;
-}
-
-void ClipLength::load(const QUrl& source)
-{
-    cancel();
-    m_arrived.clear();
-    m_reply = network().get(QNetworkRequest(source));
-    // Each part as it arrives: the reply's progress signal is held back while parts come close together.
-    connect(m_reply, &QNetworkReply::readyRead, this, &ClipLength::onArrived);
-    connect(m_reply, &QNetworkReply::finished, this, [this] { cancel(); });
-}
-
-void ClipLength::cancel()
-{
-    if (!m_reply)
-        return;
-    QNetworkReply* reply = m_reply;
-    m_reply = nullptr;
-    disconnect(reply, nullptr, this, nullptr);
-    reply->abort();
-    reply->deleteLater();
-    m_arrived.clear();
-}
-
-void ClipLength::onArrived()
-{
-    if (!m_reply)
-        return;
-    const QVariant size = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    const qint64 total = size.isValid() ? size.toLongLong() : -1;
-    m_arrived += m_reply->readAll();
-    const bool enough = m_arrived.size() >= EnoughToEstimate;
-    if (const double seconds = estimate(m_arrived, total); seconds > 0)
-        emit estimated(seconds);
-    if (enough)
-        cancel();
 }
 
 } // namespace vindemar
