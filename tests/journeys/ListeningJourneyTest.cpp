@@ -27,20 +27,48 @@ constexpr double LowestPitch = 400;
 constexpr double PitchPerSecond = 100;
 constexpr double ClipSeconds = 8;
 
+/// The bytes of the MPEG audio frame that starts there, from its header; 0 where none starts.
+qsizetype mpegFrameSize(const QByteArray& mp3, qsizetype at)
+{
+    if (at + 4 > mp3.size() || uchar(mp3[at]) != 0xFF || (uchar(mp3[at + 1]) & 0xE0) != 0xE0)
+        return 0;
+    const int version = (uchar(mp3[at + 1]) >> 3) & 3; // 3 is MPEG-1, 2 MPEG-2, 0 MPEG-2.5
+    const int bitrateIndex = uchar(mp3[at + 2]) >> 4;
+    const int rateIndex = (uchar(mp3[at + 2]) >> 2) & 3;
+    const int padding = (uchar(mp3[at + 2]) >> 1) & 1;
+    static constexpr int Mpeg1Kbits[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+    static constexpr int Mpeg2Kbits[] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+    static constexpr int Mpeg1Rates[] = {44100, 48000, 32000};
+    if (bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3 || version == 1)
+        return 0;
+    const int kbits = version == 3 ? Mpeg1Kbits[bitrateIndex] : Mpeg2Kbits[bitrateIndex];
+    const int rate = Mpeg1Rates[rateIndex] / (version == 3 ? 1 : version == 2 ? 2 : 4);
+    return (version == 3 ? 144 : 72) * kbits * 1000 / rate + padding;
+}
+
+/// A tone made as the sample courses' clips are: 22.05 kHz mono, and without the first frame that tells
+/// a decoder the clip's length, so that the player learns that only by reading the clip as it plays.
 QByteArray risingToneMp3()
 {
+    constexpr int ClipRate = 22050;
     Wav wav;
     wav.channels = 1;
-    const auto frames = qsizetype(ClipSeconds * Rate);
+    wav.sampleRate = ClipRate;
+    const auto frames = qsizetype(ClipSeconds * ClipRate);
     wav.samples.resize(frames * 4);
     auto* out = reinterpret_cast<float*>(wav.samples.data());
     for (qsizetype frame = 0; frame < frames; ++frame) {
-        const double t = double(frame) / Rate;
+        const double t = double(frame) / ClipRate;
         const double fade = std::min({1.0, t / 0.01, (ClipSeconds - t) / 0.01});
         out[frame] = float(0.5 * fade
                            * std::sin(2 * std::numbers::pi * (LowestPitch * t + PitchPerSecond * t * t / 2)));
     }
-    return Mp3Encoder::encode(wav.write());
+    const QByteArray mp3 = Mp3Encoder::encode(wav.write());
+    const qsizetype lengthFrame = mpegFrameSize(mp3, 0);
+    if (lengthFrame <= 0 || mpegFrameSize(mp3, lengthFrame) <= 0
+        || !(mp3.mid(0, lengthFrame).contains("Info") || mp3.mid(0, lengthFrame).contains("Xing")))
+        return {};
+    return mp3.mid(lengthFrame);
 }
 
 /// Where in the rising tone a pitch is heard, in seconds.
@@ -167,6 +195,7 @@ protected:
         std::filesystem::copy(sourcePath("samples/content").toStdString(), content.toStdString(),
                               std::filesystem::copy_options::recursive);
         const QByteArray tone = risingToneMp3();
+        ASSERT_FALSE(tone.isEmpty()) << "the tone's first frame is not the one that tells its length";
         for (const char* clip : {"platform-four.mp3", "return-ticket.mp3"}) {
             QFile file(content + "/harbour/media/" + clip);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
