@@ -177,8 +177,8 @@ private:
 /// The stand-in and the player as `./run` starts them, each a program of its own, driven through the
 /// pointer on the display, heard through the sound server, and judged by what the stand-in stored.
 ///
-/// The places are those of the window at 1024×768 that the player opens with.
-class ListeningJourney : public testing::Test {
+/// The places are those of the window at 1024×768 that the player opens with. Each tablet is tried.
+class ListeningJourney : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override
     {
@@ -218,7 +218,7 @@ protected:
         m_player.setProcessChannelMode(QProcess::MergedChannels);
         m_player.setStandardOutputFile(m_folder.filePath("player.log"));
         m_player.start(PLAYER_PROGRAM,
-                       {"--base", base, "--settings", settings, "--device", "android", "prefix=Harbour"});
+                       {"--base", base, "--settings", settings, "--device", GetParam(), "prefix=Harbour"});
         ASSERT_TRUE(m_player.waitForStarted());
         ASSERT_TRUE(runUntil([this] { return findWindow(); }, 60000)) << "the player shows no window";
     }
@@ -409,7 +409,7 @@ protected:
     QPoint m_window;
 };
 
-TEST_F(ListeningJourney, EachPressOnPlayIsHeardFromWhereTheLearnerLeftTheClipAndEachHeardPlayIsScored)
+TEST_P(ListeningJourney, EachPressOnPlayIsHeardFromWhereTheLearnerLeftTheClipAndEachHeardPlayIsScored)
 {
     // A sanitized program starts and draws many times slower.
     const int patience = 20000;
@@ -524,5 +524,8 @@ TEST_F(ListeningJourney, EachPressOnPlayIsHeardFromWhereTheLearnerLeftTheClipAnd
     EXPECT_FALSE(readFile(m_folder.filePath("player.log")).contains("CRITICAL"))
         << "the media backend refused nothing";
 }
+
+INSTANTIATE_TEST_SUITE_P(Tablets, ListeningJourney, testing::Values("android", "ipad"),
+                         [](const testing::TestParamInfo<const char*>& info) { return info.param; });
 
 } // namespace vindemar::test
