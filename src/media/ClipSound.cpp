@@ -58,7 +58,10 @@ public:
     /// Reads nothing from now on.
     void detach() { m_clip = nullptr, m_pending.clear(); }
     bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_clip ? m_clip->m_sound.size() - m_at + m_pending.size() : 0; }
+    qint64 bytesAvailable() const override
+    {
+        return m_clip ? m_clip->m_sound.size() - m_at + m_pending.size() : 0;
+    }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override
