@@ -11,8 +11,6 @@ namespace {
 struct Frame {
     int bytes = 0;
     double milliseconds = 0;
-    int rate = 0;
-    int channels = 0;
 };
 
 std::optional<Frame> frameAt(const uchar* header)
@@ -41,8 +39,7 @@ std::optional<Frame> frameAt(const uchar* header)
     const int samples = layer == 3 ? 384 : (layer == 1 && !first) ? 576 : 1152;
     const int bytes =
         layer == 3 ? (12 * bitrate / rate + padding) * 4 : samples / 8 * bitrate / rate + padding;
-    const int channels = (header[3] >> 6) == 3 ? 1 : 2;
-    return Frame{bytes, 1000.0 * samples / rate, rate, channels};
+    return Frame{bytes, 1000.0 * samples / rate};
 }
 
 } // namespace
@@ -66,8 +63,6 @@ ClipLength::Frames ClipLength::framesIn(const QByteArray& bytes)
         }
         if (at + frame->bytes > bytes.size())
             break;
-        if (frames.sampleRate == 0)
-            frames.sampleRate = frame->rate, frames.channels = frame->channels;
         at += frame->bytes;
         frames.milliseconds += frame->milliseconds;
         frames.end = at;

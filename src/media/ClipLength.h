@@ -9,12 +9,10 @@ namespace vindemar {
 class ClipLength {
 public:
     /// The sound held by the whole frames at the start of an MP3 file's bytes, in milliseconds, and
-    /// where those frames end, with the rate and channels of the first; a leading tag is skipped.
+    /// where those frames end; a leading tag is skipped.
     struct Frames {
         double milliseconds = 0;
         qsizetype end = 0;
-        int sampleRate = 0;
-        int channels = 0;
     };
     static Frames framesIn(const QByteArray& bytes);
     /// The length of a file of `total` bytes whose first part is `arrived`, in seconds; 0 while the

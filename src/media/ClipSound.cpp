@@ -5,6 +5,7 @@
 #include "platform/core/Logger.h"
 #include "platform/sound/FormatConverter.h"
 #include "platform/sound/Mp3Decoder.h"
+#include "platform/sound/Mp3Frames.h"
 #include "platform/sound/SoundDevices.h"
 
 #include <QAudioBuffer>
@@ -34,7 +35,9 @@ QNetworkAccessManager& network()
 
 /// A start waits for this much of the clip past its point to be decoded, so that the decoder, which
 /// runs far ahead of the speaker, is never caught up with.
-constexpr qint64 HeadStartMilliseconds = 3000;
+constexpr qint64 HeadStartMilliseconds = 1000;
+/// The bytes of an MP3 file decoded in one step: about two seconds of a clip at 64 kbit/s.
+constexpr qsizetype Mp3Piece = 16 * 1024;
 
 } // namespace
 
@@ -154,18 +157,9 @@ void ClipSound::onFetched()
         return fail(reply->errorString());
     m_file += reply->readAll();
     m_fetched = true;
-    // Decoded as 16-bit samples at the file's own rate and channels, which is half the room of what the
-    // speaker may take, and what most speakers take as it is.
-    m_wantedFormat.setSampleFormat(QAudioFormat::Int16);
-    m_wantedFormat.setSampleRate(44100);
-    m_wantedFormat.setChannelCount(2);
     if (Mp3Decoder::looksLikeMp3(m_file)) {
-        const ClipLength::Frames frames = ClipLength::framesIn(m_file);
-        if (frames.milliseconds > 0) {
-            m_wantedFormat.setSampleRate(frames.sampleRate);
-            m_wantedFormat.setChannelCount(frames.channels);
-            setDuration(qint64(frames.milliseconds + 0.5));
-        }
+        if (const double milliseconds = ClipLength::framesIn(m_file).milliseconds; milliseconds > 0)
+            setDuration(qint64(milliseconds + 0.5));
     }
     // Other kinds of file tell their length, and whether they hold sound at all, once decoded.
     if (m_duration <= 0)
@@ -175,17 +169,29 @@ void ClipSound::onFetched()
 
 void ClipSound::decode()
 {
-    if (m_decoder || m_decoded || m_failed || !m_fetched)
+    if (m_decoder || m_mp3 || m_decoded || m_failed || !m_fetched)
         return;
-    // The decoder reads files best; the copy goes when the decoding ends.
+    m_sound.clear();
+    m_format = {};
+    if (Mp3Decoder::looksLikeMp3(m_file)) {
+        m_mp3 = std::make_unique<Mp3Frames>();
+        m_mp3At = 0;
+        decodeMp3Piece();
+        return;
+    }
+    // Other kinds of file go through the media backend, which takes a second or so to set off. The
+    // decoder reads files best; the copy goes when the decoding ends.
     m_copy = std::make_unique<QTemporaryFile>(QDir::tempPath() + "/clip-XXXXXX");
     if (!m_copy->open() || m_copy->write(m_file) != m_file.size() || !m_copy->flush())
         return fail("the clip could not be kept while it is decoded");
     m_copy->close();
-    m_sound.clear();
-    m_format = {};
+    // 16-bit samples, half the room of floats, and what most speakers take as they are.
+    QAudioFormat format;
+    format.setSampleFormat(QAudioFormat::Int16);
+    format.setSampleRate(44100);
+    format.setChannelCount(2);
     m_decoder = std::make_unique<QAudioDecoder>();
-    m_decoder->setAudioFormat(m_wantedFormat);
+    m_decoder->setAudioFormat(format);
     m_decoder->setSource(QUrl::fromLocalFile(m_copy->fileName()));
     connectGuarded(m_decoder.get(), &QAudioDecoder::bufferReady, this, [this] {
         while (m_decoder && m_decoder->bufferAvailable()) {
@@ -213,8 +219,36 @@ void ClipSound::decode()
     m_decoder->start();
 }
 
+bool ClipSound::decodeMp3Piece()
+{
+    if (!m_mp3)
+        return false;
+    const QByteArray piece = m_file.mid(m_mp3At, Mp3Piece);
+    m_mp3At += piece.size();
+    const bool readable = m_mp3->decode(piece, m_sound);
+    if (!m_format.isValid())
+        m_format = m_mp3->format();
+    if (!readable || m_mp3At >= m_file.size()) {
+        if (!readable && !m_sound.isEmpty())
+            Logger(typeid(ClipSound)).warn("{0} is cut short: it cannot be read on", m_source.toString());
+        m_mp3.reset();
+        onDecoded();
+        return false;
+    }
+    // The rest follows from the event loop, far ahead of the speaker.
+    if (!std::exchange(m_mp3PieceDue, true)) {
+        callLater(this, [this] {
+            m_mp3PieceDue = false;
+            if (decodeMp3Piece())
+                openWhenReady();
+        });
+    }
+    return true;
+}
+
 void ClipSound::onDecoded()
 {
+    m_mp3.reset();
     if (QAudioDecoder* decoder = m_decoder.release()) {
         decoder->disconnect(this);
         decoder->stop();
@@ -263,6 +297,7 @@ void ClipSound::start(qint64 milliseconds)
         return;
     }
     closeChannel();
+    m_sinceStart.start();
     m_wanted = true;
     m_held = false;
     m_heldAt = milliseconds;
@@ -276,7 +311,13 @@ void ClipSound::openWhenReady()
         return;
     if (!m_decoded) {
         decode();
-        if (!m_format.isValid() || decodedMilliseconds() < m_channelStart + HeadStartMilliseconds)
+        // An MP3 file decodes in milliseconds: the part that the start needs is decoded at once.
+        while (m_mp3 && decodedMilliseconds() < m_channelStart + HeadStartMilliseconds && decodeMp3Piece()) {
+        }
+        if (m_failed || m_sink)
+            return;
+        if (!m_decoded
+            && (!m_format.isValid() || decodedMilliseconds() < m_channelStart + HeadStartMilliseconds))
             return;
     }
     const std::optional<QAudioDevice> device = SoundDevices::current().output();
@@ -293,6 +334,10 @@ void ClipSound::openWhenReady()
     m_ending = false;
     m_sink->start(m_pull.get());
     m_tick.start();
+    Logger(typeid(ClipSound))
+        .debug("Playing {0} from {1} ms, {2} ms of it decoded, {3} ms after the start", m_source.toString(),
+               QString::number(m_channelStart), QString::number(decodedMilliseconds()),
+               QString::number(m_sinceStart.elapsed()));
 }
 
 void ClipSound::pause()
@@ -324,6 +369,7 @@ void ClipSound::release()
         decoder->deleteLater();
     }
     m_copy.reset();
+    m_mp3.reset();
     m_sound = {};
     m_format = {};
     m_decoded = false;
@@ -360,6 +406,9 @@ void ClipSound::onTick()
     if (!m_sink || m_held || m_heard)
         return;
     if (position() > m_channelStart) {
+        Logger(typeid(ClipSound))
+            .debug("{0} is heard {1} ms after the start", m_source.toString(),
+                   QString::number(m_sinceStart.elapsed()));
         m_heard = true;
         emit started();
     }

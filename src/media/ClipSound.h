@@ -3,6 +3,7 @@
 #include <QAudio>
 #include <QAudioFormat>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -14,6 +15,10 @@ class QAudioDecoder;
 class QAudioSink;
 class QNetworkReply;
 class QTemporaryFile;
+
+namespace vindemar {
+class Mp3Frames;
+}
 
 namespace vindemar {
 
@@ -64,6 +69,8 @@ private:
     void onArrived();
     void onFetched();
     void decode();
+    /// Decodes the next piece of an MP3 file and sets off the one after; false once the file is done.
+    bool decodeMp3Piece();
     void onDecoded();
     void fail(const QString& reason);
     void setDuration(qint64 milliseconds);
@@ -84,7 +91,9 @@ private:
 
     std::unique_ptr<QTemporaryFile> m_copy;
     std::unique_ptr<QAudioDecoder> m_decoder;
-    QAudioFormat m_wantedFormat;
+    std::unique_ptr<Mp3Frames> m_mp3;
+    qsizetype m_mp3At = 0;
+    bool m_mp3PieceDue = false;
     QAudioFormat m_format;
     QByteArray m_sound;
     bool m_decoded = false;
@@ -99,6 +108,7 @@ private:
     bool m_heard = false;
     bool m_ending = false;
     QTimer m_tick;
+    QElapsedTimer m_sinceStart;
 };
 
 } // namespace vindemar
