@@ -1,5 +1,6 @@
 #include "media/AudioPlayer.h"
 
+#include "platform/sound/Wav.h"
 #include "tests/media/MediaFixture.h"
 #include "tests/support/Ear.h"
 #include "tests/support/OwnProcess.h"
@@ -415,6 +416,26 @@ TEST_F(AudioPlayerHeard, ADragWhileStoppedMakesTheNextPlayStartThere)
     press(player, "playComponent");
     EXPECT_TRUE(ear.hearsSound());
     EXPECT_TRUE(movesPast(player, 3.3));
+}
+
+TEST_F(AudioPlayerHeard, AClipThatIsNoMp3FilePlaysAndSpansItsLength)
+{
+    // Two seconds of a tone, as a WAV file.
+    Wav wav{.sampleRate = 22050, .channels = 1, .samples = {}};
+    for (int frame = 0; frame < 2 * 22050; ++frame) {
+        const float sample = 0.5f * float(std::sin(2 * M_PI * 440 * frame / 22050.0));
+        wav.samples.append(reinterpret_cast<const char*>(&sample), sizeof sample);
+    }
+    QFile file(folder.filePath("tone.wav"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(wav.write()) > 0);
+    file.close();
+    Player player(QUrl::fromLocalFile(file.fileName()));
+    showAll({&player});
+
+    press(player, "playComponent");
+    EXPECT_TRUE(ear.hearsSound());
+    EXPECT_NEAR(partOf(player, "scrubBar")->property("to").toDouble(), 2.0, 0.05);
+    EXPECT_TRUE(waitFor([&] { return player.soundStatus() == AudioPlayer::PLAYED; }, 8000)) << "it ends";
 }
 
 TEST_F(AudioPlayerHeard, ACompactPlayerStoppedAtOnceSoundsOnTheNextTap)
