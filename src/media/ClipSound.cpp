@@ -7,6 +7,7 @@
 #include "platform/sound/Mp3Decoder.h"
 #include "platform/sound/Mp3Frames.h"
 #include "platform/sound/SoundDevices.h"
+#include "platform/sound/SoundOutput.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
@@ -381,16 +382,9 @@ void ClipSound::closeChannel()
     m_ending = false;
     if (!m_sink)
         return;
-    // The speaker may still read once more on its way out: it reads nothing, and both go once it has stopped.
+    // The speaker may still read once more on its way out: it reads nothing.
     m_pull->detach();
-    QAudioSink* sink = m_sink.release();
-    QIODevice* pull = m_pull.release();
-    sink->disconnect(this);
-    callLater(sink, [sink, pull] {
-        sink->stop();
-        delete sink;
-        delete pull;
-    });
+    letSpeakerGo(std::move(m_sink), std::move(m_pull));
 }
 
 qint64 ClipSound::position() const
@@ -418,12 +412,10 @@ void ClipSound::onSinkState(QAudio::State state)
 {
     if (state != QAudio::IdleState || !m_pull || !m_pull->isDrained() || m_ending)
         return;
-    // The speaker has taken the last frames, and it and the sound server each still hold up to a buffer
-    // of them: the clip ends once those have been heard.
+    // The speaker has taken the last frames: the clip ends once those have been heard.
     m_ending = true;
-    const qint64 heldMicroseconds = m_sink->format().durationForBytes(m_sink->bufferSize());
     QAudioSink* sink = m_sink.get();
-    QTimer::singleShot(std::chrono::milliseconds(2 * heldMicroseconds / 1000 + 150), sink, [this, sink] {
+    QTimer::singleShot(stillSounding(*sink), sink, [this, sink] {
         guarded([&] {
             if (m_sink.get() != sink || !m_ending)
                 return;

@@ -50,6 +50,24 @@ private:
     bool m_isExhausted = false;
 };
 
+void letSpeakerGo(std::unique_ptr<QAudioSink> sink, std::unique_ptr<QIODevice> source)
+{
+    QAudioSink* speaker = sink.release();
+    QIODevice* device = source.release();
+    speaker->disconnect();
+    callLater(speaker, [speaker, device] {
+        speaker->stop();
+        delete speaker;
+        delete device;
+    });
+}
+
+std::chrono::milliseconds stillSounding(const QAudioSink& sink)
+{
+    const qint64 heldMicroseconds = sink.format().durationForBytes(sink.bufferSize());
+    return std::chrono::milliseconds(2 * heldMicroseconds / 1000 + 150);
+}
+
 SoundOutput::SoundOutput(Supplier supplier)
     : m_supplier(std::move(supplier))
 {
@@ -81,16 +99,8 @@ void SoundOutput::stop()
 {
     if (!m_sink)
         return;
-    // The sink may be inside a read of its own: it is let go once that has returned.
     m_pull->end();
-    QAudioSink* sink = m_sink.release();
-    QIODevice* pull = m_pull.release();
-    sink->disconnect(this);
-    callLater(sink, [sink, pull] {
-        sink->stop();
-        delete sink;
-        delete pull;
-    });
+    letSpeakerGo(std::move(m_sink), std::move(m_pull));
 }
 
 qint64 SoundOutput::playedMilliseconds() const
@@ -102,11 +112,10 @@ void SoundOutput::onStateChanged(QAudio::State state)
 {
     if (state != QAudio::IdleState || !m_pull || !m_pull->isExhausted())
         return;
-    // The sink has taken the last frames, and it and the sound server each still hold up to a buffer of them:
-    // the channel ends once those have been heard. The wait is real time, as the sound is.
-    const qint64 heldMicroseconds = m_sink->format().durationForBytes(m_sink->bufferSize());
+    // The sink has taken the last frames: the channel ends once those have been heard. The wait is real
+    // time, as the sound is.
     QAudioSink* sink = m_sink.get();
-    QTimer::singleShot(std::chrono::milliseconds(2 * heldMicroseconds / 1000 + 150), sink, [this, sink] {
+    QTimer::singleShot(stillSounding(*sink), sink, [this, sink] {
         guarded([&] {
             if (m_sink.get() != sink)
                 return;

@@ -6,11 +6,19 @@
 #include <QIODevice>
 #include <QObject>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 
 namespace vindemar {
+
+/// Lets a speaker and the device it reads from go once the speaker has stopped, from the event loop: the
+/// speaker may be inside a read of its own.
+void letSpeakerGo(std::unique_ptr<QAudioSink> sink, std::unique_ptr<QIODevice> source);
+/// How long a speaker that has taken its last frames still sounds: up to a buffer of them is held by it,
+/// and as much again by the sound server.
+std::chrono::milliseconds stillSounding(const QAudioSink& sink);
 
 /// A speaker that asks for its sound as it goes: each time it needs more it calls the supplier, which
 /// answers with stereo 32-bit floats at 44.1 kHz, or with nothing once the sound is over.
