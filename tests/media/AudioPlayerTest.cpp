@@ -268,6 +268,8 @@ TEST_F(AudioPlayerTest, AClipThatCannotLoadIsUnavailableAndTheOthersPlay)
 
     EXPECT_TRUE(waitFor([&] { return broken.isUnavailable() && missing.isUnavailable(); }));
     EXPECT_EQ(broken.skinState(), "unavailable_full");
+    EXPECT_EQ(itemNamed(broken.skinRoot(), QString("scrubBar"), Among::ShownItems), nullptr)
+        << "no knob to move where nothing can play";
     broken.play();
     EXPECT_EQ(broken.soundStatus(), "stopped");
 
