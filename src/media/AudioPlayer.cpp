@@ -227,8 +227,11 @@ void AudioPlayer::seek(double seconds)
 {
     m_pausePosition = qint64(seconds * 1000);
     if (m_status == PLAYING) {
+        // A press on play that has not been heard yet counts once the clip sounds from the new point.
+        const bool pressed = m_playPressed;
         m_status = PAUSED;
         play();
+        m_playPressed = pressed && m_status == PLAYING;
     } else {
         setStatus(PAUSED);
     }

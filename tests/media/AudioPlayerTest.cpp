@@ -29,6 +29,46 @@ public:
     using AudioPlayer::seek;
 };
 
+/// A web server of one clip that sends its first quarter at once and holds the rest back until released.
+class HeldBackClip {
+public:
+    explicit HeldBackClip(const QString& file)
+    {
+        QFile source(file);
+        if (source.open(QIODevice::ReadOnly))
+            m_clip = source.readAll();
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
+            QTcpSocket* client = m_server.nextPendingConnection();
+            m_clients.emplace_back(client);
+            QObject::connect(client, &QTcpSocket::readyRead, client, [this, client] {
+                client->readAll();
+                client->write("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nContent-Length: "
+                              + QByteArray::number(m_clip.size()) + "\r\n\r\n"
+                              + (m_released ? m_clip : m_clip.left(m_clip.size() / 4)));
+            });
+        });
+    }
+
+    QUrl url() const { return QUrl(QString("http://127.0.0.1:%1/clip.mp3").arg(m_server.serverPort())); }
+    bool isReady() const { return !m_clip.isEmpty() && m_server.isListening(); }
+
+    void release()
+    {
+        m_released = true;
+        for (const QPointer<QTcpSocket>& client : m_clients) {
+            if (client)
+                client->write(m_clip.mid(m_clip.size() / 4));
+        }
+    }
+
+private:
+    QByteArray m_clip;
+    QTcpServer m_server;
+    std::vector<QPointer<QTcpSocket>> m_clients;
+    bool m_released = false;
+};
+
 } // namespace
 
 class AudioPlayerTest : public MediaScreen {
@@ -229,6 +269,8 @@ TEST_F(AudioPlayerTest, AClipThatCannotLoadIsUnavailableAndTheOthersPlay)
 
     EXPECT_TRUE(waitFor([&] { return broken.isUnavailable() && missing.isUnavailable(); }));
     EXPECT_EQ(broken.skinState(), "unavailable_full");
+    EXPECT_EQ(itemNamed(broken.skinRoot(), QString("scrubBar"), Among::ShownItems), nullptr)
+        << "no knob to move where nothing can play";
     broken.play();
     EXPECT_EQ(broken.soundStatus(), "stopped");
 
@@ -350,25 +392,9 @@ TEST_F(AudioPlayerHeard, AClipSoundsAgainAfterEachWayOfStoppingIt)
 
 TEST_F(AudioPlayerTest, WhileAClipStillArrivesTheBarSpansTheWholeClip)
 {
-    // A server that sends the first quarter of the clip at once and holds the rest back, until released.
-    QFile file(sourcePath("samples/content/harbour/media/platform-four.mp3"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray clip = file.readAll();
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    std::vector<QPointer<QTcpSocket>> clients;
-    bool released = false;
-    QObject::connect(&server, &QTcpServer::newConnection, [&] {
-        QTcpSocket* client = server.nextPendingConnection();
-        clients.emplace_back(client);
-        QObject::connect(client, &QTcpSocket::readyRead, client, [client, &clip, &released] {
-            client->readAll();
-            client->write("HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\nContent-Length: "
-                          + QByteArray::number(clip.size()) + "\r\n\r\n"
-                          + (released ? clip : clip.left(clip.size() / 4)));
-        });
-    });
-    Player player(QUrl(QString("http://127.0.0.1:%1/platform-four.mp3").arg(server.serverPort())));
+    HeldBackClip clip(sourcePath("samples/content/harbour/media/platform-four.mp3"));
+    ASSERT_TRUE(clip.isReady());
+    Player player(clip.url());
     showAll({&player});
 
     QQuickItem* bar = find("scrubBar");
@@ -376,11 +402,7 @@ TEST_F(AudioPlayerTest, WhileAClipStillArrivesTheBarSpansTheWholeClip)
         << "an estimate from the part that has arrived";
     EXPECT_NEAR(bar->property("to").toDouble(), 5.64, 0.3);
 
-    released = true;
-    for (const QPointer<QTcpSocket>& client : clients) {
-        if (client)
-            client->write(clip.mid(clip.size() / 4));
-    }
+    clip.release();
     tap(find("playComponent"));
     EXPECT_TRUE(waitFor([&] { return bar->property("value").toDouble() > 1.5; }))
         << "the knob moves past 1 s";
@@ -436,6 +458,25 @@ TEST_F(AudioPlayerHeard, AClipThatIsNoMp3FilePlaysAndSpansItsLength)
     EXPECT_TRUE(ear.hearsSound());
     EXPECT_NEAR(partOf(player, "scrubBar")->property("to").toDouble(), 2.0, 0.05);
     EXPECT_TRUE(waitFor([&] { return player.soundStatus() == AudioPlayer::PLAYED; }, 8000)) << "it ends";
+}
+
+TEST_F(AudioPlayerHeard, APressHeardFromWhereTheBarWasMovedBeforeItSoundedCountsOnce)
+{
+    HeldBackClip clip(sourcePath("samples/content/harbour/media/platform-four.mp3"));
+    ASSERT_TRUE(clip.isReady());
+    Player player(clip.url());
+    int presses = 0;
+    QObject::connect(&player, &AudioPlayer::playClicked, [&] { ++presses; });
+    showAll({&player});
+
+    // Play pressed while the clip still arrives, and the knob moved on before it sounds.
+    press(player, "playComponent");
+    drag(player, 0.5);
+    EXPECT_EQ(presses, 0);
+    clip.release();
+    EXPECT_TRUE(ear.hearsSound());
+    EXPECT_TRUE(movesPast(player, 3.3)) << "from the middle";
+    EXPECT_EQ(presses, 1) << "the press was heard";
 }
 
 TEST_F(AudioPlayerHeard, ACompactPlayerStoppedAtOnceSoundsOnTheNextTap)

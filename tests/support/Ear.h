@@ -18,8 +18,9 @@ class Ear {
 public:
     Ear()
     {
-        m_listener.start(
-            "parec", {"--device=out.monitor", "--raw", "--format=float32le", "--channels=2", "--rate=44100"});
+        // Without a latency of its own the recorder hands over what it heard in pieces of two seconds.
+        m_listener.start("parec", {"--device=out.monitor", "--raw", "--format=float32le", "--channels=2",
+                                   "--rate=44100", "--latency-msec=20"});
         m_listening = m_listener.waitForStarted(5000)
                       && QTest::qWaitFor([this] { return m_listener.bytesAvailable() > 4410 * 8; }, 5000);
         m_listener.readAll();

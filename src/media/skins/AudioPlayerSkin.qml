@@ -123,17 +123,20 @@ Item {
             glyph: "pause"
         }
 
+        // A clip that cannot play has no position to move to, and a narrow row needs the room for the word.
         Slider {
             objectName: "scrubBar"
             Layout.fillWidth: true
             from: 0
             to: 1
-            enabled: !skin.unavailable
+            visible: !skin.unavailable
             Accessible.name: qsTr("Position in the clip")
         }
 
         Text {
             visible: skin.unavailable
+            Layout.fillWidth: true
+            elide: Text.ElideRight
             text: qsTr("Unavailable")
             color: Theme.mutedText
             font.family: Theme.fontFamily
