@@ -102,6 +102,9 @@ void AudioPlayer::setSrc(const QString& src)
         return;
     m_src = src;
     emit srcChanged();
+    // A widget may learn where its clip lies only after its player is shown.
+    if (m_wasShown)
+        openClip();
 }
 
 void AudioPlayer::setControls(const QString& controls)
@@ -150,6 +153,23 @@ void AudioPlayer::onAddedToStage()
         return;
     m_wasShown = true;
     stop();
+    openClip();
+    if (m_sound && m_autoplay && m_playComponentEnable)
+        play();
+}
+
+void AudioPlayer::openClip()
+{
+    if (s_channel.owner == this)
+        stop();
+    // Silent by now; the channel lets go of it as it goes.
+    delete m_sound.data();
+    m_played = false;
+    setStatus(STOPPED);
+    if (std::exchange(m_unavailable, false)) {
+        invalidateSkinState();
+        emit unavailableChanged();
+    }
     if (m_src.isEmpty()) {
         becomeUnavailable();
         return;
@@ -169,8 +189,6 @@ void AudioPlayer::onAddedToStage()
     });
     m_sound = sound;
     sound->load(QUrl(m_src));
-    if (m_autoplay && m_playComponentEnable)
-        play();
 }
 
 void AudioPlayer::play()

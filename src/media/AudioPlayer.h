@@ -89,6 +89,8 @@ private:
     void showDuration();
     void showEstimate(double seconds);
     void becomeUnavailable();
+    /// Loads the clip at `src` in place of any other, stopped.
+    void openClip();
 
     QString m_src;
     QString m_controls;

@@ -479,6 +479,20 @@ TEST_F(AudioPlayerHeard, APressHeardFromWhereTheBarWasMovedBeforeItSoundedCounts
     EXPECT_EQ(presses, 1) << "the press was heard";
 }
 
+TEST_F(AudioPlayerHeard, AClipNamedAfterItsPlayerWasShownPlays)
+{
+    Player player{QUrl()};
+    showAll({&player});
+    EXPECT_TRUE(player.isUnavailable()) << "no clip yet";
+
+    player.setSrc(served("platform-four.mp3").toString());
+    settle();
+    EXPECT_FALSE(player.isUnavailable());
+    EXPECT_EQ(player.skinState(), "stopped_full");
+    press(player, "playComponent");
+    EXPECT_TRUE(ear.hearsSound());
+}
+
 TEST_F(AudioPlayerHeard, ACompactPlayerStoppedAtOnceSoundsOnTheNextTap)
 {
     Player player(served("platform-four.mp3"), "compact");
