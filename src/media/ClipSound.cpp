@@ -415,7 +415,7 @@ void ClipSound::onSinkState(QAudio::State state)
     // The speaker has taken the last frames: the clip ends once those have been heard.
     m_ending = true;
     QAudioSink* sink = m_sink.get();
-    QTimer::singleShot(stillSounding(*sink), sink, [this, sink] {
+    QTimer::singleShot(stillSounding(*sink), this, [this, sink] {
         guarded([&] {
             if (m_sink.get() != sink || !m_ending)
                 return;

@@ -115,7 +115,7 @@ void SoundOutput::onStateChanged(QAudio::State state)
     // The sink has taken the last frames: the channel ends once those have been heard. The wait is real
     // time, as the sound is.
     QAudioSink* sink = m_sink.get();
-    QTimer::singleShot(stillSounding(*sink), sink, [this, sink] {
+    QTimer::singleShot(stillSounding(*sink), this, [this, sink] {
         guarded([&] {
             if (m_sink.get() != sink)
                 return;
